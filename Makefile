@@ -1,0 +1,38 @@
+# Two commands: `make run` builds and starts the program, `make test` builds and runs the tests.
+PRESET ?= default
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all deps test-deps configure build run test bench package clean
+
+all: build
+
+deps:
+	@./tools/install-deps
+
+test-deps:
+	@./tools/install-deps --test
+
+configure: deps
+	cmake --preset $(PRESET)
+
+build: configure
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+# The program keeps its entry file in the folder it was started in, so it runs in a folder of its own.
+run: build
+	mkdir -p $(BUILD_DIR)/run
+	cp resources/email.hlp $(BUILD_DIR)/run/email.hlp
+	cd $(BUILD_DIR)/run && ../tovrel95
+
+test: test-deps build
+	ctest --preset $(PRESET) -j $(JOBS)
+
+bench: build
+	./bench/run-bench $(BUILD_DIR)
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+clean:
+	rm -rf $(BUILD_DIR)

@@ -1,0 +1,18 @@
+#include "forms.h"
+#include "report.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.Tovrel95"));
+    QApplication::setWindowIcon(window_services::ProgramIcon());
+
+    Forms forms;
+    if (!forms.FrmLoad_Load()) {
+        return 1;
+    }
+    return QApplication::exec();
+}

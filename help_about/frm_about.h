@@ -1,0 +1,32 @@
+#pragma once
+
+#include "form.h"
+#include "form_slot.h"
+
+#include <memory>
+
+namespace Ui {
+class FrmAbout;
+}
+
+// The About window: modeless, beside whichever window opened it.
+class FrmAbout : public window_services::Form {
+    Q_OBJECT
+
+public:
+    explicit FrmAbout(QWidget* parent = nullptr);
+    ~FrmAbout() override;
+
+protected:
+    void Form_KeyUp(QKeyEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::FrmAbout> ui;
+};
+
+namespace help_about {
+// Handles F1 the same way in every window: on release, whatever Shift, Ctrl or Alt say.
+bool IsHelpKey(const QKeyEvent* event);
+// Shows the About window, or brings the one that is open forward.
+void ShowAbout(window_services::FormSlot<FrmAbout>& about);
+} // namespace help_about

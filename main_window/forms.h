@@ -1,0 +1,29 @@
+#pragma once
+
+#include "form_slot.h"
+#include "frm_about.h"
+#include "frm_edit.h"
+
+class FrmMain;
+
+// The program's windows, each created when first referred to. FrmLoad, the start-up form
+// that is never shown, is the start-up sequence below.
+class Forms {
+public:
+    Forms();
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    // Start-up: the edit window hidden, then the main window shown. False when the entry
+    // file cannot serve; the user has been told why and the program should end.
+    bool FrmLoad_Load();
+
+    // The edit window's close handler: the main window comes back with a newly opened record
+    // set and a fresh list.
+    void ReturnToMain();
+
+    window_services::FormSlot<FrmAbout> frmAbout;
+    window_services::FormSlot<FrmEdit> frmEdit;
+    window_services::FormSlot<FrmMain> frmMain;
+};

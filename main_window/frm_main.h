@@ -1,0 +1,45 @@
+#pragma once
+
+#include "data_control.h"
+#include "form.h"
+#include "title_list.h"
+
+#include <memory>
+
+class Forms;
+
+namespace Ui {
+class FrmMain;
+}
+
+// The main window: the names of all entries; a double-click or Enter on one puts its text on
+// the clipboard.
+class FrmMain : public window_services::Form {
+    Q_OBJECT
+
+public:
+    explicit FrmMain(Forms& forms, QWidget* parent = nullptr);
+    ~FrmMain() override;
+
+    // The creation handler: runs only when the program creates the window at start-up.
+    store::StoreError Form_Initialize();
+    store::StoreError LoadTitleList();
+
+    store::DataControl Data1;
+    store::BoundField Text1{Data1, store::Column::Title};
+    store::BoundField Text2{Data1, store::Column::Text};
+    std::unique_ptr<Ui::FrmMain> ui;
+
+protected:
+    void Form_KeyUp(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void List1_DblClick();
+    void exit_Click();
+    void edit_Click();
+    void help1_Click();
+    void about_Click();
+
+    Forms& m_forms;
+};

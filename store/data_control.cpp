@@ -1,0 +1,42 @@
+#include "data_control.h"
+
+#include "entry_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace store {
+
+DataControl::DataControl(const QString& databaseName) : m_databaseName(databaseName) {}
+
+// The record set's statements go before the connection they belong to.
+DataControl::~DataControl() { m_recordset.reset(); }
+
+// Naming the file again opens it anew, so the record set sees what others stored meanwhile.
+void DataControl::setDatabaseName(const QString& name)
+{
+    m_recordset.reset();
+    m_db.close();
+    m_databaseName = name;
+}
+
+bool DataControl::Refresh() { return Recordset().Refresh(); }
+
+Recordset& DataControl::Recordset()
+{
+    if (!m_recordset) {
+        const QString file = QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath());
+        const StoreError error = openEntryFile(m_db, m_databaseName, RecordSource, ReadOnly);
+        if (error.isError()) {
+            m_recordset = store::Recordset::unavailable(m_db, error);
+        } else {
+            if (Exclusive) {
+                m_db.exec("PRAGMA locking_mode = EXCLUSIVE");
+            }
+            m_recordset = std::make_unique<store::Recordset>(m_db, RecordSource, file);
+        }
+    }
+    return *m_recordset;
+}
+
+} // namespace store

@@ -1,0 +1,190 @@
+#include "entry_file.h"
+
+#include "sqlite_db.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <sqlite3.h>
+
+namespace store {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 3000;
+
+StoreError openError(const QString& path, const QString& cause)
+{
+    return {StoreError::Kind::Open, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+            cause};
+}
+
+// Looks at the first bytes before SQLite does, so that a file of another kind is named in
+// plain words and is never opened by the engine at all.
+QString headerProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return QStringLiteral("The file does not exist.");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("This is a folder, not a file.");
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+    }
+    const QByteArray head = file.read(100);
+    if (head.isEmpty()) {
+        return QStringLiteral("The file is empty (0 bytes) and holds no entries.");
+    }
+    const QByteArray jetTag = head.mid(4, 15);
+    if (jetTag == "Standard Jet DB" || jetTag == "Standard ACE DB") {
+        return QStringLiteral(
+            "This is a Microsoft Access database. Tovrel 95 keeps its entries in an SQLite "
+            "database under the same name; an Access file has to be converted first.");
+    }
+    if (!head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
+        return QStringLiteral("The file is not an SQLite database.");
+    }
+    if (head.size() < 100) {
+        return QStringLiteral("The file is damaged: it ends inside its own header.");
+    }
+    return {};
+}
+
+void applyConnectionSettings(Database& db)
+{
+    sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+    // FULL makes every stored change survive a power cut once the write returns.
+    db.exec("PRAGMA synchronous = FULL");
+}
+
+} // namespace
+
+QString starterTitle() { return QStringLiteral("Welcome to Tovrel 95"); }
+
+QString starterText()
+{
+    return QStringLiteral(
+        "This is your first tovrel entry.\n"
+        "\n"
+        "Double-click a name in the main window and its text is on the clipboard: paste it "
+        "into any e-mail with Ctrl+V.\n"
+        "\n"
+        "Choose Edit Tovrels to add your own entries (New), change them (Save Changes) or "
+        "remove them (Remove). Press F1 for help.");
+}
+
+StoreError createEntryFile(const QString& path)
+{
+    const QFileInfo target(path);
+    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.email-XXXXXX.new"));
+    if (!scratch.open()) {
+        return openError(path, QStringLiteral("The file does not exist and cannot be created "
+                                              "in its folder: %1.")
+                                   .arg(scratch.errorString()));
+    }
+    scratch.close();
+
+    auto failed = [&](Database& db) {
+        return openError(path, QStringLiteral("The file does not exist and cannot be created: "
+                                              "%1")
+                                   .arg(describeSqliteError(db.errorCode(), db.errorText())));
+    };
+    {
+        Database db;
+        if (!db.open(scratch.fileName(), SQLITE_OPEN_READWRITE)) {
+            return failed(db);
+        }
+        applyConnectionSettings(db);
+        if (!db.exec("BEGIN IMMEDIATE") ||
+            !db.exec("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                     "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')")) {
+            return failed(db);
+        }
+        Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");
+        {
+            StatementUse use(insert);
+            insert.bind(1, starterTitle());
+            insert.bind(2, starterText());
+            if (insert.step() != SQLITE_DONE) {
+                return failed(db);
+            }
+        }
+        if (!db.exec("COMMIT")) {
+            return failed(db);
+        }
+    }
+    // rename() refuses to replace an existing file, so a file that appeared meanwhile wins.
+    if (!QFile::rename(scratch.fileName(), path)) {
+        if (QFileInfo::exists(path)) {
+            return {};
+        }
+        return openError(path, QStringLiteral("The file does not exist and cannot be created "
+                                              "in its folder."));
+    }
+    scratch.setAutoRemove(false);
+    return {};
+}
+
+StoreError openEntryFile(Database& db, const QString& path, const QString& table, bool readOnly)
+{
+    if (const QString problem = headerProblem(path); !problem.isEmpty()) {
+        return openError(path, problem);
+    }
+    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    auto sqliteError = [&] {
+        const StoreError error =
+            openError(path, describeSqliteError(db.errorCode(), db.errorText()));
+        db.close();
+        return error;
+    };
+    if (!db.open(path, flags)) {
+        return sqliteError();
+    }
+    applyConnectionSettings(db);
+
+    Statement columns(db, "SELECT name FROM pragma_table_info(?1)");
+    if (!columns.isValid()) {
+        return sqliteError();
+    }
+    bool hasTitle = false;
+    bool hasText = false;
+    bool hasTable = false;
+    {
+        StatementUse use(columns);
+        columns.bind(1, table);
+        int rc;
+        while ((rc = columns.step()) == SQLITE_ROW) {
+            hasTable = true;
+            const QString name = columns.columnText(0);
+            hasTitle = hasTitle || name.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0;
+            hasText = hasText || name.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0;
+        }
+        if (rc != SQLITE_DONE) {
+            return sqliteError();
+        }
+    }
+    if (!hasTable) {
+        db.close();
+        return openError(path, QStringLiteral("The database has no table %1, so it holds no "
+                                              "tovrel entries.")
+                                   .arg(table));
+    }
+    if (!hasTitle || !hasText) {
+        db.close();
+        return openError(path, QStringLiteral("Table %1 lacks the field %2.")
+                                   .arg(table, hasTitle ? QStringLiteral("Text")
+                                                        : QStringLiteral("Title")));
+    }
+    // One file, no -wal or -shm beside it. A file that is already in this mode is not
+    // written to by the pragma.
+    if (!readOnly && !db.isReadOnly()) {
+        db.exec("PRAGMA journal_mode = DELETE");
+    }
+    return {};
+}
+
+} // namespace store

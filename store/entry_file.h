@@ -1,0 +1,24 @@
+#pragma once
+
+#include "store_error.h"
+
+#include <QString>
+
+namespace store {
+
+class Database;
+
+// The name and text of the one entry a new entry file starts with.
+QString starterTitle();
+QString starterText();
+
+// Creates a new entry file with table Main and the starter entry. It is built under a
+// temporary name and moved into place only when complete, and never replaces a file that
+// exists, so a crash or a second copy of the program cannot leave half a file behind.
+StoreError createEntryFile(const QString& path);
+
+// Opens an existing entry file and checks that it can serve: an SQLite database with table
+// `table` and its fields Title and Text. A file that cannot serve is left exactly as it was.
+StoreError openEntryFile(Database& db, const QString& path, const QString& table, bool readOnly);
+
+} // namespace store

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "store_error.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace store {
+
+class Database;
+class Statement;
+
+enum class Column { Title, Text };
+
+// The entries of one table as a keyset cursor: the row keys are read once per open or
+// Refresh, a position maps to its key at once, and a row's fields are fetched by key only
+// when they are read. No statement stays open between calls, so two record sets on one file
+// never block each other for longer than one call.
+//
+// Writing a field makes a pending change of the current entry. Every move first stores it,
+// in one transaction; if that fails, the move does not happen, the change stays pending and
+// lastError() says why.
+class Recordset {
+public:
+    Recordset(Database& db, const QString& table, const QString& file);
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    // A record set whose file could not be opened: empty, and every call reports `error`.
+    static std::unique_ptr<Recordset> unavailable(Database& db, const StoreError& error);
+
+    bool MoveFirst();
+    bool MoveLast();
+    bool MoveNext();
+    // Makes the entry at `position` (from 0) current; a position outside the entries is
+    // refused and leaves the cursor where it was.
+    bool SetAbsolutePosition(int position);
+    bool Eof() const;
+    int RecordCount() const { return int(m_keys.size()); }
+    // -1 while no stored entry is current (past the last, after Delete, while adding).
+    int AbsolutePosition() const;
+
+    // Begins a blank entry after storing any pending change. The next move stores it as the
+    // last entry, but only if something was written into it.
+    bool AddNew();
+    // Removes the current entry and drops its pending change. With no stored entry current
+    // nothing is removed; an entry begun by AddNew is simply discarded.
+    bool Delete();
+    // Reads the keys again, after storing any pending change; the first entry is current.
+    bool Refresh();
+    // Stores the pending change now, without moving.
+    bool Update();
+
+    bool hasCurrent() const;
+    bool isAdding() const { return m_adding; }
+    bool hasPendingChange() const { return m_pendingTitle || m_pendingText; }
+    // True when the current entry's row was removed by another window or program.
+    bool currentRemoved() const { return m_currentRemoved; }
+
+    // Key of the current stored entry, -1 if none; SetBookmark makes an entry current again.
+    qint64 Bookmark() const;
+    bool SetBookmark(qint64 key);
+    // Key of the entry the last AddNew became when it was stored, -1 if it was not stored.
+    qint64 LastAdded() const { return m_lastAdded; }
+
+    // The current entry's field: the pending text if there is one, else the stored one.
+    // With no current entry it is empty.
+    QString value(Column column);
+    // Returns false when there is no entry to write into.
+    bool setValue(Column column, const QString& text);
+
+    const StoreError& lastError() const { return m_error; }
+
+    // Holds one read transaction over many reads, so that walking the whole table takes the
+    // file's lock once rather than once an entry. Use it only between moves that have
+    // nothing pending to store.
+    class ReadBatch {
+    public:
+        explicit ReadBatch(Recordset& rs);
+        ~ReadBatch();
+        ReadBatch(const ReadBatch&) = delete;
+        ReadBatch& operator=(const ReadBatch&) = delete;
+
+    private:
+        Recordset& m_rs;
+        bool m_began = false;
+    };
+
+private:
+    Recordset(Database& db, const StoreError& error);
+    bool begin();
+    bool loadKeys();
+    bool store();
+    bool moveTo(int position);
+    bool fail(StoreError::Kind kind);
+    void forgetFetched();
+    std::optional<QString>& pending(Column column);
+    std::optional<QString>& fetched(Column column);
+
+    Database& m_db;
+    QString m_file;
+    StoreError m_openError;
+    std::unique_ptr<Statement> m_selectKeys;
+    std::unique_ptr<Statement> m_selectTitle;
+    std::unique_ptr<Statement> m_selectText;
+    std::unique_ptr<Statement> m_update;
+    std::unique_ptr<Statement> m_insert;
+    std::unique_ptr<Statement> m_delete;
+
+    std::vector<qint64> m_keys;
+    int m_pos = 0; // == m_keys.size() past the last; -1 after Delete
+    bool m_adding = false;
+    bool m_currentRemoved = false;
+    qint64 m_lastAdded = -1;
+    std::optional<QString> m_pendingTitle;
+    std::optional<QString> m_pendingText;
+    std::optional<QString> m_fetchedTitle;
+    std::optional<QString> m_fetchedText;
+    StoreError m_error;
+};
+
+} // namespace store

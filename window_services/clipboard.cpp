@@ -1,0 +1,12 @@
+#include "clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace window_services {
+
+void SetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
+
+QString GetText() { return QGuiApplication::clipboard()->text(); }
+
+} // namespace window_services

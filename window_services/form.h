@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QKeyEvent;
+
+namespace window_services {
+
+// A window of the program. Closing it, by the program or by its close box, runs Form_Unload
+// before the close returns; unless the handler cancels, the window and its controls are then
+// destroyed, so loading it again starts from its layout.
+class Form : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Makes every key release inside the window reach Form_KeyUp before the control that
+    // has the focus sees it.
+    void setKeyPreview(bool on);
+
+signals:
+    // The window has closed for good; it will be destroyed once its handlers have returned.
+    void unloaded();
+
+protected:
+    virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
+    virtual void Form_KeyUp(QKeyEvent* event) { Q_UNUSED(event); }
+
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_keyPreview = false;
+};
+
+} // namespace window_services

@@ -1,0 +1,39 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace window_services {
+
+namespace {
+
+MessageBoxHandler& handlerSlot()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+} // namespace
+
+void setMessageBoxHandler(MessageBoxHandler handler) { handlerSlot() = std::move(handler); }
+
+int MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    if (const MessageBoxHandler& handler = handlerSlot()) {
+        return handler({prompt, buttons, title});
+    }
+    QMessageBox box(QApplication::activeWindow());
+    box.setIcon(QMessageBox::NoIcon);
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* ok = box.addButton(QMessageBox::Ok);
+    QPushButton* cancel = buttons == OkCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel ? cancel : ok);
+    box.exec();
+    return box.clickedButton() == ok ? AnswerOk : AnswerCancel;
+}
+
+} // namespace window_services

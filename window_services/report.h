@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace store {
+struct StoreError;
+}
+
+namespace window_services {
+
+// The program's title, the caption of every message it shows.
+inline constexpr const char* kProgramTitle = "Tovrel 95";
+
+// Shows what failed under the program's title, with OK alone.
+void ReportError(const QString& message);
+void ReportError(const store::StoreError& error);
+
+QIcon ProgramIcon();
+
+} // namespace window_services
