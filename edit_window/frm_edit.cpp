@@ -20,6 +20,19 @@ namespace {
 
 constexpr int kNameMaxLength = 64;
 
+// The Text field shows every line break as a bare line feed. Comparing against what the field
+// would show keeps a stored entry's own line breaks (CR LF from another tool, say) from
+// counting as a change when the entry is merely selected.
+QString asShownInTextField(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (QChar breakChar :
+         {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
+        text.replace(breakChar, QLatin1Char('\n'));
+    }
+    return text;
+}
+
 bool isClipboardKey(const QKeyEvent* key)
 {
     return key->matches(QKeySequence::Cut) || key->matches(QKeySequence::Copy) ||
@@ -99,7 +112,10 @@ void FrmEdit::Text1_Change()
 void FrmEdit::Text2_Change()
 {
     if (mirroring()) {
-        Textt2.setText(ui->Text2->toPlainText());
+        const QString shown = ui->Text2->toPlainText();
+        if (shown != asShownInTextField(Textt2.text())) {
+            Textt2.setText(shown);
+        }
     }
 }
 
@@ -144,9 +160,22 @@ void FrmEdit::List1_Click()
 void FrmEdit::CmdNew_Click()
 {
     store::Recordset& rs = Data1.Recordset();
+    // What was typed into an entry that another window or program has removed can never be
+    // stored there; the new entry takes it instead, so nothing typed is lost.
+    const bool carryOver = rs.currentRemoved() && rs.hasPendingChange();
+    const QString typedName = ui->Text1->text();
+    const QString typedText = ui->Text2->toPlainText();
+    if (carryOver && !rs.Delete()) {
+        ReportError(rs.lastError());
+        return;
+    }
     if (!rs.AddNew()) {
         ReportError(rs.lastError());
         return;
+    }
+    if (carryOver) {
+        Textt1.setText(typedName);
+        Textt2.setText(typedText);
     }
     setNameText(Textt1.text());
     ui->Text2->setPlainText(Textt2.text());

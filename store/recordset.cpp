@@ -32,12 +32,13 @@ Recordset::Recordset(Database& db, const QString& table, const QString& file)
     m_selectTitle = prepare(db, "SELECT Title FROM " + t + " WHERE rowid = ?1");
     m_selectText = prepare(db, "SELECT Text FROM " + t + " WHERE rowid = ?1");
     // A NULL parameter leaves its field as it is, so only what was typed is written.
-    m_update = prepare(db, "UPDATE " + t + " SET Title = coalesce(?1, Title), "
-                           "Text = coalesce(?2, Text) WHERE rowid = ?3");
+    m_update = prepare(db, "UPDATE " + t +
+                               " SET Title = coalesce(?1, Title), "
+                               "Text = coalesce(?2, Text) WHERE rowid = ?3");
     m_insert = prepare(db, "INSERT INTO " + t + " (Title, Text) VALUES (?1, ?2)");
     // However stale this record set's keys are, the file always keeps one entry.
-    m_delete = prepare(db, "DELETE FROM " + t + " WHERE rowid = ?1 AND EXISTS (SELECT 1 FROM " +
-                               t + " WHERE rowid <> ?1)");
+    m_delete = prepare(db, "DELETE FROM " + t + " WHERE rowid = ?1 AND EXISTS (SELECT 1 FROM " + t +
+                               " WHERE rowid <> ?1)");
     if (!m_selectKeys->isValid() || !m_selectTitle->isValid() || !m_selectText->isValid() ||
         !m_update->isValid() || !m_insert->isValid() || !m_delete->isValid()) {
         m_openError = {StoreError::Kind::Open, m_file,
@@ -47,6 +48,7 @@ Recordset::Recordset(Database& db, const QString& table, const QString& file)
     }
     if (!loadKeys()) {
         m_openError = {StoreError::Kind::Open, m_file, m_error.cause};
+        m_error = m_openError;
     }
 }
 
@@ -277,18 +279,21 @@ bool Recordset::Delete()
         }
     }
     // No row deleted: either another window removed it already, which is just as good, or it
-    // is the only entry left in the file.
+    // is the only entry left in the file. The row itself is asked which, since value() would
+    // answer with a pending change.
     if (m_db.changes() == 0) {
-        forgetFetched();
-        value(Column::Title); // finds out whether the row is still there
-        if (m_error.isError()) {
-            return false;
-        }
-        if (!m_currentRemoved) {
+        StatementUse use(*m_selectTitle);
+        m_selectTitle->bind(1, m_keys[size_t(pos)]);
+        switch (m_selectTitle->step()) {
+        case SQLITE_DONE:
+            break;
+        case SQLITE_ROW:
             m_error = {StoreError::Kind::Write, m_file,
                        QStringLiteral("It is the last entry in the file: another window or "
                                       "program has removed the others.")};
             return false;
+        default:
+            return fail(StoreError::Kind::Read);
         }
     }
     m_pendingTitle.reset();

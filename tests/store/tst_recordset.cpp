@@ -1,0 +1,623 @@
+#include "data_control.h"
+#include "entry_fixture.h"
+#include "failing_vfs.h"
+#include "recordset.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+using store::Column;
+using store::StoreError;
+
+namespace {
+
+// Entries named by their titles, each with the text "text <title>".
+std::vector<fixture::Entry> entriesOf(const QStringList& titles)
+{
+    std::vector<fixture::Entry> entries;
+    for (const QString& title : titles) {
+        entries.emplace_back(title, QStringLiteral("text ") + title);
+    }
+    return entries;
+}
+
+// The file's entries as "title|text", in file order.
+QStringList rows(const QString& path)
+{
+    QStringList result;
+    for (const auto& [title, text] : fixture::readEntries(path)) {
+        result.append(title + QLatin1Char('|') + text);
+    }
+    return result;
+}
+
+// One cursor step by name: first, last, next, pos:N, refresh, update.
+bool step(store::Recordset& rs, const QString& name)
+{
+    if (name == "first") {
+        return rs.MoveFirst();
+    }
+    if (name == "last") {
+        return rs.MoveLast();
+    }
+    if (name == "next") {
+        return rs.MoveNext();
+    }
+    if (name.startsWith("pos:")) {
+        return rs.SetAbsolutePosition(name.mid(4).toInt());
+    }
+    if (name == "refresh") {
+        return rs.Refresh();
+    }
+    if (name == "update") {
+        return rs.Update();
+    }
+    qFatal("unknown step %s", qPrintable(name));
+}
+
+// A second program holding the file's write lock until it lets go.
+class OtherWriter {
+public:
+    explicit OtherWriter(const QString& path)
+    {
+        QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr),
+                 SQLITE_OK);
+    }
+    ~OtherWriter() { sqlite3_close(m_db); }
+    OtherWriter(const OtherWriter&) = delete;
+    OtherWriter& operator=(const OtherWriter&) = delete;
+
+    // No busy timeout: a lock held by anyone else fails at once.
+    bool exec(const char* sql)
+    {
+        return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace
+
+class TestRecordset : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void cursor_data();
+    void cursor();
+    void emptyMain();
+    void orderIsRowidOrder_data();
+    void orderIsRowidOrder();
+
+    void moveStoresPendingChange_data();
+    void moveStoresPendingChange();
+    void addNew_data();
+    void addNew();
+    void deleteEntry_data();
+    void deleteEntry();
+
+    void twoRecordSetsWriteInTurn_data();
+    void twoRecordSetsWriteInTurn();
+    void writeToEntryRemovedElsewhere();
+
+    void busyFileKeepsChange();
+    void failedWriteKeepsChange_data();
+    void failedWriteKeepsChange();
+    void readOnlyKeepsChange();
+    void refusedEntryLeavesFileFree();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestRecordset::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("email.mdb"));
+}
+
+void TestRecordset::cursor_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("lastOk");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("title");
+
+    QTest::newRow("just opened") << QStringList() << true << 0 << "a";
+    QTest::newRow("MoveLast") << QStringList({"last"}) << true << 2 << "c";
+    QTest::newRow("MoveFirst") << QStringList({"last", "first"}) << true << 0 << "a";
+    QTest::newRow("MoveNext") << QStringList({"next"}) << true << 1 << "b";
+    QTest::newRow("MoveNext from the last") << QStringList({"last", "next"}) << true << -1 << "";
+    QTest::newRow("MoveNext past the last")
+        << QStringList({"last", "next", "next"}) << true << -1 << "";
+    QTest::newRow("MoveFirst from past the last")
+        << QStringList({"last", "next", "first"}) << true << 0 << "a";
+    QTest::newRow("position 1") << QStringList({"pos:1"}) << true << 1 << "b";
+    QTest::newRow("position of the last") << QStringList({"pos:2"}) << true << 2 << "c";
+    QTest::newRow("position from past the last")
+        << QStringList({"last", "next", "pos:0"}) << true << 0 << "a";
+    QTest::newRow("position 3 refused") << QStringList({"pos:1", "pos:3"}) << false << 1 << "b";
+    QTest::newRow("position -1 refused") << QStringList({"last", "pos:-1"}) << false << 2 << "c";
+    QTest::newRow("refused past the last")
+        << QStringList({"last", "next", "pos:3"}) << false << -1 << "";
+}
+
+void TestRecordset::cursor()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, lastOk);
+    QFETCH(int, position);
+    QFETCH(QString, title);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    bool ok = true;
+    for (qsizetype i = 0; i < steps.size(); ++i) {
+        ok = step(rs, steps[i]);
+        QVERIFY(ok || i == steps.size() - 1);
+    }
+    QCOMPARE(ok, lastOk);
+    QCOMPARE(rs.lastError().isError(), !lastOk);
+    QCOMPARE(rs.AbsolutePosition(), position);
+    QCOMPARE(rs.Eof(), position == -1);
+    QCOMPARE(rs.hasCurrent(), position != -1);
+    QCOMPARE(rs.RecordCount(), 3);
+    QCOMPARE(rs.value(Column::Title), title);
+    QCOMPARE(rs.value(Column::Text), title.isEmpty() ? QString() : "text " + title);
+}
+
+void TestRecordset::emptyMain()
+{
+    fixture::writeEntryFile(m_path, {});
+    const QByteArray bytes = fixture::fileBytes(m_path);
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+
+    QVERIFY(!rs.lastError().isError());
+    QCOMPARE(rs.RecordCount(), 0);
+    QVERIFY(rs.Eof());
+    for (const char* name : {"last", "first", "next", "refresh", "update"}) {
+        QVERIFY2(step(rs, name), name);
+        QVERIFY(rs.Eof());
+        QCOMPARE(rs.AbsolutePosition(), -1);
+    }
+    QVERIFY(!rs.SetAbsolutePosition(0));
+    QCOMPARE(rs.value(Column::Title), QString());
+    QVERIFY(!rs.setValue(Column::Title, QStringLiteral("x")));
+    QVERIFY(!rs.hasPendingChange());
+    QVERIFY(rs.Delete());
+    QCOMPARE(fixture::fileBytes(m_path), bytes);
+
+    // An empty file is still usable: a new entry is stored as usual.
+    QVERIFY(rs.AddNew());
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("first")));
+    QVERIFY(rs.MoveFirst());
+    QCOMPARE(rs.RecordCount(), 1);
+    QCOMPARE(rows(m_path), QStringList({"first|"}));
+}
+
+void TestRecordset::orderIsRowidOrder_data()
+{
+    QTest::addColumn<QString>("schema");
+    QTest::newRow("program's own file")
+        << "CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, Title TEXT, Text TEXT)";
+    QTest::newRow("Title and Text only") << "CREATE TABLE Main (Title TEXT, Text TEXT)";
+    // With an index the engine would rather walk the index, in title order, unless told.
+    QTest::newRow("index on Title")
+        << "CREATE TABLE Main (Title TEXT, Text TEXT); CREATE INDEX ByTitle ON Main (Title)";
+}
+
+void TestRecordset::orderIsRowidOrder()
+{
+    QFETCH(QString, schema);
+    fixture::execSql(m_path, schema);
+    fixture::execSql(m_path, "INSERT INTO Main (Title, Text) VALUES ('m', '1'), ('x', '2'), "
+                             "('g', '3'), ('q', '4'); DELETE FROM Main WHERE Title = 'x'");
+    auto titles = [](store::Recordset& rs) {
+        QStringList seen;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            seen.append(rs.value(Column::Title));
+        }
+        return seen;
+    };
+    {
+        store::DataControl data(m_path);
+        store::Recordset& rs = data.Recordset();
+        QCOMPARE(titles(rs), QStringList({"m", "g", "q"}));
+        QVERIFY(rs.SetAbsolutePosition(0));
+        QVERIFY(rs.setValue(Column::Title, QStringLiteral("z")));
+        QVERIFY(rs.setValue(Column::Text, QString(5000, QLatin1Char('t'))));
+        QCOMPARE(titles(rs), QStringList({"z", "g", "q"}));
+    }
+    fixture::execSql(m_path, "VACUUM");
+    store::DataControl data(m_path);
+    QCOMPARE(titles(data.Recordset()), QStringList({"z", "g", "q"}));
+}
+
+void TestRecordset::moveStoresPendingChange_data()
+{
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("position");
+
+    QTest::newRow("MoveFirst") << "first" << 0;
+    QTest::newRow("MoveLast") << "last" << 2;
+    QTest::newRow("MoveNext") << "next" << 2;
+    QTest::newRow("SetAbsolutePosition") << "pos:0" << 0;
+    QTest::newRow("SetAbsolutePosition to itself") << "pos:1" << 1;
+    QTest::newRow("Refresh") << "refresh" << 0;
+    QTest::newRow("Update") << "update" << 1;
+}
+
+void TestRecordset::moveStoresPendingChange()
+{
+    QFETCH(QString, move);
+    QFETCH(int, position);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b2")));
+    QVERIFY(rs.setValue(Column::Text, QStringLiteral("line 1\r\nline 2 \u00e9\u20ac")));
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("b2"));
+    QVERIFY(rs.hasPendingChange());
+    // Typing alone writes nothing.
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b", "c|text c"}));
+
+    QVERIFY2(step(rs, move), qPrintable(rs.lastError().cause));
+    QVERIFY(!rs.hasPendingChange());
+    QCOMPARE(rs.AbsolutePosition(), position);
+    QCOMPARE(rs.RecordCount(), 3);
+    QCOMPARE(rows(m_path),
+             QStringList({"a|text a", "b2|line 1\r\nline 2 \u00e9\u20ac", "c|text c"}));
+}
+
+void TestRecordset::addNew_data()
+{
+    QTest::addColumn<QString>("changeBefore");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("title and text") << ""
+                                    << "new"
+                                    << "body" << QStringList({"a|text a", "b|text b", "new|body"});
+    QTest::newRow("title only") << ""
+                                << "new"
+                                << "" << QStringList({"a|text a", "b|text b", "new|"});
+    QTest::newRow("text only") << ""
+                               << ""
+                               << "body" << QStringList({"a|text a", "b|text b", "|body"});
+    QTest::newRow("nothing typed") << ""
+                                   << ""
+                                   << "" << QStringList({"a|text a", "b|text b"});
+    QTest::newRow("stores the change it leaves") << "b2"
+                                                 << ""
+                                                 << "" << QStringList({"a|text a", "b2|text b"});
+    QTest::newRow("after a change, a new one")
+        << "b2"
+        << "new"
+        << "body" << QStringList({"a|text a", "b2|text b", "new|body"});
+}
+
+void TestRecordset::addNew()
+{
+    QFETCH(QString, changeBefore);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(QStringList, stored);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    if (!changeBefore.isEmpty()) {
+        QVERIFY(rs.setValue(Column::Title, changeBefore));
+    }
+    QVERIFY(rs.AddNew());
+    QVERIFY(rs.isAdding());
+    QCOMPARE(rs.AbsolutePosition(), -1);
+    QVERIFY(!rs.Eof());
+    QCOMPARE(rs.value(Column::Title), QString());
+    QCOMPARE(rs.value(Column::Text), QString());
+    QVERIFY(rs.setValue(Column::Title, title));
+    QVERIFY(rs.setValue(Column::Text, text));
+    QCOMPARE(rs.RecordCount(), 2);
+
+    QVERIFY(rs.MoveFirst());
+    QVERIFY(!rs.isAdding());
+    QCOMPARE(rows(m_path), stored);
+    QCOMPARE(rs.RecordCount(), int(stored.size()));
+    QCOMPARE(rs.LastAdded() != -1, stored.size() == 3);
+    if (stored.size() == 3) {
+        QVERIFY(rs.MoveLast());
+        QCOMPARE(rs.Bookmark(), rs.LastAdded());
+        QCOMPARE(rs.value(Column::Title), title);
+    }
+}
+
+void TestRecordset::deleteEntry_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("otherRemoves");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QStringList>("left");
+    QTest::addColumn<int>("count");
+
+    const QStringList abc = {"a", "b", "c"};
+    QTest::newRow("current") << abc << "pos:1"
+                             << ""
+                             << "" << true << QStringList({"a", "c"}) << 2;
+    QTest::newRow("first") << abc << "pos:0"
+                           << ""
+                           << "" << true << QStringList({"b", "c"}) << 2;
+    QTest::newRow("drops its pending change") << abc << "pos:1"
+                                              << ""
+                                              << "b2" << true << QStringList({"a", "c"}) << 2;
+    QTest::newRow("no current entry") << abc << "eof"
+                                      << ""
+                                      << "" << true << abc << 3;
+    QTest::newRow("while adding") << abc << "adding"
+                                  << ""
+                                  << "new" << true << abc << 3;
+    QTest::newRow("the only entry") << QStringList({"a"}) << "pos:0"
+                                    << ""
+                                    << "" << false << QStringList({"a"}) << 1;
+    QTest::newRow("the last left, keyset stale") << QStringList({"a", "b"}) << "pos:1"
+                                                 << "a"
+                                                 << "" << false << QStringList({"b"}) << 2;
+    QTest::newRow("removed elsewhere already") << abc << "pos:1"
+                                               << "b"
+                                               << "" << true << QStringList({"a", "c"}) << 2;
+    QTest::newRow("removed elsewhere, with a pending change")
+        << abc << "pos:1"
+        << "b"
+        << "b2" << true << QStringList({"a", "c"}) << 2;
+}
+
+void TestRecordset::deleteEntry()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QString, where);
+    QFETCH(QString, otherRemoves);
+    QFETCH(QString, typed);
+    QFETCH(bool, ok);
+    QFETCH(QStringList, left);
+    QFETCH(int, count);
+
+    fixture::writeEntryFile(m_path, entriesOf(titles));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    if (where == "eof") {
+        QVERIFY(rs.MoveLast() && rs.MoveNext() && rs.Eof());
+    } else if (where == "adding") {
+        QVERIFY(rs.AddNew());
+    } else {
+        QVERIFY(step(rs, where));
+    }
+    if (!typed.isEmpty()) {
+        QVERIFY(rs.setValue(Column::Title, typed));
+    }
+    if (!otherRemoves.isEmpty()) {
+        fixture::execSql(m_path, "DELETE FROM Main WHERE Title = '" + otherRemoves + "'");
+    }
+
+    QCOMPARE(rs.Delete(), ok);
+    QCOMPARE(fixture::readTitles(m_path), left);
+    QCOMPARE(rs.RecordCount(), count);
+    if (ok) {
+        QVERIFY(!rs.hasCurrent());
+        QVERIFY(!rs.hasPendingChange());
+        QVERIFY(!rs.isAdding());
+    } else {
+        QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
+        QVERIFY2(rs.lastError().cause.contains("last entry"), qPrintable(rs.lastError().cause));
+        QVERIFY(rs.hasCurrent());
+    }
+    // Nothing dropped or refused comes back with the next move.
+    QVERIFY(rs.MoveFirst());
+    QCOMPARE(fixture::readTitles(m_path), left);
+}
+
+void TestRecordset::twoRecordSetsWriteInTurn_data()
+{
+    QTest::addColumn<int>("positionA");
+    QTest::addColumn<bool>("titleA");
+    QTest::addColumn<int>("positionB");
+    QTest::addColumn<bool>("titleB");
+    QTest::addColumn<QStringList>("stored");
+
+    QTest::newRow("different entries")
+        << 0 << true << 2 << true << QStringList({"A|text a", "b|text b", "B|text c"});
+    QTest::newRow("one entry, different fields")
+        << 1 << true << 1 << false << QStringList({"a|text a", "A|B", "c|text c"});
+    QTest::newRow("one entry, one field: the later write wins")
+        << 1 << false << 1 << false << QStringList({"a|text a", "b|B", "c|text c"});
+}
+
+void TestRecordset::twoRecordSetsWriteInTurn()
+{
+    QFETCH(int, positionA);
+    QFETCH(bool, titleA);
+    QFETCH(int, positionB);
+    QFETCH(bool, titleB);
+    QFETCH(QStringList, stored);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl dataA(m_path);
+    store::DataControl dataB(m_path);
+    store::Recordset& a = dataA.Recordset();
+    store::Recordset& b = dataB.Recordset();
+    QVERIFY(a.SetAbsolutePosition(positionA));
+    QVERIFY(b.SetAbsolutePosition(positionB));
+    // Both have read their entry; neither keeps the file locked for it.
+    QVERIFY(!a.value(Column::Text).isEmpty());
+    QVERIFY(!b.value(Column::Text).isEmpty());
+    QVERIFY(a.setValue(titleA ? Column::Title : Column::Text, QStringLiteral("A")));
+    QVERIFY(b.setValue(titleB ? Column::Title : Column::Text, QStringLiteral("B")));
+
+    QVERIFY2(a.MoveFirst(), qPrintable(a.lastError().cause));
+    QVERIFY2(b.MoveFirst(), qPrintable(b.lastError().cause));
+    QCOMPARE(rows(m_path), stored);
+}
+
+void TestRecordset::writeToEntryRemovedElsewhere()
+{
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl dataA(m_path);
+    store::DataControl dataB(m_path);
+    store::Recordset& a = dataA.Recordset();
+    store::Recordset& b = dataB.Recordset();
+    QVERIFY(a.SetAbsolutePosition(1));
+    QCOMPARE(a.value(Column::Title), QStringLiteral("b"));
+    QVERIFY(b.SetAbsolutePosition(1));
+    QVERIFY(b.Delete());
+
+    QVERIFY(a.setValue(Column::Text, QStringLiteral("typed")));
+    for (const char* move : {"first", "last", "update"}) {
+        QVERIFY2(!step(a, move), move);
+        QCOMPARE(a.lastError().kind, StoreError::Kind::Removed);
+        QVERIFY(a.lastError().cause.contains("removed"));
+        QVERIFY(a.currentRemoved());
+        QVERIFY(a.hasPendingChange());
+        QCOMPARE(a.value(Column::Text), QStringLiteral("typed"));
+        QCOMPARE(a.AbsolutePosition(), 1);
+        QCOMPARE(rows(m_path), QStringList({"a|text a", "c|text c"}));
+    }
+    // Removing it here as well is the way out; it removes nothing else.
+    QVERIFY(a.Delete());
+    QVERIFY(a.MoveFirst());
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "c|text c"}));
+}
+
+// Waits out the store's busy timeout once, about 3 seconds.
+void TestRecordset::busyFileKeepsChange()
+{
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b2")));
+
+    OtherWriter other(m_path);
+    QVERIFY(other.exec("BEGIN IMMEDIATE"));
+    QVERIFY(other.exec("UPDATE Main SET Text = 'other' WHERE Title = 'c'"));
+
+    QVERIFY(!rs.MoveFirst());
+    QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
+    QCOMPARE(rs.lastError().file, QDir::toNativeSeparators(m_path));
+    QVERIFY2(rs.lastError().cause.contains("Another window or program"),
+             qPrintable(rs.lastError().cause));
+    QVERIFY(rs.hasPendingChange());
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("b2"));
+    QCOMPARE(rs.AbsolutePosition(), 1);
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b", "c|text c"}));
+
+    QVERIFY(other.exec("COMMIT"));
+    QVERIFY2(rs.MoveFirst(), qPrintable(rs.lastError().cause));
+    QVERIFY(!rs.hasPendingChange());
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "b2|text b", "c|other"}));
+}
+
+void TestRecordset::failedWriteKeepsChange_data()
+{
+    QTest::addColumn<FailingVfs::Target>("target");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("causeWord");
+    QTest::addColumn<bool>("adding");
+
+    using T = FailingVfs::Target;
+    QTest::newRow("disk full, journal") << T::Journal << SQLITE_FULL << "disk is full" << false;
+    QTest::newRow("disk full, file") << T::Database << SQLITE_FULL << "disk is full" << false;
+    QTest::newRow("I/O error, file")
+        << T::Database << SQLITE_IOERR_WRITE << "could not read or write" << false;
+    QTest::newRow("disk full, new entry") << T::Journal << SQLITE_FULL << "disk is full" << true;
+    QTest::newRow("I/O error, new entry")
+        << T::Database << SQLITE_IOERR_WRITE << "could not read or write" << true;
+}
+
+void TestRecordset::failedWriteKeepsChange()
+{
+    QFETCH(FailingVfs::Target, target);
+    QFETCH(int, code);
+    QFETCH(QString, causeWord);
+    QFETCH(bool, adding);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    const QStringList before = rows(m_path);
+    FailingVfs vfs;
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(adding ? rs.AddNew() : rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
+    QVERIFY(rs.setValue(Column::Text, QStringLiteral("typed text")));
+
+    vfs.failWrites(target, code);
+    QVERIFY(!rs.MoveFirst());
+    QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
+    QVERIFY2(rs.lastError().cause.contains(causeWord), qPrintable(rs.lastError().cause));
+    QVERIFY(rs.hasPendingChange());
+    QCOMPARE(rs.isAdding(), adding);
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
+    QCOMPARE(rs.value(Column::Text), QStringLiteral("typed text"));
+    QCOMPARE(rs.RecordCount(), 3);
+    vfs.stopFailing();
+    QCOMPARE(rows(m_path), before);
+    QVERIFY(OtherWriter(m_path).exec("BEGIN IMMEDIATE")); // the failed write let go of it
+
+    QVERIFY2(rs.MoveFirst(), qPrintable(rs.lastError().cause));
+    QCOMPARE(rs.RecordCount(), adding ? 4 : 3);
+    QCOMPARE(rows(m_path),
+             adding ? QStringList({"a|text a", "b|text b", "c|text c", "typed|typed text"})
+                    : QStringList({"a|text a", "typed|typed text", "c|text c"}));
+}
+
+void TestRecordset::readOnlyKeepsChange()
+{
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    const QByteArray bytes = fixture::fileBytes(m_path);
+    store::DataControl data(m_path);
+    data.ReadOnly = true;
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
+    QVERIFY(!rs.MoveNext());
+    QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
+    QVERIFY2(rs.lastError().cause.contains("read-only"), qPrintable(rs.lastError().cause));
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
+    QCOMPARE(rs.AbsolutePosition(), 0);
+    QCOMPARE(fixture::fileBytes(m_path), bytes);
+}
+
+// A file made with another tool may have rules of its own; a write they refuse must not keep
+// the file locked against every other window and program.
+void TestRecordset::refusedEntryLeavesFileFree()
+{
+    fixture::execSql(m_path, "CREATE TABLE Main (Title TEXT, Text TEXT, Owner TEXT NOT NULL);"
+                             "INSERT INTO Main VALUES ('a', 'text a', 'me')");
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.AddNew());
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
+    QVERIFY(!rs.MoveFirst());
+    QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
+    QVERIFY2(rs.lastError().cause.contains("Owner"), qPrintable(rs.lastError().cause));
+    QVERIFY(rs.isAdding());
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
+
+    OtherWriter other(m_path);
+    QVERIFY(other.exec("BEGIN IMMEDIATE"));
+    QVERIFY(other.exec("UPDATE Main SET Text = 'other'"));
+    QVERIFY(other.exec("COMMIT"));
+    QCOMPARE(rows(m_path), QStringList({"a|other"}));
+}
+
+QTEST_GUILESS_MAIN(TestRecordset)
+#include "tst_recordset.moc"

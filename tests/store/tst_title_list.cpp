@@ -1,0 +1,258 @@
+#include "data_control.h"
+#include "entry_fixture.h"
+#include "failing_vfs.h"
+#include "recordset.h"
+#include "title_list.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using store::Column;
+using store::StoreError;
+using store::TitleLoad;
+
+namespace {
+
+// A list that keeps its lines and every call made to it.
+class FakeList : public store::TitleList {
+public:
+    void Clear() override
+    {
+        calls.append(QStringLiteral("Clear"));
+        lines.clear();
+    }
+    void AddItems(const QStringList& titles) override
+    {
+        calls.append(QStringLiteral("AddItems"));
+        lines += titles;
+    }
+
+    QStringList lines;
+    QStringList calls;
+};
+
+std::vector<fixture::Entry> entriesOf(const QStringList& titles)
+{
+    std::vector<fixture::Entry> entries;
+    for (const QString& title : titles) {
+        entries.emplace_back(title, QStringLiteral("text ") + title);
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestTitleList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void load_data();
+    void load();
+    void failedMoveKeepsLines_data();
+    void failedMoveKeepsLines();
+    void readsNoText();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_path;
+};
+
+void TestTitleList::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_path = m_dir->filePath(QStringLiteral("email.mdb"));
+}
+
+void TestTitleList::load_data()
+{
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<TitleLoad>("form");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("position");
+
+    const QStringList abc = {"a", "b", "c"};
+    const QStringList one = {"a"};
+    const auto full = TitleLoad::Full;
+    const auto save = TitleLoad::SaveChanges;
+    const auto remove = TitleLoad::Remove;
+
+    QTest::newRow("one entry, full") << one << "" << full << one << 0;
+    QTest::newRow("one entry, save changes") << one << "" << save << one << 0;
+    QTest::newRow("one entry, remove") << one << "" << remove << one << 0;
+    QTest::newRow("two entries") << QStringList({"a", "b"}) << "" << full << QStringList({"a", "b"})
+                                 << -1;
+    QTest::newRow("three entries, full") << abc << "" << full << abc << -1;
+    QTest::newRow("three entries, save changes") << abc << "" << save << abc << -1;
+    QTest::newRow("three entries, remove") << abc << "" << remove << abc << -1;
+    QTest::newRow("empty title") << QStringList({"a", "", "c"}) << "" << full
+                                 << QStringList({"a", "", "c"}) << -1;
+    QTest::newRow("same title twice")
+        << QStringList({"a", "a"}) << "" << full << QStringList({"a", "a"}) << -1;
+    QTest::newRow("title changed, full")
+        << abc << "retitle" << full << QStringList({"a", "B2", "c"}) << -1;
+    QTest::newRow("title changed, save changes")
+        << abc << "retitle" << save << QStringList({"a", "B2", "c"}) << -1;
+    QTest::newRow("title changed elsewhere")
+        << abc << "retitle elsewhere" << full << QStringList({"a", "B2", "c"}) << -1;
+    QTest::newRow("new entry, full")
+        << abc << "add" << full << QStringList({"a", "b", "c", "New"}) << -1;
+    QTest::newRow("new entry, save changes")
+        << abc << "add" << save << QStringList({"a", "b", "c", "New"}) << -1;
+    QTest::newRow("new entry after the only one")
+        << one << "add" << full << QStringList({"a", "New"}) << -1;
+    QTest::newRow("removed, remove") << abc << "delete" << remove << QStringList({"a", "c"}) << -1;
+    QTest::newRow("removed down to one, remove")
+        << QStringList({"a", "b"}) << "delete" << remove << one << 0;
+    QTest::newRow("removed elsewhere, remove")
+        << abc << "delete elsewhere" << remove << QStringList({"a", "c"}) << -1;
+    QTest::newRow("added elsewhere, remove")
+        << abc << "add elsewhere" << remove << QStringList({"a", "b", "c", "d"}) << -1;
+    QTest::newRow("empty Main, full") << QStringList() << "" << full << QStringList() << -1;
+    QTest::newRow("empty Main, save changes") << QStringList() << "" << save << QStringList() << -1;
+    QTest::newRow("empty Main, remove") << QStringList() << "" << remove << QStringList() << -1;
+}
+
+void TestTitleList::load()
+{
+    QFETCH(QStringList, titles);
+    QFETCH(QString, change);
+    QFETCH(TitleLoad, form);
+    QFETCH(QStringList, lines);
+    QFETCH(int, position);
+
+    fixture::writeEntryFile(m_path, entriesOf(titles));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    FakeList list;
+    QVERIFY(!store::LoadTitleList(data, list).isError());
+    QCOMPARE(list.lines, titles);
+
+    if (change == "retitle") {
+        QVERIFY(rs.SetAbsolutePosition(1));
+        QVERIFY(rs.setValue(Column::Title, QStringLiteral("B2")));
+    } else if (change == "retitle elsewhere") {
+        fixture::execSql(m_path, "UPDATE Main SET Title = 'B2' WHERE Title = 'b'");
+    } else if (change == "add") {
+        QVERIFY(rs.AddNew());
+        QVERIFY(rs.setValue(Column::Title, QStringLiteral("New")));
+    } else if (change == "delete") {
+        QVERIFY(rs.SetAbsolutePosition(1));
+        QVERIFY(rs.Delete());
+    } else if (change == "delete elsewhere") {
+        fixture::execSql(m_path, "DELETE FROM Main WHERE Title = 'b'");
+    } else if (change == "add elsewhere") {
+        fixture::execSql(m_path, "INSERT INTO Main (Title, Text) VALUES ('d', 'text d')");
+    }
+
+    list.calls.clear();
+    const StoreError error = store::LoadTitleList(data, list, form);
+    QVERIFY2(!error.isError(), qPrintable(error.cause));
+    QCOMPARE(list.lines, lines);
+    QCOMPARE(list.calls, QStringList({"Clear", "AddItems"}));
+    QCOMPARE(fixture::readTitles(m_path), lines);
+    QCOMPARE(rs.AbsolutePosition(), position);
+    QCOMPARE(rs.Eof(), position == -1);
+    QVERIFY(!rs.hasPendingChange());
+    QCOMPARE(rs.RecordCount(), int(lines.size()));
+}
+
+void TestTitleList::failedMoveKeepsLines_data()
+{
+    QTest::addColumn<TitleLoad>("form");
+    QTest::addColumn<bool>("removedElsewhere");
+    QTest::addColumn<StoreError::Kind>("kind");
+    QTest::addColumn<QStringList>("linesAfter");
+
+    using K = StoreError::Kind;
+    QTest::newRow("disk full, full")
+        << TitleLoad::Full << false << K::Write << QStringList({"a", "B2", "c"});
+    QTest::newRow("disk full, save changes")
+        << TitleLoad::SaveChanges << false << K::Write << QStringList({"a", "B2", "c"});
+    QTest::newRow("disk full, remove")
+        << TitleLoad::Remove << false << K::Write << QStringList({"a", "B2", "c"});
+    QTest::newRow("removed elsewhere, full")
+        << TitleLoad::Full << true << K::Removed << QStringList({"a", "c"});
+    QTest::newRow("removed elsewhere, save changes")
+        << TitleLoad::SaveChanges << true << K::Removed << QStringList({"a", "c"});
+}
+
+void TestTitleList::failedMoveKeepsLines()
+{
+    QFETCH(TitleLoad, form);
+    QFETCH(bool, removedElsewhere);
+    QFETCH(StoreError::Kind, kind);
+    QFETCH(QStringList, linesAfter);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    FailingVfs vfs;
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    FakeList list;
+    QVERIFY(!store::LoadTitleList(data, list).isError());
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("B2")));
+    if (removedElsewhere) {
+        fixture::execSql(m_path, "DELETE FROM Main WHERE Title = 'b'");
+    } else {
+        vfs.failWrites(FailingVfs::Target::Journal, SQLITE_FULL);
+    }
+
+    list.calls.clear();
+    const StoreError error = store::LoadTitleList(data, list, form);
+    QCOMPARE(error.kind, kind);
+    QCOMPARE(error.file, QDir::toNativeSeparators(m_path));
+    QVERIFY(list.calls.isEmpty());
+    QCOMPARE(list.lines, QStringList({"a", "b", "c"}));
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("B2"));
+    QCOMPARE(rs.AbsolutePosition(), 1);
+
+    // Once the cause is gone, the same call stores the change and lists it.
+    if (removedElsewhere) {
+        QVERIFY(rs.Delete());
+    } else {
+        vfs.stopFailing();
+    }
+    QVERIFY(!store::LoadTitleList(data, list, form).isError());
+    QCOMPARE(list.lines, linesAfter);
+}
+
+// Texts can be long; filling a list must not read them. The file is counted as the engine
+// reads it: the names take a few pages, the texts nearly all of them.
+void TestTitleList::readsNoText()
+{
+    QStringList titles;
+    std::vector<fixture::Entry> entries;
+    for (int i = 0; i < 30; ++i) {
+        titles.append(QStringLiteral("Entry %1").arg(i));
+        entries.emplace_back(titles.last(), QString(100000, QLatin1Char('x')));
+    }
+    fixture::writeEntryFile(m_path, entries);
+    const qint64 fileSize = QFileInfo(m_path).size();
+
+    FailingVfs vfs;
+    {
+        store::DataControl data(m_path);
+        FakeList list;
+        QVERIFY(!store::LoadTitleList(data, list).isError());
+        QCOMPARE(list.lines, titles);
+        QVERIFY2(
+            vfs.databaseBytesRead() < fileSize / 10,
+            qPrintable(
+                QStringLiteral("%1 of %2 bytes read").arg(vfs.databaseBytesRead()).arg(fileSize)));
+    }
+    // The same count sees the texts when they are read.
+    vfs.resetCounters();
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+        QCOMPARE(rs.value(Column::Text).size(), 100000);
+    }
+    QVERIFY(vfs.databaseBytesRead() > fileSize / 2);
+}
+
+QTEST_GUILESS_MAIN(TestTitleList)
+#include "tst_title_list.moc"

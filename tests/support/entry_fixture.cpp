@@ -1,0 +1,90 @@
+#include "entry_fixture.h"
+
+#include <QFile>
+#include <QTest>
+#include <sqlite3.h>
+
+namespace fixture {
+
+namespace {
+
+struct Connection {
+    explicit Connection(const QString& path)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+            qFatal("fixture: cannot open %s", qPrintable(path));
+        }
+        sqlite3_busy_timeout(db, 5000);
+    }
+    ~Connection() { sqlite3_close(db); }
+    void exec(const QString& sql)
+    {
+        char* message = nullptr;
+        if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message) != SQLITE_OK) {
+            qFatal("fixture: %s: %s", qPrintable(sql), message);
+        }
+    }
+    sqlite3* db = nullptr;
+};
+
+} // namespace
+
+void writeEntryFile(const QString& path, const std::vector<Entry>& entries)
+{
+    Connection c(path);
+    c.exec(QStringLiteral("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                          "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')"));
+    c.exec(QStringLiteral("BEGIN"));
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(c.db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)", -1, &insert,
+                       nullptr);
+    for (const auto& [title, text] : entries) {
+        const QByteArray t = title.toUtf8();
+        const QByteArray x = text.toUtf8();
+        sqlite3_bind_text(insert, 1, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, x.constData(), int(x.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(insert) != SQLITE_DONE) {
+            qFatal("fixture: insert failed");
+        }
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    c.exec(QStringLiteral("COMMIT"));
+}
+
+void execSql(const QString& path, const QString& sql) { Connection(path).exec(sql); }
+
+std::vector<Entry> readEntries(const QString& path)
+{
+    Connection c(path);
+    std::vector<Entry> entries;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(c.db, "SELECT Title, Text FROM Main ORDER BY rowid", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        auto text = [&](int column) {
+            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
+                                     sqlite3_column_bytes(select, column));
+        };
+        entries.emplace_back(text(0), text(1));
+    }
+    sqlite3_finalize(select);
+    return entries;
+}
+
+QStringList readTitles(const QString& path)
+{
+    QStringList titles;
+    for (const auto& entry : readEntries(path)) {
+        titles.append(entry.first);
+    }
+    return titles;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace fixture

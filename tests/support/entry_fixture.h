@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// Entry files for tests, written with SQLite directly so that they do not depend on the code
+// under test.
+namespace fixture {
+
+using Entry = std::pair<QString, QString>; // Title, Text
+
+// A file as the program itself creates it: table Main (id, Title, Text), entries in order.
+void writeEntryFile(const QString& path, const std::vector<Entry>& entries);
+// Runs SQL on a file (creating it if missing); fails the test on error.
+void execSql(const QString& path, const QString& sql);
+// Every entry of table Main in rowid order.
+std::vector<Entry> readEntries(const QString& path);
+QStringList readTitles(const QString& path);
+QByteArray fileBytes(const QString& path);
+
+} // namespace fixture
