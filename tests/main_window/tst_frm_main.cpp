@@ -1,0 +1,286 @@
+#include "entry_fixture.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "list_box.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui_frm_main.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTest>
+
+using mainwin::WorkingFolder;
+
+namespace {
+
+const QString kClipboardBefore = QStringLiteral("held before the test");
+
+std::vector<fixture::Entry> entriesOf(const QStringList& titles, const QStringList& texts)
+{
+    std::vector<fixture::Entry> entries;
+    for (qsizetype i = 0; i < titles.size(); ++i) {
+        entries.emplace_back(titles.at(i), texts.at(i));
+    }
+    return entries;
+}
+
+QStringList actionTexts(const QList<QAction*>& actions)
+{
+    QStringList texts;
+    for (const QAction* action : actions) {
+        texts.append(action->text());
+    }
+    return texts;
+}
+
+} // namespace
+
+class TestFrmMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.enter());
+        QGuiApplication::clipboard()->setText(kClipboardBefore);
+    }
+
+    void cleanup()
+    {
+        m_folder.leave();
+        const QStringList leftovers = mainwin::destroyLeftoverWindows();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
+    }
+
+    void doubleClickCopiesThatEntrysText_data()
+    {
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("expected");
+
+        const QStringList titles{QStringLiteral("Greeting"), QStringLiteral("Thanks"),
+                                 QStringLiteral("Bye")};
+        const QStringList texts{QStringLiteral("Hello,\nhow are you?\n"),
+                                QStringLiteral("Thanks\r\nfor\r\neverything"),
+                                QStringLiteral("Bye")};
+        QTest::newRow("first line, LF breaks")
+            << titles << texts << 0 << QStringLiteral("Hello,\nhow are you?\n");
+        QTest::newRow("middle line, CRLF breaks")
+            << titles << texts << 1 << QStringLiteral("Thanks\r\nfor\r\neverything");
+        QTest::newRow("last line") << titles << texts << 2 << QStringLiteral("Bye");
+        QTest::newRow("unicode") << QStringList{QStringLiteral("Gruß"), QStringLiteral("Other")}
+                                 << QStringList{QStringLiteral(
+                                                    "Grüße – 你好 🙂\n\tZeile 2"),
+                                                QStringLiteral("x")}
+                                 << 0 << QStringLiteral("Grüße – 你好 🙂\n\tZeile 2");
+        QTest::newRow("empty text")
+            << QStringList{QStringLiteral("Empty"), QStringLiteral("Full")}
+            << QStringList{QString(), QStringLiteral("full")} << 0 << QString();
+        QTest::newRow("one-entry file") << QStringList{QStringLiteral("Only")}
+                                        << QStringList{QStringLiteral("the only text\n\n")} << 0
+                                        << QStringLiteral("the only text\n\n");
+        QTest::newRow("same name twice, second line")
+            << QStringList{QStringLiteral("Same"), QStringLiteral("Same")}
+            << QStringList{QStringLiteral("first"), QStringLiteral("second")} << 1
+            << QStringLiteral("second");
+    }
+
+    void doubleClickCopiesThatEntrysText()
+    {
+        QFETCH(QStringList, titles);
+        QFETCH(QStringList, texts);
+        QFETCH(int, line);
+        QFETCH(QString, expected);
+        const std::vector<fixture::Entry> entries = entriesOf(titles, texts);
+        fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
+        MessageRecorder rec;
+
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(mainwin::lines(*main.ui->List1), titles);
+
+        mainwin::doubleClickLine(*main.ui->List1, line);
+
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), expected);
+        QVERIFY(main.isVisible());
+        QCOMPARE(window_services::ListIndex(*main.ui->List1), line);
+        QCOMPARE(rec.asked.size(), 0);
+        QVERIFY(fixture::readEntries(WorkingFolder::entryFile()) == entries);
+    }
+
+    void enterOnSelectedLineCopies_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+        QTest::newRow("keypad Enter")
+            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
+
+    void enterOnSelectedLineCopies()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("text a")},
+                                 {QStringLiteral("B"), QStringLiteral("text b\nline 2")},
+                                 {QStringLiteral("C"), QStringLiteral("text c")}});
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        QListWidget& list = *forms.frmMain.loaded()->ui->List1;
+        QVERIFY(QTest::qWaitForWindowExposed(forms.frmMain.loaded()));
+
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Home);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(window_services::ListIndex(list), 1);
+        QTest::keyClick(&list, Qt::Key(key), modifiers);
+
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("text b\nline 2"));
+        QCOMPARE(window_services::ListIndex(list), 1);
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+    // A line that only has the focus frame is not selected: the copy has no line to take.
+    void noSelectedLineLeavesClipboard()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("text a")},
+                                 {QStringLiteral("B"), QStringLiteral("text b")}});
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        QListWidget& list = *forms.frmMain.loaded()->ui->List1;
+        QVERIFY(QTest::qWaitForWindowExposed(forms.frmMain.loaded()));
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+        list.clearSelection();
+        QVERIFY(list.currentItem());
+        QCOMPARE(window_services::ListIndex(list), -1);
+
+        QTest::keyClick(&list, Qt::Key_Return);
+        QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
+
+        QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
+        QCOMPARE(rec.asked.size(), 0);
+        QCOMPARE(fixture::readTitles(WorkingFolder::entryFile()),
+                 (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    }
+
+    void entryRemovedMeanwhileIsReportedNotCopied()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("Keep"), QStringLiteral("kept")},
+                                 {QStringLiteral("Gone"), QStringLiteral("gone")}});
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        fixture::execSql(WorkingFolder::entryFile(),
+                         QStringLiteral("DELETE FROM Main WHERE Title = 'Gone'"));
+
+        mainwin::doubleClickLine(*main.ui->List1, 1);
+
+        QTRY_COMPARE(rec.asked.size(), 1);
+        QCOMPARE(rec.asked.at(0).title, QStringLiteral("Tovrel 95"));
+        QVERIFY2(rec.asked.at(0).prompt.contains(QStringLiteral("removed")),
+                 qPrintable(rec.asked.at(0).prompt));
+        QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
+        QVERIFY(main.isVisible());
+    }
+
+    void layout()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("a")}});
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+
+        QCOMPARE(main.windowTitle(), QStringLiteral("Tovrel 95"));
+        QVERIFY(!(main.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(main.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(main.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(main.centralWidget()->size(), QSize(474, 247));
+        const QSize shown = main.size();
+        QCOMPARE(main.minimumSize(), shown);
+        QCOMPARE(main.maximumSize(), shown);
+        main.resize(shown + QSize(200, 100));
+        QCOMPARE(main.size(), shown);
+
+        QCOMPARE(main.ui->List1->parentWidget(), main.centralWidget());
+        QCOMPARE(main.ui->List1->geometry(), QRect(4, 8, 465, 225));
+        QVERIFY(!main.ui->List1->isSortingEnabled());
+
+        const QList<QAction*> bar = main.menuBar()->actions();
+        QCOMPARE(actionTexts(bar),
+                 (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit Tovrels"),
+                              QStringLiteral("&Help")}));
+        QVERIFY(bar.at(0)->menu());
+        QCOMPARE(actionTexts(bar.at(0)->menu()->actions()), (QStringList{QStringLiteral("Exit")}));
+        QCOMPARE(bar.at(1), main.ui->edit);
+        QVERIFY(!bar.at(1)->menu());
+        QVERIFY(bar.at(2)->menu());
+        QCOMPARE(actionTexts(bar.at(2)->menu()->actions()),
+                 (QStringList{QStringLiteral("Tovrel 95 Help"), QStringLiteral("About")}));
+    }
+
+    // Edit Tovrels hands over to the edit window; closing it brings a new main window whose
+    // record set is opened anew, so what changed in the file meanwhile shows and copies.
+    void editAndBackGivesFreshMainWindow()
+    {
+        const QString file = WorkingFolder::entryFile();
+        fixture::writeEntryFile(file, {{QStringLiteral("One"), QStringLiteral("1")},
+                                       {QStringLiteral("Two"), QStringLiteral("2")}});
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        QPointer<FrmMain> first = forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(first.data()));
+
+        first->ui->edit->trigger();
+
+        FrmEdit* edit = forms.frmEdit.loaded();
+        QVERIFY(edit);
+        QVERIFY(edit->isVisible());
+        QVERIFY(edit->windowState() & Qt::WindowMaximized);
+        QVERIFY(!forms.frmMain.isLoaded());
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(mainwin::visibleWindows(), QWidgetList{edit});
+
+        fixture::execSql(file, QStringLiteral("UPDATE Main SET Title = 'Two changed', "
+                                              "Text = 'two new' WHERE Title = 'Two'"));
+        fixture::execSql(file,
+                         QStringLiteral("INSERT INTO Main (Title, Text) VALUES ('Three', '3')"));
+        edit->close();
+
+        QVERIFY(!forms.frmEdit.isLoaded());
+        FrmMain* second = forms.frmMain.loaded();
+        QVERIFY(second);
+        QVERIFY(QTest::qWaitForWindowExposed(second));
+        QCOMPARE(mainwin::lines(*second->ui->List1),
+                 (QStringList{QStringLiteral("One"), QStringLiteral("Two changed"),
+                              QStringLiteral("Three")}));
+        mainwin::doubleClickLine(*second->ui->List1, 1);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("two new"));
+        mainwin::doubleClickLine(*second->ui->List1, 2);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("3"));
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+private:
+    WorkingFolder m_folder;
+};
+
+QTEST_MAIN(TestFrmMain)
+#include "tst_frm_main.moc"

@@ -1,0 +1,123 @@
+#include "entry_fixture.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui_frm_main.h"
+
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <optional>
+
+using mainwin::WorkingFolder;
+
+// How the program ends, run through the application's own event loop as main() runs it.
+class TestProgramEnd : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.enter());
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("a")}});
+    }
+
+    void cleanup()
+    {
+        m_folder.leave();
+        const QStringList leftovers = mainwin::destroyLeftoverWindows();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
+    }
+
+    // Exit leaves the loop at once: no window closes, so the hidden edit window's close
+    // handler, which would bring the main window back, never runs, not even while the
+    // program's windows are destroyed afterwards.
+    void exitEndsWithoutCloseHandlers()
+    {
+        MessageRecorder rec;
+        std::optional<Forms> forms(std::in_place);
+        QVERIFY(forms->FrmLoad_Load());
+        QPointer<FrmMain> main = forms->frmMain.loaded();
+        QPointer<FrmEdit> edit = forms->frmEdit.loaded();
+        QVERIFY(edit);
+        QVERIFY(!edit->isVisible());
+        int handedBack = 0;
+        QObject watcher;
+        connect(edit, &FrmEdit::returnToMain, &watcher, [&handedBack] { ++handedBack; });
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+        QTimer::singleShot(0, main->ui->exit, &QAction::trigger);
+        QCOMPARE(mainwin::runEventLoop(), 0);
+
+        QCOMPARE(handedBack, 0);
+        QCOMPARE(lastClosed.count(), 0);
+        QCOMPARE(forms->frmMain.loaded(), main.data());
+        QVERIFY(!edit->isVisible());
+        forms.reset();
+        QVERIFY(edit.isNull());
+        QCOMPARE(handedBack, 0);
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+    // The edit window is loaded but hidden from start-up on; it must not keep a program
+    // without a visible window alive.
+    void closeBoxWithHiddenEditWindowEnds()
+    {
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain* main = forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QVERIFY(forms.frmEdit.isLoaded());
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+        QTimer::singleShot(0, main, [main] { main->windowHandle()->close(); });
+        QCOMPARE(mainwin::runEventLoop(), 0);
+
+        QCOMPARE(lastClosed.count(), 1);
+        QCOMPARE(mainwin::visibleWindows(), QWidgetList());
+        QVERIFY(!forms.frmMain.isLoaded());
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+    void openAboutKeepsProgramUntilClosed()
+    {
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain* main = forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+        bool aboutShown = false;
+        qsizetype endedWhileAboutOpen = -1;
+
+        QTimer::singleShot(0, main, [&] {
+            main->ui->about->trigger();
+            FrmAbout* about = forms.frmAbout.loaded();
+            aboutShown = about && about->isVisible();
+            main->windowHandle()->close();
+            // A quit, had the close asked for one, is delivered here.
+            QCoreApplication::processEvents();
+            endedWhileAboutOpen = lastClosed.count();
+            if (about) {
+                about->windowHandle()->close();
+            }
+        });
+        QCOMPARE(mainwin::runEventLoop(), 0);
+
+        QVERIFY(aboutShown);
+        QCOMPARE(endedWhileAboutOpen, 0);
+        QCOMPARE(lastClosed.count(), 1);
+        QCOMPARE(mainwin::visibleWindows(), QWidgetList());
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+private:
+    WorkingFolder m_folder;
+};
+
+QTEST_MAIN(TestProgramEnd)
+#include "tst_program_end.moc"

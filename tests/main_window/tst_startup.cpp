@@ -1,0 +1,208 @@
+#include "entry_fixture.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui_frm_edit.h"
+#include "ui_frm_main.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using mainwin::WorkingFolder;
+
+namespace {
+
+const QString kClipboardBefore = QStringLiteral("held before the test");
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray accessHeader()
+{
+    QByteArray bytes(4096, '\0');
+    bytes[1] = '\x01';
+    bytes.replace(4, 15, "Standard Jet DB");
+    return bytes;
+}
+
+// Lays down an entry file that cannot serve, as named by a row of the refusal table.
+void makeUnusableFile(const QString& kind, const QString& path)
+{
+    if (kind == QLatin1String("text")) {
+        writeBytes(path, "Dear Sir,\nthank you for your letter.\n");
+    } else if (kind == QLatin1String("zero bytes")) {
+        writeBytes(path, {});
+    } else if (kind == QLatin1String("access")) {
+        writeBytes(path, accessHeader());
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir::current().mkdir(QStringLiteral("email.mdb")));
+    } else if (kind == QLatin1String("no table Main")) {
+        fixture::execSql(path, QStringLiteral("CREATE TABLE Entries (Title TEXT, Text TEXT); "
+                                              "INSERT INTO Entries VALUES ('a', 'b')"));
+    } else if (kind == QLatin1String("no field Text")) {
+        fixture::execSql(path, QStringLiteral("CREATE TABLE Main (Title TEXT, Body TEXT); "
+                                              "INSERT INTO Main VALUES ('a', 'b')"));
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(QStringLiteral("elsewhere.mdb"), path));
+    } else {
+        QFAIL("unknown kind of file");
+    }
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.enter());
+        QGuiApplication::clipboard()->setText(kClipboardBefore);
+    }
+
+    void cleanup()
+    {
+        m_folder.leave();
+        const QStringList leftovers = mainwin::destroyLeftoverWindows();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
+    }
+
+    void missingFileIsCreatedWithStarterEntry()
+    {
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+
+        QCOMPARE(rec.asked.size(), 0);
+        QCOMPARE(WorkingFolder::names(), QStringList{QStringLiteral("email.mdb")});
+        const std::vector<fixture::Entry> stored = fixture::readEntries(WorkingFolder::entryFile());
+        QCOMPARE(stored.size(), std::size_t(1));
+        QCOMPARE(stored.at(0).first, QStringLiteral("Welcome to Tovrel 95"));
+        QVERIFY(stored.at(0).second.contains(QStringLiteral("Double-click")));
+
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(mainwin::lines(*main.ui->List1),
+                 QStringList{QStringLiteral("Welcome to Tovrel 95")});
+        mainwin::doubleClickLine(*main.ui->List1, 0);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), stored.at(0).second);
+    }
+
+    void unusableFileIsRefusedUntouched_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("text file") << "text"
+                                   << "The file is not an SQLite database.";
+        QTest::newRow("zero bytes") << "zero bytes"
+                                    << "The file is empty (0 bytes) and holds no entries.";
+        QTest::newRow("Access header") << "access"
+                                       << "This is a Microsoft Access database.";
+        QTest::newRow("folder") << "folder"
+                                << "This is a folder, not a file.";
+        QTest::newRow("no table Main")
+            << "no table Main"
+            << "The database has no table Main, so it holds no tovrel entries.";
+        QTest::newRow("Main without Text") << "no field Text"
+                                           << "Table Main lacks the field Text.";
+        QTest::newRow("link to nothing") << "dangling link"
+                                         << "The file does not exist.";
+    }
+
+    void unusableFileIsRefusedUntouched()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, cause);
+        const QString file = WorkingFolder::entryFile();
+        makeUnusableFile(kind, file);
+        const QByteArray bytesBefore = fixture::fileBytes(file);
+        const QStringList namesBefore = WorkingFolder::names();
+        MessageRecorder rec;
+
+        {
+            Forms forms;
+            QVERIFY(!forms.FrmLoad_Load());
+            QCOMPARE(mainwin::visibleWindows(), QWidgetList());
+            QCOMPARE(rec.asked.size(), 1);
+        }
+
+        const window_services::MessageRequest& asked = rec.asked.at(0);
+        QCOMPARE(asked.title, QStringLiteral("Tovrel 95"));
+        QCOMPARE(asked.buttons, int(window_services::OkOnly));
+        QVERIFY2(asked.prompt.contains(WorkingFolder::nativeEntryFile()), qPrintable(asked.prompt));
+        QVERIFY2(asked.prompt.contains(cause), qPrintable(asked.prompt));
+        QCOMPARE(fixture::fileBytes(file), bytesBefore);
+        QCOMPARE(WorkingFolder::names(), namesBefore);
+    }
+
+    // The same refusal through the real message box, answered the way a user would.
+    void refusalShowsRealMessageBox()
+    {
+        makeUnusableFile(QStringLiteral("text"), WorkingFolder::entryFile());
+        QString title;
+        QString text;
+        int buttons = 0;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                title = box->windowTitle();
+                text = box->text();
+                buttons = int(box->buttons().size());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        answer.start(10);
+
+        Forms forms;
+        QVERIFY(!forms.FrmLoad_Load());
+
+        QCOMPARE(title, QStringLiteral("Tovrel 95"));
+        QCOMPARE(buttons, 1);
+        QVERIFY2(text.contains(WorkingFolder::nativeEntryFile()), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("The file is not an SQLite database.")),
+                 qPrintable(text));
+        QCOMPARE(mainwin::visibleWindows(), QWidgetList());
+    }
+
+    void emptyMainGivesEmptyWorkingWindow()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {});
+        const QByteArray bytesBefore = fixture::fileBytes(WorkingFolder::entryFile());
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(main.ui->List1->count(), 0);
+        QCOMPARE(forms.frmEdit.loaded()->ui->List1->count(), 0);
+
+        QListWidget& list = *main.ui->List1;
+        const QPoint inside = list.viewport()->rect().center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, inside);
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, inside);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Return);
+
+        QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
+        QCOMPARE(rec.asked.size(), 0);
+        QVERIFY(main.isVisible());
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()).size(), std::size_t(0));
+        QCOMPARE(fixture::fileBytes(WorkingFolder::entryFile()), bytesBefore);
+    }
+
+private:
+    WorkingFolder m_folder;
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
