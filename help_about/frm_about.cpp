@@ -9,6 +9,13 @@
 FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmAbout>())
 {
     ui->setupUi(this);
+    // The layout gives the inside's size; the place is that of the whole window, frame included.
+    move(160, 159);
+    // The labels have fixed pixel sizes, so their font has one too, whatever the desktop's
+    // font settings: 11 pixels is the 8 point of a 96 dpi screen.
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
     setWindowIcon(window_services::ProgramIcon());
     setKeyPreview(true);
 }

@@ -22,8 +22,8 @@ QString HelpViewerPath()
 void LaunchHelp()
 {
     using namespace window_services;
-    const QString problem = StartProgram(HelpViewerPath(), {WorkingDirPath(QStringLiteral("email.hlp"))},
-                                         WindowStyle::Maximized);
+    const QString problem = StartProgram(
+        HelpViewerPath(), {WorkingDirPath(QStringLiteral("email.hlp"))}, WindowStyle::Maximized);
     if (!problem.isEmpty()) {
         ReportError(QStringLiteral("Tovrel 95 could not open its help.\n\n%1").arg(problem));
     }

@@ -1,0 +1,197 @@
+#include "frm_about.h"
+#include "message_recorder.h"
+#include "started_program.h"
+#include "ui_frm_edit.h"
+#include "ui_frm_main.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QList<FrmAbout*> visibleAboutWindows()
+{
+    QList<FrmAbout*> found;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* about = qobject_cast<FrmAbout*>(widget); about && about->isVisible()) {
+            found.append(about);
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestFrmAbout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void window();
+    void labelsKeepTheirPlaces_data();
+    void labelsKeepTheirPlaces();
+    void modelessAndBroughtForward_data();
+    void modelessAndBroughtForward();
+    void keepsProgramRunningWhileOnlyItIsOpen();
+};
+
+void TestFrmAbout::cleanup() { QTRY_COMPARE(visibleAboutWindows().size(), 0); }
+
+void TestFrmAbout::window()
+{
+    const auto about = std::make_unique<FrmAbout>();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+
+    QCOMPARE(about->windowTitle(), QStringLiteral("Tovrel 95 - About"));
+    QCOMPARE(about->pos(), QPoint(160, 159));
+    QCOMPARE(about->size(), QSize(441, 191));
+    QVERIFY(!about->windowIcon().isNull());
+    QVERIFY(!about->isModal());
+    // Sizable, and a title bar that the platform fills with minimize and maximize buttons.
+    QVERIFY(about->minimumSize() != about->maximumSize());
+    const Qt::WindowFlags flags = about->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::CustomizeWindowHint) ||
+            (flags.testFlag(Qt::WindowMinimizeButtonHint) &&
+             flags.testFlag(Qt::WindowMaximizeButtonHint)));
+    QVERIFY(about->findChildren<QAbstractButton*>().isEmpty());
+
+    const auto* label1 = about->findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(label1);
+    QVERIFY(label1->font().bold());
+    QVERIFY2(label1->text().startsWith(QStringLiteral("Tovrel 95 - ")) &&
+                 label1->text().size() > 12,
+             qPrintable(label1->text()));
+    for (const char* name : {"Label2", "Label3", "Label4", "Label5", "Label6"}) {
+        const auto* label = about->findChild<QLabel*>(QLatin1String(name));
+        QVERIFY2(label && !label->text().trimmed().isEmpty(), name);
+        QVERIFY2(!label->font().bold(), name);
+    }
+}
+
+void TestFrmAbout::labelsKeepTheirPlaces_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<bool>("centred");
+
+    QTest::newRow("Label1") << "Label1" << QRect(0, 0, 325, 17) << false;
+    QTest::newRow("Label2") << "Label2" << QRect(0, 16, 313, 29) << false;
+    QTest::newRow("Label3") << "Label3" << QRect(92, 92, 241, 13) << true;
+    QTest::newRow("Label6") << "Label6" << QRect(92, 104, 241, 13) << true;
+    QTest::newRow("Label5") << "Label5" << QRect(92, 116, 241, 13) << true;
+    QTest::newRow("Label4") << "Label4" << QRect(92, 128, 241, 13) << true;
+}
+
+void TestFrmAbout::labelsKeepTheirPlaces()
+{
+    QFETCH(QString, label);
+    QFETCH(QRect, place);
+    QFETCH(bool, centred);
+
+    const auto about = std::make_unique<FrmAbout>();
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
+    const auto* shown = about->findChild<QLabel*>(label);
+    QVERIFY(shown);
+    QCOMPARE(shown->geometry(), place);
+    QCOMPARE(shown->alignment().testFlag(Qt::AlignHCenter), centred);
+    // Nothing of the text is cut off.
+    if (shown->wordWrap()) {
+        QVERIFY(shown->heightForWidth(place.width()) <= place.height());
+    } else {
+        QVERIFY2(shown->fontMetrics().horizontalAdvance(shown->text()) <= place.width(),
+                 qPrintable(shown->text()));
+        QVERIFY(shown->fontMetrics().height() <= place.height());
+    }
+
+    about->resize(800, 500);
+    QTRY_COMPARE(about->size(), QSize(800, 500));
+    QCOMPARE(shown->geometry(), place);
+    about->resize(200, 100);
+    QTRY_COMPARE(about->size(), QSize(200, 100));
+    QCOMPARE(shown->geometry(), place);
+}
+
+void TestFrmAbout::modelessAndBroughtForward_data()
+{
+    QTest::addColumn<bool>("fromEdit");
+
+    QTest::newRow("from the main window") << false;
+    QTest::newRow("from the edit window") << true;
+}
+
+void TestFrmAbout::modelessAndBroughtForward()
+{
+    QFETCH(bool, fromEdit);
+
+    MessageRecorder boxes;
+    StartedProgram program;
+    QVERIFY(program.start());
+    QWidget* caller = &program.main();
+    QAction* about = program.main().ui->about;
+    if (fromEdit) {
+        program.main().ui->edit->trigger();
+        FrmEdit* edit = program.forms.frmEdit.loaded();
+        caller = edit;
+        about = edit->ui->about;
+    }
+    QVERIFY(QTest::qWaitForWindowActive(caller));
+
+    about->trigger();
+    const QPointer<FrmAbout> first = program.forms.frmAbout.loaded();
+    QVERIFY(first);
+    QVERIFY(first->isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+    // Modeless: nothing blocks the caller, which can take the focus back.
+    QVERIFY(caller->isEnabled());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    caller->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), caller);
+
+    about->trigger();
+    QCOMPARE(program.forms.frmAbout.loaded(), first.data());
+    QCOMPARE(visibleAboutWindows(), QList<FrmAbout*>{first.data()});
+    QTRY_COMPARE(QApplication::activeWindow(), first.data());
+    QVERIFY(caller->isVisible());
+    QCOMPARE(boxes.asked.size(), 0);
+}
+
+// Run in the application's own event loop, which ends when the last window closes.
+void TestFrmAbout::keepsProgramRunningWhileOnlyItIsOpen()
+{
+    MessageRecorder boxes;
+    StartedProgram program;
+    QVERIFY(program.start());
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    int closedWithMain = -1;
+    bool aboutOpenAlone = false;
+    QTimer::singleShot(0, this, [&] {
+        program.main().ui->about->trigger();
+        program.main().close();
+        closedWithMain = int(lastClosed.size());
+        QTimer::singleShot(0, this, [&] {
+            const FrmAbout* about = program.forms.frmAbout.loaded();
+            aboutOpenAlone = about && about->isVisible() && !program.main().isVisible();
+            program.forms.frmAbout.Unload();
+        });
+    });
+    QTimer bound; // only a bound, should the loop not end by itself
+    bound.setSingleShot(true);
+    connect(&bound, &QTimer::timeout, this, [] { QCoreApplication::exit(99); });
+    bound.start(30000);
+
+    QCOMPARE(QApplication::exec(), 0);
+    QCOMPARE(closedWithMain, 0);
+    QVERIFY(aboutOpenAlone);
+    QCOMPARE(lastClosed.size(), 1);
+}
+
+QTEST_MAIN(TestFrmAbout)
+#include "tst_frm_about.moc"

@@ -1,0 +1,286 @@
+#include "help_test_support.h"
+#include "help_viewer_window.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QScrollBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+namespace {
+
+// A help file with a link far enough down that following it must scroll, and text that is
+// only right when the file is read as UTF-8 HTML.
+const char kFixtureHelp[] =
+    "<html><head><meta charset=\"utf-8\"><title>Fixture help</title></head><body>\n"
+    "<h1>Fixture</h1><p><a href=\"#far\">Go far</a></p>\n"
+    "<p style=\"margin-bottom: 3000px\">Entr\xc3\xa9"
+    "es &amp; more</p>\n"
+    "<h2><a name=\"far\">Far section</a></h2><p>The end.</p>\n"
+    "</body></html>\n";
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QString viewerProgram()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tovrel95-help"));
+}
+
+// Every internal link of a document, and every anchor it names.
+void collectLinks(const QTextDocument& document, QStringList& hrefs, QSet<QString>& names)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.isAnchor()) {
+                if (format.anchorHref().startsWith(QLatin1Char('#'))) {
+                    hrefs.append(format.anchorHref().mid(1));
+                }
+                for (const QString& name : format.anchorNames()) {
+                    names.insert(name);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+class TestHelpViewer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsHelpFileAsHtml_data();
+    void showsHelpFileAsHtml();
+    void unopenableHelpFileIsNamedAndBuiltInHelpShown_data();
+    void unopenableHelpFileIsNamedAndBuiltInHelpShown();
+    void linksBackAndForward();
+    void shippedHelpLinksLeadToItsSections();
+    void realViewerStaysUp_data();
+    void realViewerStaysUp();
+    void realViewerTakesExactlyOneFile_data();
+    void realViewerTakesExactlyOneFile();
+};
+
+void TestHelpViewer::showsHelpFileAsHtml_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("relative");
+
+    QTest::newRow("absolute path") << "help" << false;
+    QTest::newRow("relative to the working folder") << "help" << true;
+    QTest::newRow("folder with blanks and shell characters") << "a b;$(x)&'q' #1" << false;
+}
+
+void TestHelpViewer::showsHelpFileAsHtml()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, relative);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QVERIFY(QDir(temp.path()).mkdir(folder));
+    const QString dir = QDir(temp.path()).filePath(folder);
+    const QString path = QDir(dir).filePath(QStringLiteral("email.hlp"));
+    writeFile(path, kFixtureHelp);
+    const CurrentFolder cwd(dir);
+    QVERIFY(cwd.entered());
+
+    HelpViewerWindow window(relative ? QStringLiteral("email.hlp") : path);
+
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tovrel 95 Help"));
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(window.note()->isHidden());
+    QCOMPARE(window.browser()->source(), QUrl::fromLocalFile(path));
+    QTextDocument* document = window.browser()->document();
+    QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),
+             QStringLiteral("Fixture help"));
+    const QString text = document->toPlainText();
+    QVERIFY2(text.contains(QStringLiteral("Entr\u00e9es & more")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("<h1>")), "read as HTML, not as plain text");
+}
+
+void TestHelpViewer::unopenableHelpFileIsNamedAndBuiltInHelpShown_data()
+{
+    QTest::addColumn<QString>("name"); // inside a fresh temporary folder
+    QTest::addColumn<QString>("make"); // what is there under that name
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("missing") << "email.hlp"
+                             << "nothing"
+                             << "The file does not exist.";
+    QTest::newRow("missing, blanks and shell characters") << "a b;$(x)&'q'.hlp"
+                                                          << "nothing"
+                                                          << "The file does not exist.";
+    QTest::newRow("dangling link") << "email.hlp"
+                                   << "dangling link"
+                                   << "The file does not exist.";
+    QTest::newRow("folder") << "email.hlp"
+                            << "folder"
+                            << "This is a folder, not a file.";
+    QTest::newRow("no read permission") << "email.hlp"
+                                        << "unreadable file"
+                                        << "The file cannot be read: Permission denied.";
+}
+
+void TestHelpViewer::unopenableHelpFileIsNamedAndBuiltInHelpShown()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, make);
+    QFETCH(QString, cause);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(name);
+    if (make == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(QDir(temp.path()).filePath(QStringLiteral("gone")), path));
+    } else if (make == QLatin1String("folder")) {
+        QVERIFY(QDir(temp.path()).mkdir(name));
+    } else if (make == QLatin1String("unreadable file")) {
+        writeFile(path, kFixtureHelp);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFile file(path); file.open(QIODevice::ReadOnly)) {
+            QSKIP("This user reads files without read permission (root).");
+        }
+    }
+
+    HelpViewerWindow window(path);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QVERIFY(window.note()->isVisible());
+    QCOMPARE(window.note()->text(),
+             QStringLiteral("Tovrel 95 could not open the help file\n") + path +
+                 QStringLiteral("\n") + cause +
+                 QStringLiteral("\nShown below is the help built into the help viewer."));
+    QCOMPARE(window.browser()->source(), QUrl(QStringLiteral("qrc:/help/email.hlp")));
+    QCOMPARE(window.browser()->document()->metaInformation(QTextDocument::DocumentTitle),
+             QStringLiteral("Tovrel 95 Help"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Tovrel 95 Help"));
+}
+
+void TestHelpViewer::linksBackAndForward()
+{
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("email.hlp"));
+    writeFile(path, kFixtureHelp);
+
+    HelpViewerWindow window(path);
+    window.resize(600, 400);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTextBrowser* browser = window.browser();
+    QVERIFY(!window.backAction()->isEnabled());
+    QVERIFY(!window.forwardAction()->isEnabled());
+
+    // Click the link where it is drawn.
+    QTextCursor link = browser->document()->find(QStringLiteral("Go far"));
+    QVERIFY(!link.isNull());
+    link.setPosition(link.selectionStart() + 2);
+    const QPoint at = browser->cursorRect(link).center();
+    QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+    QTRY_COMPARE(browser->source().fragment(), QStringLiteral("far"));
+    QVERIFY2(browser->verticalScrollBar()->value() > 0, "the far section is scrolled to");
+    QVERIFY(window.backAction()->isEnabled());
+
+    window.backAction()->trigger();
+    QTRY_COMPARE(browser->source().fragment(), QString());
+    QCOMPARE(browser->source().path(), QUrl::fromLocalFile(path).path());
+    QVERIFY(window.forwardAction()->isEnabled());
+    QVERIFY(!window.backAction()->isEnabled());
+
+    window.forwardAction()->trigger();
+    QTRY_COMPARE(browser->source().fragment(), QStringLiteral("far"));
+
+    QTest::keyClick(browser, Qt::Key_Left, Qt::AltModifier);
+    QTRY_COMPARE(browser->source().fragment(), QString());
+    QTest::keyClick(browser, Qt::Key_Right, Qt::AltModifier);
+    QTRY_COMPARE(browser->source().fragment(), QStringLiteral("far"));
+}
+
+// The help the program ships, read from the built-in copy, which is the same file.
+void TestHelpViewer::shippedHelpLinksLeadToItsSections()
+{
+    HelpViewerWindow window(QString{});
+    QCOMPARE(window.browser()->source(), HelpViewerWindow::builtInHelp());
+
+    QStringList hrefs;
+    QSet<QString> names;
+    collectLinks(*window.browser()->document(), hrefs, names);
+    QVERIFY2(hrefs.size() >= 8, "a table of contents of internal links");
+    for (const QString& href : hrefs) {
+        QVERIFY2(names.contains(href), qPrintable(QStringLiteral("#%1 leads nowhere").arg(href)));
+    }
+}
+
+void TestHelpViewer::realViewerStaysUp_data()
+{
+    QTest::addColumn<bool>("fileExists");
+
+    QTest::newRow("help file") << true;
+    QTest::newRow("missing help file") << false;
+}
+
+void TestHelpViewer::realViewerStaysUp()
+{
+    QFETCH(bool, fileExists);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QVERIFY(QDir(temp.path()).mkdir(QStringLiteral("a b;$(x)")));
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("a b;$(x)/email.hlp"));
+    if (fileExists) {
+        writeFile(path, kFixtureHelp);
+    }
+
+    QProcess viewer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    viewer.setProcessEnvironment(environment);
+    viewer.start(viewerProgram(), {path});
+    QVERIFY2(viewer.waitForStarted(), qPrintable(viewer.errorString()));
+    // A viewer that could not show its window, or refused its argument, would end by itself.
+    QVERIFY2(!viewer.waitForFinished(1500), viewer.readAllStandardError().constData());
+    viewer.kill();
+    QVERIFY(viewer.waitForFinished());
+    const QByteArray errors = viewer.readAllStandardError();
+    QVERIFY2(!errors.contains("No document for"), errors.constData());
+}
+
+void TestHelpViewer::realViewerTakesExactlyOneFile_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("none") << QStringList{};
+    QTest::newRow("two") << QStringList{QStringLiteral("a.hlp"), QStringLiteral("b.hlp")};
+}
+
+void TestHelpViewer::realViewerTakesExactlyOneFile()
+{
+    QFETCH(QStringList, arguments);
+
+    QProcess viewer;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    viewer.setProcessEnvironment(environment);
+    viewer.start(viewerProgram(), arguments);
+    QVERIFY(viewer.waitForFinished(30000));
+    QCOMPARE(viewer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(viewer.exitCode(), 2);
+    QVERIFY(viewer.readAllStandardError().contains("Usage: tovrel95-help FILE"));
+}
+
+QTEST_MAIN(TestHelpViewer)
+#include "tst_help_viewer.moc"
