@@ -45,6 +45,7 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     : Form(parent), ui(std::make_unique<Ui::FrmEdit>()), m_about(about)
 {
     ui->setupUi(this);
+    move(-23, 54); // its place when not maximized; a layout file keeps only the size
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
     setFieldsShowEntry(false);

@@ -23,6 +23,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(78, 137); // a layout file keeps only the size of a top-level window
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
 

@@ -6,20 +6,47 @@
 
 namespace window_services {
 
+// Sees every key release of the application first and hands those inside its window on.
+class Form::KeyPreview : public QObject {
+public:
+    explicit KeyPreview(Form& form) : QObject(&form), m_form(form) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
+            // A key event that a control ignores travels on to its parents; take it once,
+            // where it was first delivered: the focused control, or the window when nothing
+            // has the focus.
+            auto* widget = static_cast<QWidget*>(watched);
+            QWidget* focus = QApplication::focusWidget();
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (widget->window() == &m_form && widget == (focus ? focus : &m_form) &&
+                !key->isAutoRepeat()) {
+                m_form.Form_KeyUp(key);
+            }
+        }
+        return false;
+    }
+
+private:
+    Form& m_form;
+};
+
 Form::Form(QWidget* parent) : QMainWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
 
 Form::~Form() = default;
 
 void Form::setKeyPreview(bool on)
 {
-    if (on == m_keyPreview) {
+    if (on == (m_keyPreview != nullptr)) {
         return;
     }
-    m_keyPreview = on;
     if (on) {
-        qApp->installEventFilter(this);
+        m_keyPreview = new KeyPreview(*this);
+        qApp->installEventFilter(m_keyPreview);
     } else {
-        qApp->removeEventFilter(this);
+        delete m_keyPreview;
+        m_keyPreview = nullptr;
     }
 }
 
@@ -33,23 +60,6 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
     emit unloaded();
-}
-
-bool Form::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::KeyRelease && watched->isWidgetType()) {
-        // A key event that a control ignores travels on to its parents; take it once, where
-        // it was first delivered: the focused control, or the window when nothing has focus.
-        auto* widget = static_cast<QWidget*>(watched);
-        QWidget* focus = QApplication::focusWidget();
-        if (widget->window() == this && widget == (focus ? focus : this)) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) {
-                Form_KeyUp(key);
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 } // namespace window_services

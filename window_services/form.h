@@ -29,10 +29,12 @@ protected:
     virtual void Form_KeyUp(QKeyEvent* event) { Q_UNUSED(event); }
 
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool m_keyPreview = false;
+    class KeyPreview;
+    // A filter object of its own, so that a window's filters on its controls never see the
+    // same key release a second time.
+    KeyPreview* m_keyPreview = nullptr;
 };
 
 } // namespace window_services

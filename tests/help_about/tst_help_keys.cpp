@@ -126,15 +126,6 @@ void TestHelpKeys::helpKeyInEveryWindowAndControl()
     ProgramRecorder starter;
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
-    // These controls carry their window's own event filter as well, so the window's key
-    // preview sees the release twice.
-    const bool seenTwice =
-        starts > 0 && ((window == QLatin1String("main") && control == QLatin1String("List1")) ||
-                       control == QLatin1String("Text1") || control == QLatin1String("Text2"));
-    if (seenTwice) {
-        QEXPECT_FAIL("", "Form::eventFilter runs as app filter and as the control's filter",
-                     Continue);
-    }
     QCOMPARE(starter.started.size(), starts);
     if (starts > 0) {
         QVERIFY(starter.started.first().program.endsWith(QStringLiteral("/tovrel95-help")));
