@@ -22,7 +22,7 @@ void DataControl::setDatabaseName(const QString& name)
 
 bool DataControl::Refresh() { return Recordset().Refresh(); }
 
-Recordset& DataControl::Recordset()
+Recordset& DataControl::Recordset(QStringList* titles)
 {
     if (!m_recordset) {
         const QString file = QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath());
@@ -33,7 +33,7 @@ Recordset& DataControl::Recordset()
             if (Exclusive) {
                 m_db.exec("PRAGMA locking_mode = EXCLUSIVE");
             }
-            m_recordset = std::make_unique<store::Recordset>(m_db, RecordSource, file);
+            m_recordset = std::make_unique<store::Recordset>(m_db, RecordSource, file, titles);
         }
     }
     return *m_recordset;

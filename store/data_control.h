@@ -31,7 +31,7 @@ public:
     bool Refresh();
     // The record set, opened now if it is not open yet. If the file cannot serve, it is
     // empty and its lastError() says why.
-    store::Recordset& Recordset();
+    store::Recordset& Recordset(QStringList* titles = nullptr);
     bool isOpen() const { return m_recordset != nullptr; }
 
 private:

@@ -175,9 +175,9 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
     }
     if (!hasTitle || !hasText) {
         db.close();
-        return openError(path, QStringLiteral("Table %1 lacks the field %2.")
-                                   .arg(table, hasTitle ? QStringLiteral("Text")
-                                                        : QStringLiteral("Title")));
+        return openError(
+            path, QStringLiteral("Table %1 lacks the field %2.")
+                      .arg(table, hasTitle ? QStringLiteral("Text") : QStringLiteral("Title")));
     }
     // One file, no -wal or -shm beside it. A file that is already in this mode is not
     // written to by the pragma.

@@ -23,12 +23,13 @@ std::unique_ptr<Statement> prepare(Database& db, const QByteArray& sql)
 
 } // namespace
 
-Recordset::Recordset(Database& db, const QString& table, const QString& file)
+Recordset::Recordset(Database& db, const QString& table, const QString& file, QStringList* titles)
     : m_db(db), m_file(file)
 {
     const QByteArray t = quotedName(table);
     // Order is insertion order, always: the rowid never changes when an entry is stored.
     m_selectKeys = prepare(db, "SELECT rowid FROM " + t + " ORDER BY rowid");
+    m_selectKeysTitles = prepare(db, "SELECT rowid, Title FROM " + t + " ORDER BY rowid");
     m_selectTitle = prepare(db, "SELECT Title FROM " + t + " WHERE rowid = ?1");
     m_selectText = prepare(db, "SELECT Text FROM " + t + " WHERE rowid = ?1");
     // A NULL parameter leaves its field as it is, so only what was typed is written.
@@ -39,14 +40,15 @@ Recordset::Recordset(Database& db, const QString& table, const QString& file)
     // However stale this record set's keys are, the file always keeps one entry.
     m_delete = prepare(db, "DELETE FROM " + t + " WHERE rowid = ?1 AND EXISTS (SELECT 1 FROM " + t +
                                " WHERE rowid <> ?1)");
-    if (!m_selectKeys->isValid() || !m_selectTitle->isValid() || !m_selectText->isValid() ||
-        !m_update->isValid() || !m_insert->isValid() || !m_delete->isValid()) {
+    if (!m_selectKeys->isValid() || !m_selectKeysTitles->isValid() || !m_selectTitle->isValid() ||
+        !m_selectText->isValid() || !m_update->isValid() || !m_insert->isValid() ||
+        !m_delete->isValid()) {
         m_openError = {StoreError::Kind::Open, m_file,
                        describeSqliteError(db.errorCode(), db.errorText())};
         m_error = m_openError;
         return;
     }
-    if (!loadKeys()) {
+    if (!loadKeys(titles)) {
         m_openError = {StoreError::Kind::Open, m_file, m_error.cause};
         m_error = m_openError;
     }
@@ -80,13 +82,17 @@ bool Recordset::fail(StoreError::Kind kind)
     return false;
 }
 
-bool Recordset::loadKeys()
+bool Recordset::loadKeys(QStringList* titles)
 {
     std::vector<qint64> keys;
-    StatementUse use(*m_selectKeys);
+    Statement& select = titles ? *m_selectKeysTitles : *m_selectKeys;
+    StatementUse use(select);
     int rc;
-    while ((rc = m_selectKeys->step()) == SQLITE_ROW) {
-        keys.push_back(m_selectKeys->columnInt64(0));
+    while ((rc = select.step()) == SQLITE_ROW) {
+        keys.push_back(select.columnInt64(0));
+        if (titles) {
+            titles->append(select.columnText(1));
+        }
     }
     if (rc != SQLITE_DONE) {
         return fail(StoreError::Kind::Read);
@@ -304,12 +310,61 @@ bool Recordset::Delete()
     return true;
 }
 
-bool Recordset::Refresh()
+bool Recordset::Refresh(QStringList* titles)
 {
     if (!begin() || !store()) {
         return false;
     }
-    return loadKeys();
+    return loadKeys(titles);
+}
+
+bool Recordset::ReadTitles(QStringList& titles)
+{
+    if (!begin() || !store()) {
+        return false;
+    }
+    ReadBatch batch(*this);
+    titles.reserve(qsizetype(m_keys.size()));
+    if (!std::is_sorted(m_keys.begin(), m_keys.end())) {
+        // Keys out of order (a file whose largest rowid was taken): read them one by one.
+        for (qint64 key : m_keys) {
+            StatementUse use(*m_selectTitle);
+            m_selectTitle->bind(1, key);
+            const int rc = m_selectTitle->step();
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+                return fail(StoreError::Kind::Read);
+            }
+            titles.append(rc == SQLITE_ROW ? m_selectTitle->columnText(0) : QString());
+        }
+    } else {
+        // One pass in rowid order, matched against the keys: rows added by others since the
+        // keys were read are passed over, a row removed meanwhile gives an empty line, as
+        // reading it by its key does.
+        Statement& scan = *m_selectKeysTitles;
+        StatementUse use(scan);
+        int rc = scan.step();
+        for (qint64 key : m_keys) {
+            while (rc == SQLITE_ROW && scan.columnInt64(0) < key) {
+                rc = scan.step();
+            }
+            if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+                return fail(StoreError::Kind::Read);
+            }
+            if (rc == SQLITE_ROW && scan.columnInt64(0) == key) {
+                titles.append(scan.columnText(1));
+                rc = scan.step();
+            } else {
+                titles.append(QString());
+            }
+        }
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+            return fail(StoreError::Kind::Read);
+        }
+    }
+    // Where the walk over every entry leaves the cursor: past the last, or on the only one.
+    m_pos = m_keys.size() > 1 ? int(m_keys.size()) : 0;
+    forgetFetched();
+    return true;
 }
 
 bool Recordset::Update() { return begin() && store(); }

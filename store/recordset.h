@@ -3,6 +3,7 @@
 #include "store_error.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -24,7 +25,8 @@ enum class Column { Title, Text };
 // lastError() says why.
 class Recordset {
 public:
-    Recordset(Database& db, const QString& table, const QString& file);
+    Recordset(Database& db, const QString& table, const QString& file,
+              QStringList* titles = nullptr);
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -50,7 +52,12 @@ public:
     // nothing is removed; an entry begun by AddNew is simply discarded.
     bool Delete();
     // Reads the keys again, after storing any pending change; the first entry is current.
-    bool Refresh();
+    // With `titles`, every entry's Title is read in the same pass as the keys.
+    bool Refresh(QStringList* titles = nullptr);
+    // Every entry's Title in order, in one pass over the table, after storing any pending
+    // change. The cursor ends where a walk over all of them would: past the last entry, or
+    // on the only one.
+    bool ReadTitles(QStringList& titles);
     // Stores the pending change now, without moving.
     bool Update();
 
@@ -92,7 +99,7 @@ public:
 private:
     Recordset(Database& db, const StoreError& error);
     bool begin();
-    bool loadKeys();
+    bool loadKeys(QStringList* titles = nullptr);
     bool store();
     bool moveTo(int position);
     bool fail(StoreError::Kind kind);
@@ -104,6 +111,7 @@ private:
     QString m_file;
     StoreError m_openError;
     std::unique_ptr<Statement> m_selectKeys;
+    std::unique_ptr<Statement> m_selectKeysTitles;
     std::unique_ptr<Statement> m_selectTitle;
     std::unique_ptr<Statement> m_selectText;
     std::unique_ptr<Statement> m_update;

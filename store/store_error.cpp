@@ -14,8 +14,7 @@ QString StoreError::message() const
                               "not been changed. Tovrel 95 will now close.")
             .arg(file, cause);
     case Kind::Read:
-        return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2")
-            .arg(file, cause);
+        return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2").arg(file, cause);
     case Kind::Write:
         return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
                               "typed is kept. Try again in a moment.")

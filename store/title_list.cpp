@@ -6,41 +6,36 @@ namespace store {
 
 StoreError LoadTitleList(DataControl& data, TitleList& list, TitleLoad form)
 {
-    Recordset& rs = data.Recordset();
-    bool moved = true;
-    switch (form) {
-    case TitleLoad::Remove:
-        moved = rs.Refresh() && rs.MoveLast() && rs.MoveFirst();
-        break;
-    case TitleLoad::Full:
-        moved = rs.MoveLast() && rs.MoveFirst();
-        break;
-    case TitleLoad::SaveChanges:
-        moved = rs.MoveFirst();
-        break;
+    // Reading the keys anew (opening the file, or Refresh) reads every name in the same pass
+    // over the table. Nothing is pending then, so the moves below only place the cursor; in
+    // every other case the names are read after the moves have stored what was pending.
+    QStringList titles;
+    bool titlesRead = false;
+    if (!data.isOpen()) {
+        titlesRead = !data.Recordset(&titles).lastError().isError();
     }
+    Recordset& rs = data.Recordset();
+    if (form == TitleLoad::Remove && !titlesRead) {
+        titles.clear();
+        if (!rs.Refresh(&titles)) {
+            return rs.lastError();
+        }
+        titlesRead = true;
+    }
+    const bool moved =
+        form == TitleLoad::SaveChanges ? rs.MoveFirst() : rs.MoveLast() && rs.MoveFirst();
     if (!moved) {
         return rs.lastError();
     }
-
-    QStringList titles;
-    // An empty table has no first entry to read.
-    if (!rs.Eof()) {
-        Recordset::ReadBatch batch(rs);
-        titles.reserve(rs.RecordCount());
-        auto addCurrent = [&] {
-            titles.append(rs.value(Column::Title));
-            return !rs.lastError().isError();
-        };
-        bool ok = addCurrent();
-        if (ok && rs.RecordCount() > 1) {
-            while (ok && (ok = rs.MoveNext()) && !rs.Eof()) {
-                ok = addCurrent();
-            }
-        }
-        if (!ok) {
+    if (!titlesRead) {
+        titles.clear();
+        if (!rs.ReadTitles(titles)) {
             return rs.lastError();
         }
+    } else if (rs.RecordCount() > 1) {
+        // Where a walk over every entry leaves the cursor: past the last.
+        rs.MoveLast();
+        rs.MoveNext();
     }
     list.Clear();
     list.AddItems(titles);

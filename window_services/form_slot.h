@@ -37,10 +37,7 @@ public:
     bool isLoaded() const { return !m_form.isNull(); }
 
     // Closes the window, running its close handler; false if the handler kept it open.
-    bool Unload()
-    {
-        return !m_form || m_form->close();
-    }
+    bool Unload() { return !m_form || m_form->close(); }
 
 private:
     Factory m_factory;

@@ -33,7 +33,8 @@ QString StartProgram(const QString& program, const QStringList& arguments, Windo
             .arg(QDir::toNativeSeparators(program));
     }
     if (!info.isExecutable() || info.isDir()) {
-        return QStringLiteral("The program %1 cannot be run.").arg(QDir::toNativeSeparators(program));
+        return QStringLiteral("The program %1 cannot be run.")
+            .arg(QDir::toNativeSeparators(program));
     }
     QProcess process;
     process.setProgram(program);

@@ -14,10 +14,13 @@ void ReportError(const store::StoreError& error) { ReportError(error.message());
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/tovrel95-%1.png").arg(size), QSize(size, size));
-    }
+    static const QIcon icon = [] {
+        QIcon built;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            built.addFile(QStringLiteral(":/icons/tovrel95-%1.png").arg(size), QSize(size, size));
+        }
+        return built;
+    }();
     return icon;
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <sys/resource.h>
+#include <vector>
+
+// Small helpers shared by the benchmark programs. Times come from CLOCK_MONOTONIC, which is
+// one clock for every process of the machine, so a time taken by a parent before it starts a
+// process can be set against a time taken inside that process.
+namespace bench {
+
+inline std::int64_t monotonicNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The largest resident set this process has had so far, in KiB.
+inline long peakRssKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The median of the samples; with an even count, the mean of the two middle ones.
+inline double median(std::vector<double> samples)
+{
+    if (samples.empty()) {
+        return 0;
+    }
+    std::sort(samples.begin(), samples.end());
+    const size_t mid = samples.size() / 2;
+    return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}
+
+} // namespace bench

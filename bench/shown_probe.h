@@ -1,0 +1,63 @@
+#pragma once
+
+#include "bench_util.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWindow>
+#include <cstdint>
+#include <cstdio>
+
+namespace bench {
+
+// Watches the whole application for the first window that becomes exposed. The time is
+// taken once that expose event has been delivered, so the window's first paint is in it,
+// and then the event loop is left. Used alike by the program and the floor, so both are
+// timed to the same point.
+class ShownProbe : public QObject {
+public:
+    explicit ShownProbe(int timeoutMs = 60000)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        // A window that never shows ends the run instead of hanging the benchmark.
+        QTimer::singleShot(timeoutMs, this, [] { QCoreApplication::exit(2); });
+    }
+
+    std::int64_t shownNs() const { return m_shownNs; }
+
+    // Prints the line bench_startup reads: when main began, when the window was shown, and
+    // the peak resident set, all as this process saw them.
+    void report(std::int64_t mainNs) const
+    {
+        std::printf("main_ns=%lld shown_ns=%lld maxrss_kb=%ld\n", static_cast<long long>(mainNs),
+                    static_cast<long long>(m_shownNs), peakRssKb());
+        std::fflush(stdout);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !m_seen) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isExposed()) {
+                m_seen = true;
+                // Queued, so it runs after this expose event, and the paint it causes, are done.
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_shownNs = monotonicNs();
+                        QCoreApplication::exit(0);
+                    },
+                    Qt::QueuedConnection);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool m_seen = false;
+    std::int64_t m_shownNs = 0;
+};
+
+} // namespace bench

@@ -1,0 +1,28 @@
+// The program's start-up as the program itself runs it, up to the main window being shown:
+// the same application set-up as tovrel95, then FrmLoad's Load, which loads the hidden edit
+// window's list and the main window's list before the main window shows. Started by
+// bench_startup in a folder that holds email.mdb; prints the line of ShownProbe::report.
+
+#include "forms.h"
+#include "report.h"
+#include "shown_probe.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    const std::int64_t mainNs = bench::monotonicNs();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.Tovrel95"));
+    QApplication::setWindowIcon(window_services::ProgramIcon());
+
+    bench::ShownProbe probe;
+    Forms forms;
+    if (!forms.FrmLoad_Load()) {
+        return 1;
+    }
+    const int rc = QApplication::exec();
+    probe.report(mainNs);
+    return rc;
+}

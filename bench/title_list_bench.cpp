@@ -1,0 +1,123 @@
+// Times filling one list of entry names from an entry file, three ways, taken in turn in
+// every run so that drift of the machine falls on all three alike:
+//   fresh  LoadTitleList in its full form on a new DataControl (opening the file and reading
+//          its keys included), as a window's creation handler does;
+//   open   LoadTitleList in its full form on a DataControl that is already open;
+//   floor  one SELECT Title ... ORDER BY rowid into a QStringList and one addItems, on a
+//          connection opened for it: the least any way of filling the list can do.
+// Each time fills a new, empty list widget, made and destroyed outside the timing.
+//
+//     bench_title_list <email.mdb> [runs]
+// prints: entries=<n> fresh_ms=<median> open_ms=<median> floor_ms=<median>
+
+#include "bench_util.h"
+#include "data_control.h"
+#include "list_box.h"
+#include "title_list.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <cstdio>
+#include <memory>
+#include <sqlite3.h>
+
+namespace {
+
+std::unique_ptr<QListWidget> emptyList()
+{
+    auto list = std::make_unique<QListWidget>();
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+QStringList selectTitles(const QString& path)
+{
+    QStringList titles;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Title FROM Main ORDER BY rowid", -1, &select, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                titles.append(
+                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
+                                      sqlite3_column_bytes(select, 0)));
+            }
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return titles;
+}
+
+double load(store::DataControl& data, QListWidget& list)
+{
+    window_services::ListBoxLines lines(list);
+    QElapsedTimer timer;
+    timer.start();
+    const store::StoreError error = store::LoadTitleList(data, lines);
+    const double ms = double(timer.nsecsElapsed()) / 1e6;
+    if (error.isError()) {
+        std::fprintf(stderr, "bench_title_list: %s\n", qPrintable(error.message()));
+        std::exit(1);
+    }
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_title_list <email.mdb> [runs]\n");
+        return 2;
+    }
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+
+    store::DataControl open(path);
+    {
+        // Opens it, and warms the file cache and the allocator for every way alike.
+        auto list = emptyList();
+        load(open, *list);
+    }
+
+    std::vector<double> fresh, openMs, floor;
+    int entries = 0;
+    for (int run = 0; run < runs; ++run) {
+        {
+            auto list = emptyList();
+            auto data = std::make_unique<store::DataControl>(path);
+            QElapsedTimer timer;
+            timer.start();
+            load(*data, *list);
+            fresh.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+        {
+            auto list = emptyList();
+            openMs.push_back(load(open, *list));
+            entries = list->count();
+        }
+        {
+            auto list = emptyList();
+            QElapsedTimer timer;
+            timer.start();
+            list->addItems(selectTitles(path));
+            floor.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (list->count() != entries) {
+                std::fprintf(stderr, "bench_title_list: floor read %d names, the store %d\n",
+                             int(list->count()), entries);
+                return 1;
+            }
+        }
+    }
+    std::printf("entries=%d fresh_ms=%.2f open_ms=%.2f floor_ms=%.2f\n", entries,
+                bench::median(fresh), bench::median(openMs), bench::median(floor));
+    return 0;
+}
