@@ -1,0 +1,98 @@
+#!/usr/bin/env python3
+"""Takes the README's pictures of the real program under a private Xvfb:
+
+    python3 tests/e2e/screenshots.py --program build/tovrel95 [--out docs]
+
+or `cmake --build build --target screenshots`. It writes main-window.png, edit-window.png
+(an entry selected), confirmation.png (the "Are you sure?" box) and about.png. No window
+manager runs, so the pictures show the insides of the windows without frames, and the edit
+window is moved to the corner and given the size of the screen, as a window manager does
+when it opens maximized.
+"""
+
+import argparse
+import os
+import shutil
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import e2e_support as e2e  # noqa: E402
+
+ENTRIES = [
+    ("Thank you for your order",
+     "Dear customer,\n\nthank you for your order. It leaves our store within two working days, "
+     "and you will receive the tracking number by e-mail.\n\nKind regards"),
+    ("Out of office",
+     "Thank you for your message. I am out of the office until Monday and will answer you "
+     "then.\n\nFor urgent matters please call the front desk."),
+    ("Meeting confirmed", "Hello,\n\nthe meeting is confirmed for Tuesday at 10:00 in room 2."),
+    ("Price list on request",
+     "Dear Sir or Madam,\n\nplease find our current price list attached."),
+    ("New address", "Please note our new postal address from the first of next month."),
+]
+SCREEN = (800, 600)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", required=True, help="the built tovrel95")
+    parser.add_argument("--out", default=os.path.join(here, "..", "..", "docs"))
+    args = parser.parse_args()
+    missing = e2e.missing_tools()
+    if missing:
+        sys.exit("screenshots need " + ", ".join(missing))
+    os.environ["TOVREL95"] = os.path.abspath(args.program)
+    os.makedirs(args.out, exist_ok=True)
+
+    x = e2e.XServer("%dx%dx24" % SCREEN)
+    scratch = tempfile.mkdtemp(prefix="tovrel95-shots-")
+    program = None
+    try:
+        folder = os.path.join(scratch, "work")
+        os.mkdir(folder)
+        e2e.write_entries(os.path.join(folder, "email.mdb"), ENTRIES)
+        program = e2e.Program(x, folder, scratch)
+        shot = lambda window, name: x.screenshot(window, os.path.join(args.out, name))
+
+        main_window = program.window(what="the main window")
+        shot(main_window, "main-window.png")
+
+        x.key("alt+h", "Down", "Return")  # Help, then its second item, About
+        about = e2e.wait_until(lambda: x.windows(program.pid, "Tovrel 95 - About"), "About")[0]
+        x.focus(about)
+        shot(about, "about.png")
+
+        x.focus(main_window)
+        x.key("alt+e")
+        edit = program.wait_new_window(main_window, "the edit window")
+        x.run("xdotool", "windowmove", "--sync", str(edit), "0", "0")
+        x.run("xdotool", "windowsize", "--sync", str(edit), str(SCREEN[0]), str(SCREEN[1]))
+        x.key("Tab", "Tab", "Tab", "Tab", "Down")  # to the list; the second entry
+        e2e.wait_until(lambda: field_shows(x, ENTRIES[1][0]), "the entry in Name")
+        x.key("End")
+        shot(edit, "edit-window.png")
+
+        x.key("alt+r")
+        box = program.box("Confirmation")
+        shot(box, "confirmation.png")
+        x.key("Escape")
+    finally:
+        if program:
+            program.close()
+        x.close()
+        shutil.rmtree(scratch, ignore_errors=True)
+    for name in ("main-window.png", "edit-window.png", "confirmation.png", "about.png"):
+        print(os.path.join(args.out, name))
+
+
+def field_shows(x, text):
+    x.set_clipboard(b"sentinel")
+    x.key("ctrl+a", "ctrl+c")
+    return x.wait_clipboard_change(b"sentinel") == text.encode()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,242 @@
+"""Faults met by the real program under X: a second copy on the same file, another program's
+write lock, SIGKILL in mid-session, and entry files that cannot serve. Nothing stored may
+be lost, and no entry may take what was meant for another."""
+
+import os
+import time
+import unittest
+
+import e2e_support as e2e
+
+ENTRIES = [("Alpha", "Text A"), ("Bravo", "Text B"), ("Charlie", "Text C")]
+
+
+class Faults(e2e.E2ETestCase):
+    def open_edit(self, program):
+        main = program.window(what="the main window")
+        self.x.key("alt+e")
+        return program.wait_new_window(main, "the edit window")
+
+    def new_entry(self, title, text):
+        self.x.key("alt+n")
+        e2e.wait_until(lambda: self.copy_field() == "", "New to empty the fields")
+        self.x.type(title)
+        self.x.key("Tab")
+        self.x.type(text)
+        self.x.key("alt+s")
+
+    def select_from_text(self, line):
+        """From the Text field back to the edit window's list, then down to `line` (>= 1)."""
+        self.x.key("shift+Tab", "shift+Tab")
+        for _ in range(line):
+            self.x.key("Down", "shift+Tab")
+        self.x.key("Tab")  # the caret in Name again
+
+    def test_two_copies_on_one_file(self):
+        e2e.write_entries(self.mdb, ENTRIES)
+        first, second, viewer = self.start(), self.start(), self.start()
+        viewer_main = viewer.window(what="the third copy's main window")
+        lines = self.list_lines(viewer_main)
+        first_edit = self.open_edit(first)
+        second_edit = self.open_edit(second)
+
+        self.x.focus(first_edit)
+        self.new_entry("From first", "first's text")
+        self.wait_file([(1, "Alpha", "Text A"), (2, "Bravo", "Text B"),
+                        (3, "Charlie", "Text C"), (4, "From first", "first's text")])
+        self.x.focus(second_edit)
+        self.new_entry("From second", "second's text")
+        both = [(1, "Alpha", "Text A"), (2, "Bravo", "Text B"), (3, "Charlie", "Text C"),
+                (4, "From first", "first's text"), (5, "From second", "second's text")]
+        self.wait_file(both)
+
+        # The second copy shows Charlie; the first removes it.
+        self.select_from_text(2)
+        self.assertEqual(self.copy_field(), "Charlie")
+        self.x.focus(first_edit)
+        self.select_from_text(2)
+        self.assertEqual(self.copy_field(), "Charlie")
+        self.x.key("alt+r")
+        first.box("Confirmation")
+        self.x.key("Return")
+        remaining = [row for row in both if row[0] != 3]
+        self.wait_file(remaining)
+
+        # Typing into the removed entry and saving is refused with a message; nothing else
+        # takes the text.
+        self.x.focus(second_edit)
+        self.x.key("End")
+        self.x.type(" typed")
+        self.x.key("alt+s")
+        second.window(dialog=True, what="the message that Charlie is gone")
+        self.x.key("Return")
+        e2e.wait_until(second.no_box, "the message to close")
+        self.assertEqual(e2e.read_entries(self.mdb), remaining)
+
+        # The third copy's list is older than the removal: Charlie's line says so too.
+        self.x.set_clipboard(b"sentinel")
+        self.x.focus(viewer_main)
+        self.x.double_click(viewer_main, 40, lines[2])
+        viewer.window(dialog=True, what="the message that Charlie is gone")
+        self.x.key("Return")
+        e2e.wait_until(viewer.no_box, "the message to close")
+        self.assertEqual(self.x.clipboard(), b"sentinel")
+
+        # The typed text is kept, so the edit window stays open until the user lets it go
+        # with Remove, which then removes nothing more.
+        self.x.focus(second_edit)
+        self.x.key("alt+o")
+        second.window(dialog=True, what="the message that the text cannot be stored")
+        self.x.key("Return")
+        e2e.wait_until(second.no_box, "the message to close")
+        self.x.focus(second_edit)
+        self.x.key("alt+r")
+        second.box("Confirmation")
+        self.x.key("Return")
+        e2e.wait_until(second.no_box, "the confirmation to close")
+        self.x.focus(second_edit)
+        self.x.key("alt+o")
+        second.wait_new_window(second_edit, "the second copy's main window")
+        self.assertEqual(e2e.read_entries(self.mdb), remaining)
+        for program in (first, second, viewer):
+            self.assertTrue(program.running())
+
+    def test_write_lock_held_past_the_busy_timeout(self):
+        e2e.write_entries(self.mdb, ENTRIES[:2])
+        program = self.start()
+        edit = self.open_edit(program)
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down")  # Bravo, the caret in Name
+        self.assertEqual(self.copy_field(), "Bravo")
+        self.x.key("End")
+        self.x.type(" while locked")
+
+        locker = e2e.LockHolder(self.mdb, "BEGIN IMMEDIATE;")
+        self.addCleanup(locker.close)
+        self.x.key("alt+s")
+        program.window(dialog=True, what="the message that the file is busy")
+        self.x.key("Return")
+        e2e.wait_until(program.no_box, "the message to close")
+        self.assertEqual(e2e.read_entries(self.mdb),
+                         [(1, "Alpha", "Text A"), (2, "Bravo", "Text B")])
+
+        self.assertEqual(locker.release(), 0)
+        self.x.focus(edit)
+        self.x.key("alt+s")
+        self.wait_file([(1, "Alpha", "Text A"), (2, "Bravo while locked", "Text B")])
+        self.assertTrue(program.no_box())
+
+    def test_killed_mid_session_keeps_every_stored_entry(self):
+        e2e.write_entries(self.mdb, [("Start", "0")])
+        stored = [(1, "Start", "0")]
+        journal = self.mdb + "-journal"
+        for round_ in range(20):
+            moment = round_ % 5
+            with self.subTest(round=round_, moment=moment):
+                program = self.start()
+                late = (len(stored) + 2, "Late %d" % round_, "late text")
+                if moment == 0:
+                    program.kill()  # while it opens the file and builds its windows
+                else:
+                    self.open_edit(program)
+                    self.new_entry("Round %d" % round_, "stored %d" % round_)
+                    stored.append((len(stored) + 1, "Round %d" % round_, "stored %d" % round_))
+                    self.wait_file(stored)
+                    # Then one more entry, killed at another moment each round.
+                    self.x.key("alt+n")
+                    e2e.wait_until(lambda: self.copy_field() == "", "New to empty the fields")
+                    self.x.type(late[1])
+                    if moment >= 2:
+                        self.x.key("Tab")
+                        self.x.type(late[2])
+                    if moment == 2:
+                        # Varied on purpose, from before the access key presses the button
+                        # (about 0.1 s later) until after the write.
+                        self.x.key("alt+s")
+                        time.sleep((round_ * 0.037) % 0.25)
+                    elif moment == 3:
+                        # A reader keeps the write from finishing: the kill comes inside the
+                        # transaction, with the rollback journal on disk.
+                        reader = e2e.LockHolder(self.mdb, "BEGIN; SELECT count(*) FROM Main;")
+                        self.addCleanup(reader.close)
+                        self.x.key("alt+s")
+                        e2e.wait_until(lambda: os.path.exists(journal), "the write to begin")
+                    elif moment == 4:
+                        self.x.key("alt+s")
+                        e2e.wait_until(lambda: len(e2e.read_entries(self.mdb)) > len(stored),
+                                       "the late entry to be stored")
+                    program.kill()
+                    if moment == 3:
+                        reader.release()
+
+                self.assertEqual(e2e.integrity(self.mdb), "ok")
+                rows = e2e.read_entries(self.mdb)
+                self.assertEqual(rows[:len(stored)], stored)
+                # The late entry is in the file whole or not at all; only a finished write
+                # keeps it.
+                self.assertIn(rows[len(stored):], ([], [late]))
+                if moment in (0, 1, 3):
+                    self.assertEqual(rows, stored)
+                if moment == 4:
+                    self.assertEqual(rows[-1], late)
+                stored = rows
+        self.assertEqual(os.listdir(self.folder), ["email.mdb"])
+
+    def test_files_that_cannot_serve(self):
+        def text_file(path):
+            with open(path, "wb") as f:
+                f.write(b"Dear Sir,\r\nthis is not a database.\r\n")
+
+        def zero_bytes(path):
+            open(path, "wb").close()
+
+        def access_file(path):
+            with open(path, "wb") as f:
+                f.write(b"\x00\x01\x00\x00Standard Jet DB\x00" + bytes(4096 - 20))
+
+        def truncated(path):
+            e2e.write_entries(path, [("Entry %d" % n, "x" * 200) for n in range(100)])
+            with open(path, "r+b") as f:
+                f.truncate(4096 + 1000)
+
+        def folder(path):
+            os.mkdir(path)
+
+        def no_main(path):
+            e2e.sqlite(path, "CREATE TABLE Other (Title TEXT, Text TEXT);"
+                             "INSERT INTO Other VALUES ('a', 'b');")
+
+        def no_text_field(path):
+            e2e.sqlite(path, "CREATE TABLE Main (id INTEGER PRIMARY KEY, Title TEXT);"
+                             "INSERT INTO Main (Title) VALUES ('a');")
+
+        for make in (text_file, zero_bytes, access_file, truncated, folder, no_main,
+                     no_text_field):
+            with self.subTest(file=make.__name__):
+                folder_path = os.path.join(self.logs, make.__name__)
+                os.mkdir(folder_path)
+                path = os.path.join(folder_path, "email.mdb")
+                make(path)
+                before = snapshot(folder_path)
+                program = self.start(folder=folder_path)
+                program.window(dialog=True, what="the message about email.mdb")
+                self.assertEqual([w for w in program.windows() if not self.x.is_dialog(w)], [],
+                                 "a window beside the message")
+                self.x.key("Return")
+                self.assertNotEqual(program.wait_exit(), 0)
+                self.assertEqual(snapshot(folder_path), before)
+
+
+def snapshot(folder):
+    """Every name under `folder` with its bytes, so that any change or new file shows."""
+    found = {}
+    for root, dirs, files in os.walk(folder):
+        for name in dirs:
+            found[os.path.relpath(os.path.join(root, name), folder)] = "folder"
+        for name in files:
+            with open(os.path.join(root, name), "rb") as f:
+                found[os.path.relpath(os.path.join(root, name), folder)] = f.read()
+    return found
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,126 @@
+"""The main window of the real program under X: quick copy onto the real X clipboard, Exit,
+and F1."""
+
+import os
+import shutil
+import signal
+import unittest
+
+import e2e_support as e2e
+
+# Names begin with a capital, so each line shows as one unbroken band of dark pixels.
+ENTRIES = [
+    ("Alpha", "Dear Sir or Madam,\nthank you for your letter.\n\nKind regards\n"),
+    ("Grüße", "Viele Grüße ✓ — 日本語 €"),
+    ("Windows lines", "one\r\ntwo\tthree\r\n"),
+    ("Empty", ""),
+    ("Long", "".join("line %04d of a long text\n" % n for n in range(800))),
+]
+
+
+def end_process(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
+class QuickCopy(e2e.E2ETestCase):
+    def test_double_click_puts_the_line_entrys_text_on_the_clipboard(self):
+        e2e.write_entries(self.mdb, ENTRIES)
+        program = self.start()
+        window = program.window(what="the main window")
+        lines = self.list_lines(window)
+        self.assertEqual(len(lines), len(ENTRIES), "one line a name")
+
+        # Out of order, so that each copy has to come from the line clicked.
+        for index in (1, 0, 4, 3, 2, 3):
+            title, text = ENTRIES[index]
+            with self.subTest(line=index, title=title):
+                self.x.set_clipboard(b"sentinel")
+                self.x.double_click(window, 40, lines[index])
+                self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), text.encode())
+
+        # For keyboard users Enter copies the selected line: Up from the last one clicked.
+        self.x.set_clipboard(b"sentinel")
+        self.x.key("Up", "Return")
+        self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), ENTRIES[2][1].encode())
+
+        self.assertTrue(program.running())
+        self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], ENTRIES)
+
+
+class ExitAndHelp(e2e.E2ETestCase):
+    def test_exit_ends_the_program_and_leaves_no_window(self):
+        for after_edit in (False, True):
+            with self.subTest(after_edit=after_edit):
+                e2e.write_entries(self.mdb, [("One", "1")])
+                program = self.start()
+                window = program.window(what="the main window")
+                if after_edit:
+                    self.x.key("alt+e")
+                    edit = program.wait_new_window(window, "the edit window")
+                    self.x.key("alt+o")
+                    window = program.wait_new_window(edit, "the main window again")
+                self.x.key("alt+f")
+                self.x.key("Return")  # the menu opens on its one item, Exit
+                self.assertEqual(program.wait_exit(), 0)
+                self.assertEqual(self.x.visible_windows(), [])
+                os.remove(self.mdb)
+
+    def test_f1_starts_the_help_viewer(self):
+        viewer = os.path.join(os.path.dirname(e2e.program_path()), "tovrel95-help")
+        if not os.access(viewer, os.X_OK):
+            self.skipTest("tovrel95-help is not built beside tovrel95")
+        e2e.write_entries(self.mdb, [("One", "1")])
+        program = self.start()
+        program.window(what="the main window")
+        argv = [viewer.encode(), os.path.join(self.folder, "email.hlp").encode()]
+
+        def viewer_pids():
+            found = []
+            for name in filter(str.isdigit, os.listdir("/proc")):
+                try:
+                    with open("/proc/%s/cmdline" % name, "rb") as f:
+                        if f.read().split(b"\0")[:2] == argv:
+                            found.append(int(name))
+                except OSError:
+                    pass
+            return found
+
+        self.x.key("F1")
+        for pid in e2e.wait_until(viewer_pids, "a process tovrel95-help on email.hlp"):
+            self.addCleanup(end_process, pid)
+        self.assertTrue(program.running())
+        self.assertTrue(program.no_box(), "a message box came up beside the viewer")
+
+    # Form's key preview takes a key release again when it travels on to the window after
+    # the handler ran a modal box and the focus moved meanwhile: two boxes for one F1.
+    @unittest.expectedFailure
+    def test_f1_without_the_viewer_says_so_once(self):
+        # A copy of the program in a folder of its own has no viewer beside it.
+        alone = os.path.join(self.logs, "alone")
+        os.mkdir(alone)
+        copy = os.path.join(alone, "tovrel95")
+        shutil.copy2(e2e.program_path(), copy)
+        e2e.write_entries(self.mdb, [("One", "1")])
+        program = self.start(program=copy)
+        window = program.window(what="the main window")
+        lines = self.list_lines(window)
+        self.x.key("F1")
+        box = program.window(dialog=True, what="the message that help cannot open")
+        self.x.key("Return")
+        e2e.wait_until(lambda: box not in program.windows(), "the message box to close")
+        # A quick copy gets through only while no box blocks the window.
+        self.x.set_clipboard(b"sentinel")
+        self.x.focus(window)
+        self.x.double_click(window, 40, lines[0])
+        e2e.wait_until(lambda: not program.no_box() or self.x.clipboard() != b"sentinel",
+                       "a quick copy or another box")
+        self.assertTrue(program.no_box(), "a second box for the same F1")
+        self.assertEqual(self.x.clipboard(), b"1")
+        self.assertTrue(program.running())
+
+
+if __name__ == "__main__":
+    unittest.main()
