@@ -48,6 +48,7 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     move(-23, 54); // its place when not maximized; a layout file keeps only the size
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
+    clickAtOnceOnAccessKey({ui->CmdOK, ui->CmdNew, ui->CmdRemove, ui->CmdSave});
     setFieldsShowEntry(false);
 
     connect(ui->CmdOK, &QPushButton::clicked, this, &FrmEdit::CmdOK_Click);
@@ -257,12 +258,7 @@ void FrmEdit::focusInEvent(QFocusEvent* event)
     Form_GotFocus();
 }
 
-void FrmEdit::Form_KeyUp(QKeyEvent* event)
-{
-    if (help_about::IsHelpKey(event)) {
-        help_about::LaunchHelp();
-    }
-}
+bool FrmEdit::Form_KeyUp(QKeyEvent* event) { return help_about::HelpKeyUp(event); }
 
 bool FrmEdit::eventFilter(QObject* watched, QEvent* event)
 {

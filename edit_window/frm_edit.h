@@ -37,7 +37,7 @@ signals:
 
 protected:
     void Form_Unload(bool& cancel) override;
-    void Form_KeyUp(QKeyEvent* event) override;
+    bool Form_KeyUp(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

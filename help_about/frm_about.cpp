@@ -22,15 +22,17 @@ FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmA
 
 FrmAbout::~FrmAbout() = default;
 
-void FrmAbout::Form_KeyUp(QKeyEvent* event)
-{
-    if (help_about::IsHelpKey(event)) {
-        help_about::LaunchHelp();
-    }
-}
+bool FrmAbout::Form_KeyUp(QKeyEvent* event) { return help_about::HelpKeyUp(event); }
 
 namespace help_about {
-bool IsHelpKey(const QKeyEvent* event) { return event->key() == Qt::Key_F1; }
+bool HelpKeyUp(const QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_F1) {
+        return false;
+    }
+    LaunchHelp();
+    return true;
+}
 
 void ShowAbout(window_services::FormSlot<FrmAbout>& about)
 {

@@ -18,15 +18,16 @@ public:
     ~FrmAbout() override;
 
 protected:
-    void Form_KeyUp(QKeyEvent* event) override;
+    bool Form_KeyUp(QKeyEvent* event) override;
 
 private:
     std::unique_ptr<Ui::FrmAbout> ui;
 };
 
 namespace help_about {
-// Handles F1 the same way in every window: on release, whatever Shift, Ctrl or Alt say.
-bool IsHelpKey(const QKeyEvent* event);
+// F1 in every window, on release and whatever Shift, Ctrl or Alt say, opens the help; no other
+// key is handled. Answers whether the key was F1.
+bool HelpKeyUp(const QKeyEvent* event);
 // Shows the About window, or brings the one that is open forward.
 void ShowAbout(window_services::FormSlot<FrmAbout>& about);
 } // namespace help_about

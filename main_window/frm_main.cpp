@@ -94,12 +94,7 @@ void FrmMain::help1_Click() { help_about::LaunchHelp(); }
 
 void FrmMain::about_Click() { help_about::ShowAbout(m_forms.frmAbout); }
 
-void FrmMain::Form_KeyUp(QKeyEvent* event)
-{
-    if (help_about::IsHelpKey(event)) {
-        help_about::LaunchHelp();
-    }
-}
+bool FrmMain::Form_KeyUp(QKeyEvent* event) { return help_about::HelpKeyUp(event); }
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {

@@ -31,7 +31,7 @@ public:
     std::unique_ptr<Ui::FrmMain> ui;
 
 protected:
-    void Form_KeyUp(QKeyEvent* event) override;
+    bool Form_KeyUp(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -1,8 +1,10 @@
 #include "form.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 namespace window_services {
 
@@ -20,9 +22,11 @@ public:
             auto* widget = static_cast<QWidget*>(watched);
             QWidget* focus = QApplication::focusWidget();
             auto* key = static_cast<QKeyEvent*>(event);
+            // A handled key stops here: a box the handler showed has taken the focus away,
+            // and the event would otherwise match again on its way to the window.
             if (widget->window() == &m_form && widget == (focus ? focus : &m_form) &&
                 !key->isAutoRepeat()) {
-                m_form.Form_KeyUp(key);
+                return m_form.Form_KeyUp(key);
             }
         }
         return false;
@@ -30,6 +34,25 @@ public:
 
 private:
     Form& m_form;
+};
+
+class Form::AccessKeyClick : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            auto* button = static_cast<QAbstractButton*>(watched);
+            // The focus stays where it was, as with Qt's own access-key click.
+            if (button->isEnabled()) {
+                button->click();
+            }
+            return true;
+        }
+        return false;
+    }
 };
 
 Form::Form(QWidget* parent) : QMainWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
@@ -47,6 +70,14 @@ void Form::setKeyPreview(bool on)
     } else {
         delete m_keyPreview;
         m_keyPreview = nullptr;
+    }
+}
+
+void Form::clickAtOnceOnAccessKey(const QList<QAbstractButton*>& buttons)
+{
+    auto* filter = new AccessKeyClick(this);
+    for (QAbstractButton* button : buttons) {
+        button->installEventFilter(filter);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 
+class QAbstractButton;
 class QKeyEvent;
 
 namespace window_services {
@@ -19,6 +20,10 @@ public:
     // Makes every key release inside the window reach Form_KeyUp before the control that
     // has the focus sees it.
     void setKeyPreview(bool on);
+    // A button's access key clicks it at once, not after the short pressed look Qt shows
+    // first: keys typed right after it then go where the click has put the focus, never into
+    // the entry the click is leaving.
+    void clickAtOnceOnAccessKey(const QList<QAbstractButton*>& buttons);
 
 signals:
     // The window has closed for good; it will be destroyed once its handlers have returned.
@@ -26,12 +31,18 @@ signals:
 
 protected:
     virtual void Form_Unload(bool& cancel) { Q_UNUSED(cancel); }
-    virtual void Form_KeyUp(QKeyEvent* event) { Q_UNUSED(event); }
+    // Answers whether it handled the key; a handled key goes no further.
+    virtual bool Form_KeyUp(QKeyEvent* event)
+    {
+        Q_UNUSED(event);
+        return false;
+    }
 
     void closeEvent(QCloseEvent* event) override;
 
 private:
     class KeyPreview;
+    class AccessKeyClick;
     // A filter object of its own, so that a window's filters on its controls never see the
     // same key release a second time.
     KeyPreview* m_keyPreview = nullptr;

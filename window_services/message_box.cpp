@@ -30,6 +30,12 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     box.setTextFormat(Qt::PlainText);
     QPushButton* ok = box.addButton(QMessageBox::Ok);
     QPushButton* cancel = buttons == OkCancel ? box.addButton(QMessageBox::Cancel) : nullptr;
+    // Plain captions: some styles put pictures on the standard buttons.
+    for (QPushButton* button : {ok, cancel}) {
+        if (button) {
+            button->setIcon(QIcon());
+        }
+    }
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
     box.exec();

@@ -94,9 +94,6 @@ class ExitAndHelp(e2e.E2ETestCase):
         self.assertTrue(program.running())
         self.assertTrue(program.no_box(), "a message box came up beside the viewer")
 
-    # Form's key preview takes a key release again when it travels on to the window after
-    # the handler ran a modal box and the focus moved meanwhile: two boxes for one F1.
-    @unittest.expectedFailure
     def test_f1_without_the_viewer_says_so_once(self):
         # A copy of the program in a folder of its own has no viewer beside it.
         alone = os.path.join(self.logs, "alone")

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "entry_fixture.h"
+#include "forms.h"
+#include "message_box.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class FrmMain;
+class QListWidget;
+
+namespace edit_test {
+
+using Entries = std::vector<fixture::Entry>;
+
+// The program's windows on a fresh entry file in a folder of its own, the edit window opened
+// from the main window's menu just as the user opens it.
+class EditSession {
+public:
+    EditSession();
+    ~EditSession();
+    EditSession(const EditSession&) = delete;
+    EditSession& operator=(const EditSession&) = delete;
+
+    // Writes the entry file, starts the windows and opens the edit window; false when that
+    // did not work, with the reason in the test log.
+    [[nodiscard]] bool open(const Entries& entries);
+
+    // Acts on the edit window as the user does, one step a line:
+    //   "select N"    clicks line N of the list
+    //   "name TEXT"   types TEXT at the end of Name; "text TEXT" likewise in Text
+    //   "new", "save", "remove", "ok"   click that button
+    //   "close box"   closes the window as its close box does
+    void run(const QStringList& steps);
+
+    FrmEdit* edit() const { return forms->frmEdit.loaded(); }
+    FrmMain* main() const { return forms->frmMain.loaded(); }
+
+    QString file;
+    std::unique_ptr<Forms> forms;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+};
+
+void clickLine(QListWidget& list, int row);
+void doubleClickLine(QListWidget& list, int row);
+QStringList lines(const QListWidget& list);
+QStringList titlesOf(const Entries& entries);
+// Each box asked for as "caption|prompt|button set", for comparing with literals.
+QStringList boxes(const QList<window_services::MessageRequest>& asked);
+
+} // namespace edit_test
