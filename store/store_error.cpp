@@ -21,8 +21,8 @@ QString StoreError::message() const
             .arg(file, cause);
     case Kind::Removed:
         return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
-                              "typed is kept in the fields. To keep it, copy it into a new "
-                              "entry (New); Remove discards it.")
+                              "typed is kept in the fields. New keeps it as a new entry; "
+                              "Remove discards it.")
             .arg(file, cause);
     }
     return {};
