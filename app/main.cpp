@@ -8,7 +8,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.Tovrel95"));
-    QApplication::setWindowIcon(window_services::ProgramIcon());
+    QApplication::setWindowIcon(ProgramIcon());
 
     Forms forms;
     if (!forms.FrmLoad_Load()) {

@@ -16,7 +16,7 @@ FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmA
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
-    setWindowIcon(window_services::ProgramIcon());
+    setWindowIcon(ProgramIcon());
     setKeyPreview(true);
 }
 

@@ -12,16 +12,4 @@ void ReportError(const QString& message)
 
 void ReportError(const store::StoreError& error) { ReportError(error.message()); }
 
-QIcon ProgramIcon()
-{
-    static const QIcon icon = [] {
-        QIcon built;
-        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-            built.addFile(QStringLiteral(":/icons/tovrel95-%1.png").arg(size), QSize(size, size));
-        }
-        return built;
-    }();
-    return icon;
-}
-
 } // namespace window_services

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QIcon>
+#include "program_icon.h"
+
 #include <QString>
 
 namespace store {
@@ -15,7 +16,5 @@ inline constexpr const char* kProgramTitle = "Tovrel 95";
 // Shows what failed under the program's title, with OK alone.
 void ReportError(const QString& message);
 void ReportError(const store::StoreError& error);
-
-QIcon ProgramIcon();
 
 } // namespace window_services

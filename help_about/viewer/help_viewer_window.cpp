@@ -1,5 +1,7 @@
 #include "help_viewer_window.h"
 
+#include "program_icon.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -12,16 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The same icon as the program's windows, from the same pictures.
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/tovrel95-%1.png").arg(size), QSize(size, size));
-    }
-    return icon;
-}
 
 // Empty when the file can be read, else why not, in plain words.
 QString unreadableBecause(const QString& path)
@@ -49,7 +41,7 @@ HelpViewerWindow::HelpViewerWindow(const QString& helpFile, QWidget* parent)
     : QMainWindow(parent), m_browser(new QTextBrowser), m_note(new QLabel)
 {
     setWindowTitle(QStringLiteral("Tovrel 95 Help"));
-    setWindowIcon(programIcon());
+    setWindowIcon(ProgramIcon());
     // The toolbar's context menu would let the user hide Back and Forward for good.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
