@@ -136,13 +136,18 @@ void FrmEdit::List1_Click()
         return;
     }
     store::Recordset& rs = Data1.Recordset();
-    if (!rs.MoveFirst() || !rs.SetAbsolutePosition(index)) {
+    const bool stored = rs.MoveFirst();
+    if (!stored || !rs.SetAbsolutePosition(index)) {
         const store::StoreError error = rs.lastError();
-        // The entry being edited is still the one in the fields; the list says so too.
         const QSignalBlocker quiet(ui->List1);
         ui->List1->clearSelection();
-        if (QListWidgetItem* item = ui->List1->item(rs.AbsolutePosition())) {
-            item->setSelected(true);
+        if (!stored) {
+            // Nothing moved: the fields still show the entry being edited; the list says so.
+            if (QListWidgetItem* item = ui->List1->item(rs.AbsolutePosition())) {
+                item->setSelected(true);
+            }
+        } else {
+            setFieldsShowEntry(false);
         }
         ReportError(error);
         return;

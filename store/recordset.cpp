@@ -28,7 +28,6 @@ Recordset::Recordset(Database& db, const QString& table, const QString& file, QS
 {
     const QByteArray t = quotedName(table);
     // Order is insertion order, always: the rowid never changes when an entry is stored.
-    m_selectKeys = prepare(db, "SELECT rowid FROM " + t + " ORDER BY rowid");
     m_selectKeysTitles = prepare(db, "SELECT rowid, Title FROM " + t + " ORDER BY rowid");
     m_selectTitle = prepare(db, "SELECT Title FROM " + t + " WHERE rowid = ?1");
     m_selectText = prepare(db, "SELECT Text FROM " + t + " WHERE rowid = ?1");
@@ -40,9 +39,8 @@ Recordset::Recordset(Database& db, const QString& table, const QString& file, QS
     // However stale this record set's keys are, the file always keeps one entry.
     m_delete = prepare(db, "DELETE FROM " + t + " WHERE rowid = ?1 AND EXISTS (SELECT 1 FROM " + t +
                                " WHERE rowid <> ?1)");
-    if (!m_selectKeys->isValid() || !m_selectKeysTitles->isValid() || !m_selectTitle->isValid() ||
-        !m_selectText->isValid() || !m_update->isValid() || !m_insert->isValid() ||
-        !m_delete->isValid()) {
+    if (!m_selectKeysTitles->isValid() || !m_selectTitle->isValid() || !m_selectText->isValid() ||
+        !m_update->isValid() || !m_insert->isValid() || !m_delete->isValid()) {
         m_openError = {StoreError::Kind::Open, m_file,
                        describeSqliteError(db.errorCode(), db.errorText())};
         m_error = m_openError;
@@ -85,7 +83,8 @@ bool Recordset::fail(StoreError::Kind kind)
 bool Recordset::loadKeys(QStringList* titles)
 {
     std::vector<qint64> keys;
-    Statement& select = titles ? *m_selectKeysTitles : *m_selectKeys;
+    // The names come with the keys at little cost: the same pages are read either way.
+    Statement& select = *m_selectKeysTitles;
     StatementUse use(select);
     int rc;
     while ((rc = select.step()) == SQLITE_ROW) {

@@ -110,7 +110,6 @@ private:
     Database& m_db;
     QString m_file;
     StoreError m_openError;
-    std::unique_ptr<Statement> m_selectKeys;
     std::unique_ptr<Statement> m_selectKeysTitles;
     std::unique_ptr<Statement> m_selectTitle;
     std::unique_ptr<Statement> m_selectText;
