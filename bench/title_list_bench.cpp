@@ -12,6 +12,7 @@
 
 #include "bench_util.h"
 #include "data_control.h"
+#include "floor_titles.h"
 #include "list_box.h"
 #include "title_list.h"
 
@@ -20,7 +21,6 @@
 #include <QListWidget>
 #include <cstdio>
 #include <memory>
-#include <sqlite3.h>
 
 namespace {
 
@@ -29,27 +29,6 @@ std::unique_ptr<QListWidget> emptyList()
     auto list = std::make_unique<QListWidget>();
     list->setUniformItemSizes(true);
     return list;
-}
-
-QStringList selectTitles(const QString& path)
-{
-    QStringList titles;
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT Title FROM Main ORDER BY rowid", -1, &select, nullptr) ==
-            SQLITE_OK) {
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                titles.append(
-                    QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, 0)),
-                                      sqlite3_column_bytes(select, 0)));
-            }
-        }
-        sqlite3_finalize(select);
-    }
-    sqlite3_close(db);
-    return titles;
 }
 
 double load(store::DataControl& data, QListWidget& list)
@@ -108,7 +87,7 @@ int main(int argc, char* argv[])
             auto list = emptyList();
             QElapsedTimer timer;
             timer.start();
-            list->addItems(selectTitles(path));
+            list->addItems(bench::floorTitles(path.toUtf8().constData()));
             floor.push_back(double(timer.nsecsElapsed()) / 1e6);
             if (list->count() != entries) {
                 std::fprintf(stderr, "bench_title_list: floor read %d names, the store %d\n",
