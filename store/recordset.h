@@ -81,9 +81,9 @@ public:
 
     const StoreError& lastError() const { return m_error; }
 
-    // Holds one read transaction over many reads, so that walking the whole table takes the
-    // file's lock once rather than once an entry. Use it only between moves that have
-    // nothing pending to store.
+private:
+    // Holds one read transaction over many reads, so that reading every entry takes the
+    // file's lock once rather than once an entry. Only while nothing is pending to store.
     class ReadBatch {
     public:
         explicit ReadBatch(Recordset& rs);
@@ -96,7 +96,6 @@ public:
         bool m_began = false;
     };
 
-private:
     Recordset(Database& db, const StoreError& error);
     bool begin();
     bool loadKeys(QStringList* titles = nullptr);
