@@ -1,6 +1,7 @@
 #include "frm_edit.h"
 
 #include "clipboard.h"
+#include "field_text.h"
 #include "frm_about.h"
 #include "launch_help.h"
 #include "list_box.h"
@@ -12,26 +13,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
-#include <QTextDocumentFragment>
+#include <limits>
 
 using namespace window_services;
 
 namespace {
-
-constexpr int kNameMaxLength = 64;
-
-// The Text field shows every line break as a bare line feed. Comparing against what the field
-// would show keeps a stored entry's own line breaks (CR LF from another tool, say) from
-// counting as a change when the entry is merely selected.
-QString asShownInTextField(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (QChar breakChar :
-         {QChar(u'\r'), QChar(QChar::LineSeparator), QChar(QChar::ParagraphSeparator)}) {
-        text.replace(breakChar, QLatin1Char('\n'));
-    }
-    return text;
-}
 
 bool isClipboardKey(const QKeyEvent* key)
 {
@@ -64,11 +50,11 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     connect(ui->help1, &QAction::triggered, this, &FrmEdit::help1_Click);
     connect(ui->about, &QAction::triggered, this, &FrmEdit::about_Click);
 
-    // A name the user types stops at 64 characters; a longer one stored by another tool is
-    // shown whole and may only get shorter.
-    connect(ui->Text1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        ui->Text1->setMaxLength(std::max(kNameMaxLength, int(text.size())));
-    });
+    // The field takes a name of any length, so that showing a long one stored by another tool
+    // never cuts it (a cut would count as typing); what the user puts in is held to 64
+    // characters by fitTypedName, which cuts between characters.
+    ui->Text1->setMaxLength(std::numeric_limits<int>::max());
+    connect(ui->Text1, &QLineEdit::textEdited, this, &FrmEdit::fitTypedName);
 
     // The fields' own Ctrl+X, Ctrl+C and Ctrl+V would bypass the Edit menu's commands.
     ui->Text1->installEventFilter(this);
@@ -98,14 +84,27 @@ void FrmEdit::setFieldsShowEntry(bool showing)
     ui->Text2->setReadOnly(!showing);
 }
 
-void FrmEdit::setNameText(const QString& text)
+void FrmEdit::setNameText(const QString& text) { ui->Text1->setText(text); }
+
+void FrmEdit::fitTypedName()
 {
-    ui->Text1->setMaxLength(std::max(kNameMaxLength, int(text.size())));
-    ui->Text1->setText(text);
+    // Typing, Cut, Paste, a drop or an input method: whatever the user put in is one line and
+    // fits, or the part that does not fit is left out, never half a character.
+    const QString after = ui->Text1->text();
+    const field_text::Change change =
+        field_text::changeBetween(m_nameBeforeEdit, after, ui->Text1->cursorPosition());
+    const QString added = after.mid(change.from, change.added);
+    const QString kept =
+        field_text::nameInsertion(added, after.size() - change.added, m_nameBeforeEdit.size());
+    if (kept != added) {
+        ui->Text1->setText(after.left(change.from) + kept + after.mid(change.from + change.added));
+        ui->Text1->setCursorPosition(change.from + int(kept.size()));
+    }
 }
 
 void FrmEdit::Text1_Change()
 {
+    m_nameBeforeEdit = ui->Text1->text();
     if (mirroring()) {
         Textt1.setText(ui->Text1->text());
     }
@@ -114,11 +113,22 @@ void FrmEdit::Text1_Change()
 void FrmEdit::Text2_Change()
 {
     if (mirroring()) {
-        const QString shown = ui->Text2->toPlainText();
-        if (shown != asShownInTextField(Textt2.text())) {
-            Textt2.setText(shown);
+        // The field cannot keep a text's kinds of line break apart, so only the part the user
+        // changed is taken from it; everything else keeps its stored characters, and a mere
+        // selection changes nothing at all.
+        const QString stored = Textt2.text();
+        const QString updated = field_text::storedAfterEdit(
+            stored, ui->Text2->document()->toRawText(), ui->Text2->textCursor().position());
+        if (updated != stored) {
+            Textt2.setText(updated);
         }
     }
+}
+
+QString FrmEdit::textSelection(const QTextCursor& cursor)
+{
+    return field_text::selectionOf(Textt2.text(), ui->Text2->document()->toRawText(),
+                                   cursor.selectionStart(), cursor.selectionEnd());
 }
 
 void FrmEdit::showEntry()
@@ -171,7 +181,7 @@ void FrmEdit::CmdNew_Click()
     // stored there; the new entry takes it instead, so nothing typed is lost.
     const bool carryOver = rs.currentRemoved() && rs.hasPendingChange();
     const QString typedName = ui->Text1->text();
-    const QString typedText = ui->Text2->toPlainText();
+    const QString typedText = Textt2.text();
     if (carryOver && !rs.Delete()) {
         ReportError(rs.lastError());
         return;
@@ -285,7 +295,7 @@ void FrmEdit::cut_Click()
         }
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(active)) {
         QTextCursor cursor = text->textCursor();
-        SetText(cursor.selection().toPlainText());
+        SetText(textSelection(cursor));
         if (!text->isReadOnly()) {
             cursor.removeSelectedText();
         }
@@ -298,7 +308,7 @@ void FrmEdit::copy_Click()
     if (auto* line = qobject_cast<QLineEdit*>(active)) {
         SetText(line->selectedText());
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(active)) {
-        SetText(text->textCursor().selection().toPlainText());
+        SetText(textSelection(text->textCursor()));
     }
 }
 
@@ -306,7 +316,8 @@ void FrmEdit::paste_Click()
 {
     QWidget* active = focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(active); line && !line->isReadOnly()) {
-        line->insert(GetText());
+        line->insert(field_text::nameInsertion(
+            GetText(), line->text().size() - line->selectedText().size(), line->text().size()));
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(active); text && !text->isReadOnly()) {
         text->insertPlainText(GetText());
     }

@@ -5,6 +5,7 @@
 #include "form_slot.h"
 #include "title_list.h"
 
+#include <QTextCursor>
 #include <memory>
 
 class FrmAbout;
@@ -62,6 +63,11 @@ private:
     // an entry the user cannot see.
     void setFieldsShowEntry(bool showing);
     void setNameText(const QString& text);
+    void fitTypedName();
+    // The Text field's selection with the characters the entry holds there.
+    QString textSelection(const QTextCursor& cursor);
 
     window_services::FormSlot<FrmAbout>& m_about;
+    // The Name field's text before the edit now under way: what the limit is measured on.
+    QString m_nameBeforeEdit;
 };

@@ -1,5 +1,6 @@
 #include "sqlite_db.h"
 
+#include <QStringDecoder>
 #include <sqlite3.h>
 
 namespace store {
@@ -97,7 +98,13 @@ qint64 Statement::columnInt64(int column) const { return sqlite3_column_int64(m_
 QString Statement::columnText(int column) const
 {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    return text ? QString::fromUtf8(text, sqlite3_column_bytes(m_stmt, column)) : QString();
+    if (!text) {
+        return QString();
+    }
+    // A field is a whole text, not the start of a stream: a leading U+FEFF is one of its
+    // characters and stays, where QString::fromUtf8 would drop it as a byte order mark.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)));
 }
 
 } // namespace store

@@ -1,6 +1,7 @@
 #include "entry_fixture.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTest>
 #include <sqlite3.h>
 
@@ -63,8 +64,12 @@ std::vector<Entry> readEntries(const QString& path)
     sqlite3_prepare_v2(c.db, "SELECT Title, Text FROM Main ORDER BY rowid", -1, &select, nullptr);
     while (sqlite3_step(select) == SQLITE_ROW) {
         auto text = [&](int column) {
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
-                                     sqlite3_column_bytes(select, column));
+            // Kept whole: a leading U+FEFF is a character of the field, not a byte order mark.
+            QStringDecoder decoder(QStringConverter::Utf8,
+                                   QStringConverter::Flag::ConvertInitialBom);
+            return QString(decoder.decode(
+                QByteArrayView(reinterpret_cast<const char*>(sqlite3_column_text(select, column)),
+                               sqlite3_column_bytes(select, column))));
         };
         entries.emplace_back(text(0), text(1));
     }
@@ -79,6 +84,23 @@ QStringList readTitles(const QString& path)
         titles.append(entry.first);
     }
     return titles;
+}
+
+QStringList readRowBytes(const QString& path)
+{
+    Connection c(path);
+    QStringList rows;
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(c.db,
+                       "SELECT rowid || ' ' || typeof(Title) || ' ' || hex(Title) || ' ' || "
+                       "typeof(Text) || ' ' || hex(Text) FROM Main ORDER BY rowid",
+                       -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        rows.append(
+            QString::fromLatin1(reinterpret_cast<const char*>(sqlite3_column_text(select, 0))));
+    }
+    sqlite3_finalize(select);
+    return rows;
 }
 
 QByteArray fileBytes(const QString& path)

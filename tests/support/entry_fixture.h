@@ -18,6 +18,9 @@ void execSql(const QString& path, const QString& sql);
 // Every entry of table Main in rowid order.
 std::vector<Entry> readEntries(const QString& path);
 QStringList readTitles(const QString& path);
+// Every row of table Main as SQLite holds it: its rowid and each field's type and bytes, for
+// telling whether anything was written at all.
+QStringList readRowBytes(const QString& path);
 QByteArray fileBytes(const QString& path);
 
 } // namespace fixture
