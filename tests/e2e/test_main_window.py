@@ -15,6 +15,8 @@ ENTRIES = [
     ("Windows lines", "one\r\ntwo\tthree\r\n"),
     ("Empty", ""),
     ("Long", "".join("line %04d of a long text\n" % n for n in range(800))),
+    # Characters that readers and text fields like to change: each must reach X as stored.
+    ("Marks", "\ufeffNo\u00a0break\u2028line\r\nnext\u0085end\u200d\U0001f44d\ufdd0"),
 ]
 
 
@@ -34,7 +36,7 @@ class QuickCopy(e2e.E2ETestCase):
         self.assertEqual(len(lines), len(ENTRIES), "one line a name")
 
         # Out of order, so that each copy has to come from the line clicked.
-        for index in (1, 0, 4, 3, 2, 3):
+        for index in (1, 0, 5, 4, 3, 2, 3):
             title, text = ENTRIES[index]
             with self.subTest(line=index, title=title):
                 self.x.set_clipboard(b"sentinel")
