@@ -16,8 +16,9 @@ bool isTextFieldBreak(QChar c)
            c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 
-// textFieldKey(), and for each of its characters where it begins in `stored`; one more
-// entry, stored.size(), closes the list.
+// A stored text as it compares with the Text field, every line break one U+2029, and for
+// each of its characters where it begins in `stored`; one more entry, stored.size(), closes
+// the list.
 QString keyWithStarts(const QString& stored, std::vector<qsizetype>& starts)
 {
     QString key;
@@ -36,6 +37,14 @@ QString keyWithStarts(const QString& stored, std::vector<qsizetype>& starts)
     return key;
 }
 
+// The Text field's raw text as it compares with a stored text: U+2028 counts as a line break.
+QString textFieldKeyOfShown(const QString& rawShown)
+{
+    QString key = rawShown;
+    key.replace(QChar::LineSeparator, kBlockBreak);
+    return key;
+}
+
 QString lineBreakStyle(const QString& stored)
 {
     for (qsizetype i = 0; i < stored.size(); ++i) {
@@ -48,6 +57,32 @@ QString lineBreakStyle(const QString& stored)
         }
     }
     return QStringLiteral("\n");
+}
+
+QString asOneLine(QString text)
+{
+    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    for (QChar& c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x0085) ||
+            c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+            c = u' ';
+        }
+    }
+    return text;
+}
+
+QString fitted(const QString& text, int room)
+{
+    if (text.size() <= room) {
+        return text;
+    }
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype cut = 0;
+    for (qsizetype next = characters.toNextBoundary(); next != -1 && next <= room;
+         next = characters.toNextBoundary()) {
+        cut = next;
+    }
+    return text.left(cut);
 }
 
 } // namespace
@@ -71,19 +106,6 @@ Change changeBetween(const QString& before, const QString& after, int cursor)
     }
     const int prefix = std::min(same, shorter - suffix);
     return {prefix, int(before.size()) - prefix - suffix, int(after.size()) - prefix - suffix};
-}
-
-QString textFieldKey(const QString& stored)
-{
-    std::vector<qsizetype> starts;
-    return keyWithStarts(stored, starts);
-}
-
-QString textFieldKeyOfShown(const QString& rawShown)
-{
-    QString key = rawShown;
-    key.replace(QChar::LineSeparator, kBlockBreak);
-    return key;
 }
 
 QString storedAfterEdit(const QString& stored, const QString& rawShown, int cursor)
@@ -114,32 +136,6 @@ QString selectionOf(const QString& stored, const QString& rawShown, int from, in
     QString shown = textFieldKeyOfShown(rawShown.mid(from, to - from));
     shown.replace(kBlockBreak, QLatin1Char('\n'));
     return shown;
-}
-
-QString asOneLine(QString text)
-{
-    text.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    for (QChar& c : text) {
-        if (c == u'\r' || c == u'\n' || c == u'\v' || c == u'\f' || c == QChar(0x0085) ||
-            c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
-            c = u' ';
-        }
-    }
-    return text;
-}
-
-QString fitted(const QString& text, int room)
-{
-    if (text.size() <= room) {
-        return text;
-    }
-    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
-    qsizetype cut = 0;
-    for (qsizetype next = characters.toNextBoundary(); next != -1 && next <= room;
-         next = characters.toNextBoundary()) {
-        cut = next;
-    }
-    return text.left(cut);
 }
 
 QString nameInsertion(const QString& inserted, qsizetype restLength, qsizetype nameLengthBefore)

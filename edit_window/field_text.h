@@ -20,32 +20,24 @@ struct Change {
 };
 Change changeBetween(const QString& before, const QString& after, int cursor);
 
-// The Text field's own characters for a stored text: every character as it is, except that
-// each line break (CR LF, CR, LF, U+2028, U+2029, U+FDD0, U+FDD1) is one U+2029. The field
-// cannot keep them apart, so they compare equal.
-QString textFieldKey(const QString& stored);
-// The field's characters, compared the same way: its blocks joined by U+2029, with its own
-// U+2028 (Shift+Return) counted as a line break too.
-QString textFieldKeyOfShown(const QString& rawShown);
-
-// The stored text after the user changed the Text field: only the changed part is taken
-// from the field, the rest keeps its stored characters. Line breaks the user added take the
-// text's own line-break style (its first CR LF, CR or LF; LF in a text without one).
-// `cursor` is the caret in the field after the change.
+// The stored text after the user changed the Text field, whose raw text (blocks joined by
+// U+2029) is `rawShown`. The field holds every character as it is except line breaks: CR LF,
+// CR, LF, U+2029, U+FDD0 and U+FDD1 all become one break between blocks, and Shift+Return
+// types U+2028. So only the changed part is taken from the field; the rest keeps its stored
+// characters, and a field that shows the stored text unchanged gives it back as it is. Line
+// breaks the user added take the text's own style (its first CR LF, CR or LF; LF in a text
+// without one). `cursor` is the caret in the field after the change.
 QString storedAfterEdit(const QString& stored, const QString& rawShown, int cursor);
 
 // The characters of the field's selection from..to as they are stored, line breaks of every
 // kind included; while the field does not show the stored text, its own characters.
 QString selectionOf(const QString& stored, const QString& rawShown, int from, int to);
 
-// A name is one line: every line break in text put into Name (CR LF counts as one) becomes a
-// single space.
-QString asOneLine(QString text);
-// As much of `text` as fits into `room` code units, cut between two characters as a reader
-// sees them: never inside a surrogate pair or before a combining mark.
-QString fitted(const QString& text, int room);
-// What a name takes of `inserted`, put in place of its selection: one line, fitted into
-// what the limit leaves beside the `restLength` characters of the name that stay.
+// What a name takes of `inserted`, put in place of its selection. A name is one line: each
+// line break (CR LF counts as one) becomes a single space. What does not fit beside the
+// `restLength` characters that stay is left out, cut between two characters as a reader sees
+// them: never inside a surrogate pair or before a combining mark. A longer name stored by
+// another tool may get shorter, never longer.
 QString nameInsertion(const QString& inserted, qsizetype restLength, qsizetype nameLengthBefore);
 
 } // namespace field_text
