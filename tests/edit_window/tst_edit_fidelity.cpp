@@ -57,7 +57,8 @@ void addAwkwardEntries()
     QTest::newRow("tabs and control characters")
         << u(u"tab\there") << u(u"col1\tcol2\t\tcol3\u001Besc\u0007bel\u007Fdel");
     QTest::newRow("NUL inside")
-        << QStringView(u"nul\0name", 8).toString() << QStringView(u"before\0after\0", 13).toString();
+        << QStringView(u"nul\0name", 8).toString()
+        << QStringView(u"before\0after\0", 13).toString();
     QTest::newRow("replacement and object characters")
         << u(u"\uFFFC object") << u(u"\uFFFD\uFFFC\uFFFD");
     QTest::newRow("only line breaks")
@@ -228,7 +229,8 @@ void TestEditFidelity::lineBreakTypedOrRemovedInText_data()
     QTest::newRow("Return in a CR LF text")
         << u(u"one\r\ntwo") << 1 << int(Qt::Key_Return) << false << u(u"o\r\nne\r\ntwo");
     QTest::newRow("Return in a CR text")
-        << u(u"one\rtwo\r\nthree") << 6 << int(Qt::Key_Return) << false << u(u"one\rtw\ro\r\nthree");
+        << u(u"one\rtwo\r\nthree") << 6 << int(Qt::Key_Return) << false
+        << u(u"one\rtw\ro\r\nthree");
     QTest::newRow("Return in a text of one line")
         << u(u"one") << 3 << int(Qt::Key_Return) << false << u(u"one\n");
     QTest::newRow("Shift+Return is a line break too")
@@ -396,7 +398,8 @@ void TestEditFidelity::nameCutBetweenCharacters_data()
     QTest::newRow("typed letter with mark that does not fit")
         << n63 << "type" << u(u"e\u0301") << n63;
     QTest::newRow("typed pairs up to the end")
-        << n60 << "type" << u(u"\U0001F600\U0001F600\U0001F600") << n60 + u(u"\U0001F600\U0001F600");
+        << n60 << "type" << u(u"\U0001F600\U0001F600\U0001F600")
+        << n60 + u(u"\U0001F600\U0001F600");
     QTest::newRow("longer stored name gets no longer")
         << n70 << "paste over 5" << u(u"\U0001F600\U0001F600\U0001F600")
         << u(u"\U0001F600\U0001F600") + QString(65, u'n');
