@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QShortcutEvent>
 
 namespace window_services {
@@ -79,6 +81,17 @@ void Form::clickAtOnceOnAccessKey(const QList<QAbstractButton*>& buttons)
     for (QAbstractButton* button : buttons) {
         button->installEventFilter(filter);
     }
+}
+
+void Form::openMenuOnF10()
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
+        if (bar && !bar->actions().isEmpty()) {
+            bar->setActiveAction(bar->actions().first());
+        }
+    });
 }
 
 void Form::closeEvent(QCloseEvent* event)
