@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <QShortcutEvent>
@@ -87,9 +88,15 @@ void Form::openMenuOnF10()
 {
     auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(key, &QShortcut::activated, this, [this] {
-        QMenuBar* bar = qobject_cast<QMenuBar*>(menuWidget());
-        if (bar && !bar->actions().isEmpty()) {
-            bar->setActiveAction(bar->actions().first());
+        auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+        if (!bar || bar->actions().isEmpty()) {
+            return;
+        }
+        // Open, with its first item marked, as its access key opens it.
+        QAction* first = bar->actions().first();
+        bar->setActiveAction(first);
+        if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty()) {
+            menu->setActiveAction(menu->actions().first());
         }
     });
 }
