@@ -10,14 +10,34 @@
 #include "ui_frm_edit.h"
 #include "working_dir.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 using namespace window_services;
 
 namespace {
+
+// The inside of the restored window below its menu bar, 6690 twips high. The layout's 8895
+// twips of width would cut off the Text field, which reaches 9135 twips; the width gives it
+// the same margin on the right as the controls have on the left.
+constexpr QSize kNormalInside(641, 446);
+// Where the layout places the restored window, 345 twips left of the screen's edge.
+constexpr QPoint kNormalPlace(-23, 54);
+
+// The height a window's layout gives its menu bar at this width.
+int menuBarHeight(const QMenuBar& bar, int width)
+{
+    const int height = bar.heightForWidth(width);
+    return height >= 0 ? height : bar.sizeHint().height();
+}
 
 bool isClipboardKey(const QKeyEvent* key)
 {
@@ -31,9 +51,13 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     : Form(parent), ui(std::make_unique<Ui::FrmEdit>()), m_about(about)
 {
     ui->setupUi(this);
-    move(-23, 54); // its place when not maximized; a layout file keeps only the size
+    // A layout file keeps only the size of a top-level window, and that with its menu bar.
+    resize(kNormalInside.width(),
+           kNormalInside.height() + menuBarHeight(*ui->menubar, kNormalInside.width()));
+    placeOnScreen(kNormalPlace);
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
+    openMenuOnF10();
     clickAtOnceOnAccessKey({ui->CmdOK, ui->CmdNew, ui->CmdRemove, ui->CmdSave});
     setFieldsShowEntry(false);
 
@@ -42,6 +66,9 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     connect(ui->CmdSave, &QPushButton::clicked, this, &FrmEdit::CmdSave_Click);
     connect(ui->CmdRemove, &QPushButton::clicked, this, &FrmEdit::CmdRemove_Click);
     connect(ui->List1, &QListWidget::itemSelectionChanged, this, &FrmEdit::List1_Click);
+    // Connected after the view's own handler, so that it speaks last.
+    connect(ui->List1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &FrmEdit::List1_CurrentChanged);
     connect(ui->Text1, &QLineEdit::textChanged, this, &FrmEdit::Text1_Change);
     connect(ui->Text2, &QPlainTextEdit::textChanged, this, &FrmEdit::Text2_Change);
     connect(ui->cut, &QAction::triggered, this, &FrmEdit::cut_Click);
@@ -59,6 +86,8 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     // The fields' own Ctrl+X, Ctrl+C and Ctrl+V would bypass the Edit menu's commands.
     ui->Text1->installEventFilter(this);
     ui->Text2->installEventFilter(this);
+    ui->List1->installEventFilter(this);
+    ui->List1->viewport()->installEventFilter(this);
     ui->CmdOK->setFocus();
 }
 
@@ -136,7 +165,6 @@ void FrmEdit::showEntry()
     setNameText(Textt1.text());
     ui->Text2->setPlainText(Textt2.text());
     setFieldsShowEntry(true);
-    ui->Text1->setFocus();
 }
 
 void FrmEdit::List1_Click()
@@ -145,6 +173,10 @@ void FrmEdit::List1_Click()
     if (index < 0) {
         return;
     }
+    // A line picked with the mouse is the entry to edit, so the caret goes to Name. Keys typed
+    // in the list (arrows, Home, the first letters of a name) go on moving in the list, and
+    // none of them may land in Name; Tab takes the caret there.
+    const bool fromListKeys = ui->List1->hasFocus() && !m_pointerInList;
     store::Recordset& rs = Data1.Recordset();
     const bool stored = rs.MoveFirst();
     if (!stored || !rs.SetAbsolutePosition(index)) {
@@ -163,6 +195,9 @@ void FrmEdit::List1_Click()
         return;
     }
     showEntry();
+    if (!fromListKeys) {
+        ui->Text1->setFocus();
+    }
     if (rs.currentRemoved()) {
         setFieldsShowEntry(false);
         ReportError(QStringLiteral("This entry has been removed by another window or program. "
@@ -275,8 +310,91 @@ void FrmEdit::focusInEvent(QFocusEvent* event)
 
 bool FrmEdit::Form_KeyUp(QKeyEvent* event) { return help_about::HelpKeyUp(event); }
 
+void FrmEdit::List1_CurrentChanged()
+{
+    // Told after the view, the reader's last word names the control that takes the keys.
+    QWidget* focus = QApplication::focusWidget();
+    if (QAccessible::isActive() && focus && focus != ui->List1 && focus->window() == this) {
+        QAccessibleEvent told(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&told);
+    }
+}
+
+void FrmEdit::placeOnScreen(QPoint wanted)
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QSize size = frameGeometry().size();
+    // Kept inside on the right and bottom as far as the screen is large enough; the top left
+    // corner, with the window's caption, is never off the screen.
+    wanted.setX(std::max(screen.left(), std::min(wanted.x(), screen.right() + 1 - size.width())));
+    wanted.setY(std::max(screen.top(), std::min(wanted.y(), screen.bottom() + 1 - size.height())));
+    move(wanted);
+}
+
+void FrmEdit::keepSelectionAcrossMenuBar(QWidget* field, const QEvent* event)
+{
+    if (static_cast<const QFocusEvent*>(event)->reason() != Qt::MenuBarFocusReason) {
+        return;
+    }
+    auto* line = qobject_cast<QLineEdit*>(field);
+    auto* text = qobject_cast<QPlainTextEdit*>(field);
+    if (event->type() == QEvent::FocusOut) {
+        FieldSelection& kept = m_selectionAtMenuBar;
+        kept.field = field;
+        if (line) {
+            kept.position = line->cursorPosition();
+            kept.anchor = !line->hasSelectedText()                  ? kept.position
+                          : kept.position == line->selectionStart() ? line->selectionEnd()
+                                                                    : line->selectionStart();
+            kept.text = line->text();
+        } else if (text) {
+            const QTextCursor cursor = text->textCursor();
+            kept.anchor = cursor.anchor();
+            kept.position = cursor.position();
+            kept.text = text->toPlainText();
+        }
+        return;
+    }
+    const FieldSelection kept = std::exchange(m_selectionAtMenuBar, {});
+    if (kept.field != field) {
+        return;
+    }
+    if (line && line->text() == kept.text) {
+        if (kept.anchor == kept.position) {
+            line->setCursorPosition(kept.position);
+        } else {
+            line->setSelection(kept.anchor, kept.position - kept.anchor);
+        }
+    } else if (text && text->toPlainText() == kept.text) {
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(kept.anchor);
+        cursor.setPosition(kept.position, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+    }
+}
+
 bool FrmEdit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == ui->List1->viewport()) {
+        if (event->type() == QEvent::MouseButtonPress ||
+            event->type() == QEvent::MouseButtonDblClick) {
+            m_pointerInList = true;
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            m_pointerInList = false;
+        }
+        return Form::eventFilter(watched, event);
+    }
+    if (watched == ui->List1) {
+        // A release the list never sees, a box having taken the focus, ends the press too.
+        if (event->type() == QEvent::FocusOut) {
+            m_pointerInList = false;
+        }
+        return Form::eventFilter(watched, event);
+    }
+    if ((event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) &&
+        (watched == ui->Text1 || watched == ui->Text2)) {
+        keepSelectionAcrossMenuBar(static_cast<QWidget*>(watched), event);
+    }
     if (event->type() == QEvent::ShortcutOverride &&
         (watched == ui->Text1 || watched == ui->Text2) &&
         isClipboardKey(static_cast<QKeyEvent*>(event))) {

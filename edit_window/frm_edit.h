@@ -5,6 +5,7 @@
 #include "form_slot.h"
 #include "title_list.h"
 
+#include <QPointer>
 #include <QTextCursor>
 #include <memory>
 
@@ -66,8 +67,28 @@ private:
     void fitTypedName();
     // The Text field's selection with the characters the entry holds there.
     QString textSelection(const QTextCursor& cursor);
+    // Places the restored window where its layout says, but never off the screen.
+    void placeOnScreen(QPoint wanted);
+    // The menu bar takes the keyboard focus when a menu is opened by its access key, and a
+    // field that loses the focus to it forgets its selection; the field gets it back when the
+    // focus returns, before the menu's command runs.
+    void keepSelectionAcrossMenuBar(QWidget* field, const QEvent* event);
+    // The list view tells a screen reader that its current line has the focus whenever that
+    // line changes, even while the focus is elsewhere.
+    void List1_CurrentChanged();
 
     window_services::FormSlot<FrmAbout>& m_about;
     // The Name field's text before the edit now under way: what the limit is measured on.
     QString m_nameBeforeEdit;
+    // A mouse button is down in the list: a selection made now is the user's pick of an entry
+    // to edit, and the caret follows it into Name.
+    bool m_pointerInList = false;
+
+    struct FieldSelection {
+        QPointer<QWidget> field;
+        int anchor = 0;
+        int position = 0;
+        QString text;
+    };
+    FieldSelection m_selectionAtMenuBar;
 };

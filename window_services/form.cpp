@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QShortcutEvent>
 
 namespace window_services {
@@ -79,6 +82,23 @@ void Form::clickAtOnceOnAccessKey(const QList<QAbstractButton*>& buttons)
     for (QAbstractButton* button : buttons) {
         button->installEventFilter(filter);
     }
+}
+
+void Form::openMenuOnF10()
+{
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(key, &QShortcut::activated, this, [this] {
+        auto* bar = qobject_cast<QMenuBar*>(menuWidget());
+        if (!bar || bar->actions().isEmpty()) {
+            return;
+        }
+        // Open, with its first item marked, as its access key opens it.
+        QAction* first = bar->actions().first();
+        bar->setActiveAction(first);
+        if (QMenu* menu = first->menu(); menu && !menu->actions().isEmpty()) {
+            menu->setActiveAction(menu->actions().first());
+        }
+    });
 }
 
 void Form::closeEvent(QCloseEvent* event)

@@ -24,6 +24,9 @@ public:
     // first: keys typed right after it then go where the click has put the focus, never into
     // the entry the click is leaving.
     void clickAtOnceOnAccessKey(const QList<QAbstractButton*>& buttons);
+    // F10 opens the first menu of the menu bar, as on the desktops where the program is at
+    // home; the arrow keys and Enter go on from there.
+    void openMenuOnF10();
 
 signals:
     // The window has closed for good; it will be destroyed once its handlers have returned.

@@ -27,9 +27,7 @@ class Faults(e2e.E2ETestCase):
 
     def select_from_text(self, line):
         """From the Text field back to the edit window's list, then down to `line` (>= 1)."""
-        self.x.key("shift+Tab", "shift+Tab")
-        for _ in range(line):
-            self.x.key("Down", "shift+Tab")
+        self.x.key("shift+Tab", "shift+Tab", *["Down"] * line)
         self.x.key("Tab")  # the caret in Name again
 
     def test_two_copies_on_one_file(self):
@@ -105,7 +103,7 @@ class Faults(e2e.E2ETestCase):
         e2e.write_entries(self.mdb, ENTRIES[:2])
         program = self.start()
         edit = self.open_edit(program)
-        self.x.key("Tab", "Tab", "Tab", "Tab", "Down")  # Bravo, the caret in Name
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")  # Bravo, then the caret in Name
         self.assertEqual(self.copy_field(), "Bravo")
         self.x.key("End")
         self.x.type(" while locked")

@@ -20,9 +20,9 @@ class KeyboardOnly(e2e.E2ETestCase):
         self.x.key("alt+e")
         edit = program.wait_new_window(main, "the edit window")
 
-        # OK, New, Remove, Save Changes, then the list; Down selects the second line and
-        # puts the caret in Name.
-        self.x.key("Tab", "Tab", "Tab", "Tab", "Down")
+        # OK, New, Remove, Save Changes, then the list; Down selects the second line, and Tab
+        # takes the caret on to Name.
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")
         self.assertEqual(self.copy_field(), "Bravo")
         # xdotool types only ASCII reliably, so the rest comes by Ctrl+V from another program.
         self.x.type("Bravo ")
@@ -51,8 +51,11 @@ class KeyboardOnly(e2e.E2ETestCase):
         self.x.key("alt+s")
         self.wait_file([ALPHA, BRAVO, CHARLIE, DELTA])
 
-        # Back from Text to the list, where Down and Up select the first line.
-        self.x.key("shift+Tab", "shift+Tab", "Down", "shift+Tab", "Up")
+        # Back from Text to the list, where Down and Up select the first line; the keys stay
+        # in the list, so letters typed there find a name and change none.
+        self.x.key("shift+Tab", "shift+Tab", "Down", "Up")
+        self.x.type("Ch")
+        self.x.key("Home", "Tab")
         self.assertEqual(self.copy_field(), "Alpha")
         self.x.key("alt+r")
         program.box("Confirmation")
@@ -79,6 +82,26 @@ class KeyboardOnly(e2e.E2ETestCase):
                 self.assertEqual(self.x.wait_clipboard_change(b"sentinel"),
                                  expected[index][2].encode())
         self.assertEqual(e2e.read_entries(self.mdb), expected)
+
+    def test_edit_menu_by_keys_acts_on_the_selection(self):
+        e2e.write_entries(self.mdb, ENTRIES)
+        program = self.start()
+        main = program.window(what="the main window")
+        self.x.key("alt+e")
+        program.wait_new_window(main, "the edit window")
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")  # Bravo, all of it selected
+        self.x.key("End", "shift+Left", "shift+Left", "shift+Left")
+
+        # Alt+E and F10 open the Edit menu on Cut; Down, then Enter, chooses Copy.
+        for opening in ("alt+e", "F10"):
+            with self.subTest(opening=opening):
+                self.x.set_clipboard(b"sentinel")
+                self.x.key(opening, "Down", "Return")
+                self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), b"avo")
+        self.x.set_clipboard("é ✓".encode())
+        self.x.key("alt+e", "Down", "Down", "Return")  # Paste, in place of "avo"
+        self.x.key("alt+s")
+        self.wait_file([ALPHA, (2, "Bré ✓", "Text B"), CHARLIE])
 
 
 if __name__ == "__main__":

@@ -97,6 +97,17 @@ void doubleClickLine(QListWidget& list, int row)
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
 }
 
+void typeKeys(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        // Letters of Latin-1 have key codes of their own (the upper case letter); the rest
+        // arrive, as from an input method, with their text alone.
+        const QChar upper = c.toUpper();
+        const Qt::Key key = upper.unicode() < 0x100 ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
 QStringList lines(const QListWidget& list)
 {
     QStringList texts;

@@ -50,6 +50,9 @@ private:
 
 void clickLine(QListWidget& list, int row);
 void doubleClickLine(QListWidget& list, int row);
+// Types each character as its own key press, as a keyboard that has the character sends it;
+// QTest::keyClicks takes Latin-1 letters only.
+void typeKeys(QWidget* widget, const QString& text);
 QStringList lines(const QListWidget& list);
 QStringList titlesOf(const Entries& entries);
 // Each box asked for as "caption|prompt|button set", for comparing with literals.

@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 using namespace edit_test;
@@ -25,6 +28,43 @@ void setClipboard(const QString& text)
     }
 }
 
+const Entries kWorld{{"Alpha", "a text"}, {"Grüße 日本 ✓", "Zeile eins\nπ = 3 ✓\n日本語"}};
+
+// Opens the Edit menu as the user does and chooses the command in it: "mouse" clicks the menu
+// bar and then the item, "Alt+E" and "F10" open the menu by key and go down to the item with
+// the arrow keys, then Enter; "keys" presses the command's Ctrl shortcut in the field.
+void chooseFromEditMenu(FrmEdit& edit, QWidget* field, QAction* command, const QString& way)
+{
+    Ui::FrmEdit& ui = *edit.ui;
+    if (way == "keys") {
+        const Qt::Key key = command == ui.cut    ? Qt::Key_X
+                            : command == ui.copy ? Qt::Key_C
+                                                 : Qt::Key_V;
+        QTest::keyClick(field, key, Qt::ControlModifier);
+        return;
+    }
+    if (way == "mouse") {
+        QTest::mouseClick(ui.menubar, Qt::LeftButton, {},
+                          ui.menubar->actionGeometry(ui.edit->menuAction()).center());
+    } else if (way == "Alt+E") {
+        QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+    } else if (way == "F10") {
+        QTest::keyClick(field, Qt::Key_F10);
+    } else {
+        QFAIL(qPrintable("unknown way " + way));
+    }
+    QTRY_COMPARE(QApplication::activePopupWidget(), ui.edit);
+    if (way == "mouse") {
+        QTest::mouseClick(ui.edit, Qt::LeftButton, {}, ui.edit->actionGeometry(command).center());
+        return;
+    }
+    for (int step = 0; step < 4 && ui.edit->activeAction() != command; ++step) {
+        QTest::keyClick(ui.edit, Qt::Key_Down);
+    }
+    QCOMPARE(ui.edit->activeAction(), command);
+    QTest::keyClick(ui.edit, Qt::Key_Return);
+}
+
 } // namespace
 
 class TestEditClipboard : public QObject {
@@ -35,6 +75,8 @@ private slots:
 
     void clipboardCommands_data();
     void clipboardCommands();
+    void menuActsOnSelectionAsOpened_data();
+    void menuActsOnSelectionAsOpened();
     void pasteIntoNameThenSaveStoresIt();
     void editReachesQuickCopy_data();
     void editReachesQuickCopy();
@@ -136,6 +178,95 @@ void TestEditClipboard::clipboardCommands()
         QCOMPARE(ui.Text1->text(), shown);
         QCOMPARE(edit.Textt1.text(), shown);
         QCOMPARE(ui.Text2->toPlainText(), "line one\nline two");
+    }
+}
+
+void TestEditClipboard::menuActsOnSelectionAsOpened_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("clipboardAfter");
+
+    // Name's selection "rüße" is made forwards, Text's " ✓", line break, "日本語" backwards.
+    struct Outcome {
+        const char* field;
+        const char* command;
+        QString shown;
+        QString clipboard;
+    };
+    const QList<Outcome> outcomes{
+        {"Name", "cut", "G 日本 ✓", "rüße"},
+        {"Name", "copy", "Grüße 日本 ✓", "rüße"},
+        {"Name", "paste", "GΩmega ✓ 日本 ✓", "Ωmega ✓"},
+        {"Text", "cut", "Zeile eins\nπ = 3", " ✓\n日本語"},
+        {"Text", "copy", "Zeile eins\nπ = 3 ✓\n日本語", " ✓\n日本語"},
+        {"Text", "paste", "Zeile eins\nπ = 3Ωmega ✓", "Ωmega ✓"},
+    };
+    for (const char* way : {"mouse", "Alt+E", "F10", "keys"}) {
+        for (const Outcome& outcome : outcomes) {
+            QTest::addRow("%s, %s, %s", outcome.field, outcome.command, way)
+                << outcome.field << way << outcome.command << outcome.shown << outcome.clipboard;
+        }
+    }
+}
+
+void TestEditClipboard::menuActsOnSelectionAsOpened()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    QFETCH(QString, command);
+    QFETCH(QString, shown);
+    QFETCH(QString, clipboardAfter);
+
+    EditSession session;
+    QVERIFY(session.open(kWorld));
+    FrmEdit& edit = *session.edit();
+    Ui::FrmEdit& ui = *edit.ui;
+    session.run({"select 1"});
+    QTRY_VERIFY(ui.Text1->hasFocus());
+
+    QWidget* target = ui.Text1;
+    QString selected;
+    if (field == "Name") {
+        QTest::keyClick(ui.Text1, Qt::Key_Home);
+        QTest::keyClick(ui.Text1, Qt::Key_Right);
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(ui.Text1, Qt::Key_Right, Qt::ShiftModifier);
+        }
+        selected = ui.Text1->selectedText();
+    } else {
+        target = ui.Text2;
+        QTest::keyClick(ui.Text1, Qt::Key_Tab);
+        QTRY_VERIFY(ui.Text2->hasFocus());
+        QTest::keyClick(ui.Text2, Qt::Key_End, Qt::ControlModifier);
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(ui.Text2, Qt::Key_Left, Qt::ShiftModifier);
+        }
+        selected = ui.Text2->textCursor().selection().toPlainText();
+    }
+    QCOMPARE(selected, field == "Name" ? "rüße" : " ✓\n日本語");
+    setClipboard(command == "paste" ? "Ωmega ✓" : "sentinel");
+
+    QAction* action = command == "cut" ? ui.cut : command == "copy" ? ui.copy : ui.paste;
+    chooseFromEditMenu(edit, target, action, way);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), clipboardAfter);
+    QTRY_VERIFY(target->hasFocus());
+    if (field == "Name") {
+        QCOMPARE(ui.Text1->text(), shown);
+        QCOMPARE(edit.Textt1.text(), shown);
+        // Copy leaves the selection as it was, so the next command finds it too.
+        QCOMPARE(ui.Text1->selectedText(), command == "copy" ? selected : QString());
+    } else {
+        QCOMPARE(ui.Text2->toPlainText(), shown);
+        QCOMPARE(edit.Textt2.text(), shown);
+        QCOMPARE(ui.Text2->textCursor().selection().toPlainText(),
+                 command == "copy" ? selected : QString());
     }
 }
 
