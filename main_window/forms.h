@@ -20,8 +20,12 @@ public:
     bool FrmLoad_Load();
 
     // The edit window's close handler: the main window comes back with a newly opened record
-    // set and a fresh list.
-    void ReturnToMain();
+    // set and a fresh list. False when the list cannot be read for now and the edit window
+    // should stay open.
+    bool ReturnToMain();
+    // The program is asked to end (a signal, the desktop's logout): what is typed in the edit
+    // window is stored as closing it would store it, without asking anything.
+    void StoreBeforeEnd();
 
     window_services::FormSlot<FrmAbout> frmAbout;
     window_services::FormSlot<FrmEdit> frmEdit;
