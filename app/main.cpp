@@ -3,7 +3,6 @@
 #include "report.h"
 
 #include <QApplication>
-#include <QSessionManager>
 #include <csignal>
 
 int main(int argc, char* argv[])
@@ -14,16 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ProgramIcon());
 
     Forms forms;
-    // Asked to end from outside, the program keeps what is typed, as closing the edit window
-    // would, and then ends; at the desktop's logout it stores it and lets the session end it.
     window_services::EndRequests ending({SIGTERM, SIGHUP, SIGINT});
-    QObject::connect(&ending, &window_services::EndRequests::endRequested, &app, [&forms] {
-        forms.StoreBeforeEnd();
-        QCoreApplication::exit(0);
-    });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [&forms](QSessionManager&) { forms.StoreBeforeEnd(); });
-
+    forms.EndWhenAsked(ending);
     if (!forms.FrmLoad_Load()) {
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "forms.h"
 
 #include "commands.h"
+#include "end_requests.h"
 #include "entry_file.h"
 #include "frm_main.h"
 #include "report.h"
@@ -9,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QSessionManager>
 
 using namespace window_services;
 
@@ -94,4 +97,14 @@ void Forms::StoreBeforeEnd()
             qWarning("%s", qPrintable(error.message()));
         }
     }
+}
+
+void Forms::EndWhenAsked(EndRequests& requests)
+{
+    QObject::connect(&requests, &EndRequests::endRequested, &requests, [this] {
+        StoreBeforeEnd();
+        QCoreApplication::exit(0);
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &requests,
+                     [this](QSessionManager&) { StoreBeforeEnd(); });
 }
