@@ -111,15 +111,13 @@ void TestEditWaysOut::changedElsewhere_data()
         << Entries{theirs, kBeta, kGamma, {"Alpha more", "a text"}};
     QTest::newRow("Remove discards it and removes nothing")
         << QStringList{"remove", "ok"} << QList<int>{AnswerOk, AnswerOk} << QStringList{kConfirm}
-        << true
-        << Entries{theirs, kBeta, kGamma};
+        << true << Entries{theirs, kBeta, kGamma};
     QTest::newRow("closing, Cancel: the window stays")
         << QStringList{"ok"} << QList<int>{AnswerOk, AnswerCancel} << QStringList{closing} << false
         << Entries{theirs, kBeta, kGamma};
     QTest::newRow("closing, OK: closed without storing")
         << QStringList{"close box"} << QList<int>{AnswerOk, AnswerOk} << QStringList{closing}
-        << true
-        << Entries{theirs, kBeta, kGamma};
+        << true << Entries{theirs, kBeta, kGamma};
 }
 
 // Another copy of the program stored its own text in the entry this window is editing.
@@ -196,7 +194,8 @@ void TestEditWaysOut::storeThatCannotWork_data()
     QTest::newRow("a trigger keeps the entry, edited entry")
         << plain + two +
                "; CREATE TRIGGER keep BEFORE UPDATE ON Main BEGIN SELECT RAISE(IGNORE); END"
-        << edit << 0 << "The file refused the change" << "what you typed into \"Alpha more\"";
+        << edit << 0 << "The file refused the change"
+        << "what you typed into \"Alpha more\"";
 }
 
 // Waiting will not help: closing asks whether to close without storing, and says what goes.
@@ -436,7 +435,8 @@ void TestEditWaysOut::oneLockWaitPerClick()
     session.run({"select 1"});
     QCOMPARE(store::lockWaitsRunOut() - before, 1);
     QCOMPARE(rec.asked.size(), 1);
-    QVERIFY2(rec.asked[0].prompt.contains("Try again in a moment"), qPrintable(rec.asked[0].prompt));
+    QVERIFY2(rec.asked[0].prompt.contains("Try again in a moment"),
+             qPrintable(rec.asked[0].prompt));
     QVERIFY(session.edit()->ui->Text1->isReadOnly());
 
     waitForUser();
