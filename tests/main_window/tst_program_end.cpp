@@ -7,6 +7,7 @@
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +170,31 @@ private slots:
         forms.reset();
         QCOMPARE(fixture::readTitles(WorkingFolder::entryFile()), QStringList{stored});
         QCOMPARE(WorkingFolder::names(), QStringList{"email.mdb"});
+    }
+
+    // The entry file is gone when the edit window closes: the main window would have no
+    // list to show, so the program says it ends, and ends.
+    void fileGoneWhenEditWindowClosesEnds()
+    {
+        MessageRecorder rec;
+        std::optional<Forms> forms(std::in_place);
+        QVERIFY(forms->FrmLoad_Load());
+        forms->frmMain.loaded()->ui->edit->trigger();
+        QPointer<FrmEdit> edit = forms->frmEdit.loaded();
+        QVERIFY(edit && edit->isVisible());
+        QVERIFY(QFile::remove(WorkingFolder::entryFile()));
+
+        QTimer::singleShot(0, edit->ui->CmdOK, &QPushButton::click);
+        QCOMPARE(mainwin::runEventLoop(), 1);
+
+        QCOMPARE(rec.asked.size(), 1);
+        QVERIFY2(rec.asked[0].prompt.contains("The file does not exist."),
+                 qPrintable(rec.asked[0].prompt));
+        QVERIFY2(rec.asked[0].prompt.endsWith("Tovrel 95 will now close."),
+                 qPrintable(rec.asked[0].prompt));
+        QVERIFY(!forms->frmMain.loaded() || !forms->frmMain.loaded()->isVisible());
+        forms.reset();
+        QVERIFY(!QFile::exists(WorkingFolder::entryFile()));
     }
 
 private:
