@@ -400,10 +400,10 @@ bool Recordset::Delete()
         const StoreError found = m_error;
         m_db.exec("ROLLBACK");
         if (found.kind != StoreError::Kind::Removed) {
-            m_error = found;
-            m_error.cause = QStringLiteral("This entry has been changed or replaced by another "
-                                           "window or program since this window read it, so "
-                                           "it was not removed.");
+            m_error = {StoreError::Kind::NotRemoved, m_file,
+                       QStringLiteral("This entry has been changed or replaced by another window "
+                                      "or program since this window read it; what is there now "
+                                      "may be another entry.")};
             return false;
         }
         // Removed already, which is just as good.

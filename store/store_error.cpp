@@ -37,6 +37,10 @@ QString StoreError::message() const
         return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
                               "typed is kept in the fields; the entry in the file is as it was.")
             .arg(file, cause);
+    case Kind::NotRemoved:
+        return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2\n\nClose the "
+                              "edit window and open it again to see the entry as it is now.")
+            .arg(file, cause);
     case Kind::ReadOnly:
         return QStringLiteral("Tovrel 95 can show the entries of\n%1\nbut cannot store "
                               "changes in it.\n\n%2\n\nName and Text cannot be changed now. "

@@ -9,13 +9,14 @@ namespace store {
 struct StoreError {
     enum class Kind {
         None,
-        Open,     // the file cannot serve as the entry file at all
-        Read,     // reading an entry failed
-        Write,    // storing a change failed; the change is still pending
-        Removed,  // the entry was removed by another window or program
-        Changed,  // the entry no longer holds what this window read: changed or replaced
-        Refused,  // the file itself (a trigger in it) kept the entry from changing
-        ReadOnly, // the file can be read but this program cannot store anything in it
+        Open,       // the file cannot serve as the entry file at all
+        Read,       // reading an entry failed
+        Write,      // storing a change failed; the change is still pending
+        Removed,    // the entry was removed by another window or program
+        Changed,    // the entry no longer holds what this window read: changed or replaced
+        Refused,    // the file itself (a trigger in it) kept the entry from changing
+        ReadOnly,   // the file can be read but this program cannot store anything in it
+        NotRemoved, // the entry to remove was changed or replaced elsewhere, so it stays
     };
 
     Kind kind = Kind::None;

@@ -109,6 +109,8 @@ private slots:
     void writeToEntryRemovedElsewhere();
     void noSilentOverwrite_data();
     void noSilentOverwrite();
+    void removeTakesNoOtherEntry_data() { noSilentOverwrite_data(); }
+    void removeTakesNoOtherEntry();
     void updateRefusedByFile();
 
     void failureCauses_data();
@@ -586,6 +588,31 @@ void TestRecordset::noSilentOverwrite()
     QVERIFY(!rs.hasPendingChange());
     QVERIFY(rs.MoveFirst());
     QCOMPARE(rows(m_path), after);
+}
+
+// Remove without a change typed: the entry the user chose is no longer what the key holds,
+// so nothing is removed.
+void TestRecordset::removeTakesNoOtherEntry()
+{
+    QFETCH(QString, schema);
+    QFETCH(int, position);
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, after);
+
+    fixture::execSql(m_path, schema + "; INSERT INTO Main (Title, Text) VALUES ('a', 'text a'), "
+                                      "('b', 'text b'), ('c', 'text c')");
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(position));
+    QVERIFY(!rs.value(Column::Text).isEmpty());
+    fixture::execSql(m_path, elsewhere);
+
+    QVERIFY(!rs.Delete());
+    QCOMPARE(rs.lastError().kind, StoreError::Kind::NotRemoved);
+    QVERIFY2(rs.lastError().message().contains("did not remove"),
+             qPrintable(rs.lastError().message()));
+    QCOMPARE(rows(m_path), after);
+    QVERIFY(OtherWriter(m_path).exec("BEGIN IMMEDIATE")); // the file is free again
 }
 
 // A rule in the file that sets every change aside: the entry is there, unchanged, so it must
