@@ -80,7 +80,9 @@ bool Recordset::reopen()
         return false;
     }
     if (!prepareStatements(m_table)) {
-        return fail(StoreError::Kind::Write);
+        fail(StoreError::Kind::Write);
+        m_selectRow.reset();
+        return false;
     }
     m_reopen = false;
     return true;
@@ -105,6 +107,10 @@ bool Recordset::begin()
         return false;
     }
     m_error = {};
+    // A reopening that failed left no statements: every call tries it again until it works.
+    if (!m_selectRow) {
+        return reopen();
+    }
     return true;
 }
 

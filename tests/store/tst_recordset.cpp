@@ -731,6 +731,14 @@ void TestRecordset::retryReopensFile()
     QVERIFY2(rs.lastError().cause.contains(causeWord), qPrintable(rs.lastError().cause));
 
     if (fault == "deleted") {
+        // Tried again while the file is still gone: the file is missing, and nothing else.
+        for (const char* move : {"first", "update", "refresh"}) {
+            QVERIFY2(!step(rs, move), move);
+            QCOMPARE(rs.lastError().cause, QStringLiteral("The file does not exist."));
+            QCOMPARE(rs.value(Column::Title), QString());
+            QVERIFY(rs.hasPendingChange());
+            QVERIFY(!QFile::exists(m_path));
+        }
         QVERIFY(QFile::rename(away, m_path));
     } else {
         vfs->openReadOnly(false);
