@@ -116,9 +116,11 @@ bool Recordset::begin()
 
 bool Recordset::fail(StoreError::Kind kind)
 {
-    m_error = {kind, m_file,
-               describeSqliteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno()),
-               isTemporary(m_db.errorCode())};
+    const QString cause =
+        kind == StoreError::Kind::Write
+            ? describeWriteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno(), m_file)
+            : describeSqliteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno());
+    m_error = {kind, m_file, cause, isTemporary(m_db.errorCode())};
     if (kind == StoreError::Kind::Write && !m_error.temporary) {
         m_reopen = true;
     }
@@ -490,13 +492,15 @@ StoreError Recordset::WriteProblem()
         }
         const QByteArray same = "PRAGMA user_version = " + QByteArray::number(version);
         if (!m_db.exec(same.constData())) {
-            problem = {StoreError::Kind::ReadOnly, m_file,
-                       describeSqliteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno())};
+            problem = {
+                StoreError::Kind::ReadOnly, m_file,
+                describeWriteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno(), m_file)};
         }
         m_db.exec("ROLLBACK");
     } else if (!isTemporary(m_db.errorCode())) {
-        problem = {StoreError::Kind::ReadOnly, m_file,
-                   describeSqliteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno())};
+        problem = {
+            StoreError::Kind::ReadOnly, m_file,
+            describeWriteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno(), m_file)};
     }
     m_db.waitForLocks(m_db.lockWaitMs());
     return problem;

@@ -1,9 +1,21 @@
 #include "store_error.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
 #include <cerrno>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace store {
+
+namespace {
+
+const QString kFolderNotWritable =
+    QStringLiteral("The folder that holds the file does not let Tovrel 95 write in it.");
+
+} // namespace
 
 QString StoreError::message() const
 {
@@ -57,6 +69,29 @@ bool isTemporary(int code)
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
+                           const QString& path)
+{
+    // SQLite names the journal it could not create, or a connection it had to open read-only,
+    // but not why: the file system is asked.
+    const int primary = code & 0xff;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) &&
+        code != SQLITE_READONLY_DBMOVED && systemErrno != EROFS) {
+        const QFileInfo file(path);
+        if (QStorageInfo(file.absolutePath()).isReadOnly()) {
+            return QStringLiteral("The file system that holds the file is read-only.");
+        }
+        if (primary == SQLITE_CANTOPEN && !file.dir().exists()) {
+            return QStringLiteral("The folder that held the file has been deleted or renamed.");
+        }
+        if (primary == SQLITE_CANTOPEN &&
+            ::access(QFile::encodeName(file.absolutePath()), W_OK) != 0) {
+            return kFolderNotWritable;
+        }
+    }
+    return describeSqliteError(code, sqliteText, systemErrno);
+}
+
 QString describeSqliteError(int code, const QString& sqliteText, int systemErrno)
 {
     // The operating system's reason says more than SQLite's "unable to open database file".
@@ -72,6 +107,8 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
     case SQLITE_READONLY_DBMOVED:
         return QStringLiteral("The file has been deleted, renamed or replaced since Tovrel 95 "
                               "opened it.");
+    case SQLITE_READONLY_DIRECTORY:
+        return kFolderNotWritable;
     case SQLITE_CONSTRAINT_NOTNULL:
         return QStringLiteral("The file needs a value in a field that Tovrel 95 does not fill "
                               "in (%1), so it takes no new entry from Tovrel 95.")
@@ -93,11 +130,7 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
         return QStringLiteral("Access to the file is not permitted.");
     case SQLITE_CANTOPEN:
         if (systemErrno == EACCES || systemErrno == EPERM) {
-            return QStringLiteral("The folder that holds the file does not let Tovrel 95 write "
-                                  "in it.");
-        }
-        if (systemErrno == ENOENT) {
-            return QStringLiteral("The file or its folder has been deleted or renamed.");
+            return kFolderNotWritable;
         }
         return QStringLiteral("The file cannot be opened (%1).").arg(sqliteText);
     case SQLITE_NOTADB:

@@ -33,6 +33,10 @@ struct StoreError {
 // SQLite's result code in plain words, with SQLite's own text where it adds something.
 // `systemErrno` is the operating system's error behind it, where SQLite kept one.
 QString describeSqliteError(int code, const QString& sqliteText, int systemErrno = 0);
+// The same for a failed write to the file at `path`, with what the file system says where
+// SQLite does not know the reason.
+QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
+                           const QString& path);
 // True for the causes that go away once another connection lets go of the file.
 bool isTemporary(int code);
 

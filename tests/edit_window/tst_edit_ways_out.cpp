@@ -14,11 +14,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QtTest>
 #include <cerrno>
 #include <optional>
 #include <sqlite3.h>
+#include <unistd.h>
 
 using namespace edit_test;
 using window_services::AnswerCancel;
@@ -86,6 +89,8 @@ private slots:
     void retryWorksOnceCauseIsGone();
     void unwritableFileSaidAtOpening_data();
     void unwritableFileSaidAtOpening();
+    void permissionsSaidAtOpening_data();
+    void permissionsSaidAtOpening();
     void closingThroughRealBox();
     void mainWindowShowsOnlyWithItsList();
     void editWindowOpensOnlyWithItsList();
@@ -324,6 +329,44 @@ void TestEditWaysOut::unwritableFileSaidAtOpening()
     QCOMPARE(rec.asked.size(), 1);
     vfs.stopFailing();
     QCOMPARE(fixture::fileBytes(session.file), bytes);
+}
+
+void TestEditWaysOut::permissionsSaidAtOpening_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("file made read-only") << false << "The file is read-only.";
+    QTest::newRow("folder made read-only")
+        << true << "The folder that holds the file does not let Tovrel 95 write in it.";
+}
+
+// The same with real permissions, which bind every user but root.
+void TestEditWaysOut::permissionsSaidAtOpening()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, cause);
+    if (::geteuid() == 0) {
+        QSKIP("root may write whatever the permissions say");
+    }
+
+    MessageRecorder rec;
+    EditSession session;
+    fixture::writeEntryFile(session.file, {kAlpha, kBeta});
+    const QString path = folder ? QFileInfo(session.file).absolutePath() : session.file;
+    const QFile::Permissions before = QFile::permissions(path);
+    QVERIFY(QFile::setPermissions(path, before & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                   QFile::WriteGroup | QFile::WriteOther)));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(path, before); });
+    QVERIFY(session.start());
+
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(rec.asked[0].prompt.contains(cause), qPrintable(rec.asked[0].prompt));
+    session.run({"select 0", "name x"});
+    QCOMPARE(session.edit()->ui->Text1->text(), "Alpha");
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY(session.main() && session.main()->isVisible());
 }
 
 // The question on closing, through the real box: Esc keeps the window and what is typed.

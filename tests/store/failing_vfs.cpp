@@ -1,6 +1,7 @@
 #include "failing_vfs.h"
 
 #include <QtGlobal>
+#include <cerrno>
 
 // The wrapped file sits in front of the default VFS's own file object, which follows it in
 // the same allocation.
@@ -173,9 +174,10 @@ int FailingVfs::xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* fil
     f->isJournal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
     owner.m_lastErrno = 0;
     if (f->isJournal && owner.m_journalErrno != 0) {
+        // As the default VFS answers a journal it may not create in its folder.
         file->pMethods = nullptr;
         owner.m_lastErrno = owner.m_journalErrno;
-        return SQLITE_CANTOPEN;
+        return owner.m_journalErrno == EACCES ? SQLITE_READONLY_DIRECTORY : SQLITE_CANTOPEN;
     }
     if (f->isDatabase && owner.m_openReadOnly) {
         flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
