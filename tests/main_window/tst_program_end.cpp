@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QSessionManager>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -170,6 +171,36 @@ private slots:
         forms.reset();
         QCOMPARE(fixture::readTitles(WorkingFolder::entryFile()), QStringList{stored});
         QCOMPARE(WorkingFolder::names(), QStringList{"email.mdb"});
+    }
+
+    // The desktop's logout asks the program to commit its data: what is typed is stored then,
+    // and the session, not the program, decides when it ends.
+    void logoutStoresTypedText()
+    {
+        auto* session = qApp->findChild<QSessionManager*>();
+        if (!session) {
+            QSKIP("this Qt has no session management");
+        }
+        MessageRecorder rec;
+        window_services::EndRequests ending({SIGTERM});
+        Forms forms;
+        forms.EndWhenAsked(ending);
+        QVERIFY(forms.FrmLoad_Load());
+        forms.frmMain.loaded()->ui->edit->trigger();
+        FrmEdit* edit = forms.frmEdit.loaded();
+        QVERIFY(edit && QTest::qWaitForWindowActive(edit));
+        QListWidget& list = *edit->ui->List1;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(0)).center());
+        edit->ui->Text2->moveCursor(QTextCursor::End);
+        QTest::keyClicks(edit->ui->Text2, " at logout");
+
+        emit qGuiApp->commitDataRequest(*session);
+
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 (std::vector<fixture::Entry>{{"A", "a at logout"}}));
+        QVERIFY(edit->isVisible());
+        QCOMPARE(rec.asked.size(), 0);
     }
 
     // The entry file is gone when the edit window closes: the main window would have no
