@@ -1,7 +1,9 @@
+#include "end_requests.h"
 #include "forms.h"
 #include "report.h"
 
 #include <QApplication>
+#include <csignal>
 
 int main(int argc, char* argv[])
 {
@@ -11,6 +13,8 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(ProgramIcon());
 
     Forms forms;
+    window_services::EndRequests ending({SIGTERM, SIGHUP, SIGINT});
+    forms.EndWhenAsked(ending);
     if (!forms.FrmLoad_Load()) {
         return 1;
     }

@@ -109,8 +109,23 @@ bool FrmEdit::mirroring() const { return ui->Text4->text().trimmed() == QLatin1S
 
 void FrmEdit::setFieldsShowEntry(bool showing)
 {
-    ui->Text1->setReadOnly(!showing);
-    ui->Text2->setReadOnly(!showing);
+    // Save Changes is off exactly while the file takes no changes.
+    const bool editable = showing && ui->CmdSave->isEnabled();
+    ui->Text1->setReadOnly(!editable);
+    ui->Text2->setReadOnly(!editable);
+}
+
+void FrmEdit::CheckStorable()
+{
+    const store::StoreError problem = Data1.Recordset().WriteProblem();
+    const bool storable = !problem.isError();
+    for (QPushButton* button : {ui->CmdNew, ui->CmdRemove, ui->CmdSave}) {
+        button->setEnabled(storable);
+    }
+    if (!storable) {
+        setFieldsShowEntry(false);
+        ReportError(problem);
+    }
 }
 
 void FrmEdit::setNameText(const QString& text) { ui->Text1->setText(text); }
@@ -212,14 +227,15 @@ void FrmEdit::List1_Click()
 void FrmEdit::CmdNew_Click()
 {
     store::Recordset& rs = Data1.Recordset();
-    // What was typed into an entry that another window or program has removed can never be
-    // stored there; the new entry takes it instead, so nothing typed is lost.
-    const bool carryOver = rs.currentRemoved() && rs.hasPendingChange();
+    // What was typed into an entry that another window or program has removed or replaced can
+    // never be stored there; the new entry takes it instead, so nothing typed is lost.
+    const bool carryOver =
+        (rs.currentRemoved() || rs.currentChanged()) && rs.hasPendingChange() && !rs.isAdding();
     const QString typedName = ui->Text1->text();
+    // The stored form of the text, not the field's, so that its own characters come along.
     const QString typedText = Textt2.text();
-    if (carryOver && !rs.Delete()) {
-        ReportError(rs.lastError());
-        return;
+    if (carryOver) {
+        rs.CancelUpdate();
     }
     if (!rs.AddNew()) {
         ReportError(rs.lastError());
@@ -253,7 +269,10 @@ void FrmEdit::CmdSave_Click()
 void FrmEdit::CmdRemove_Click()
 {
     store::Recordset& rs = Data1.Recordset();
-    if (rs.RecordCount() == 1) {
+    // Removing what was typed into a new entry, or into one gone elsewhere, removes no stored
+    // entry, so the last one is never at stake then.
+    const bool discardsOnly = rs.isAdding() || rs.currentRemoved() || rs.currentChanged();
+    if (!discardsOnly && rs.RecordCount() == 1) {
         MsgBox(QStringLiteral("You must have at least one tovrel entry!"), OkOnly,
                QStringLiteral("Error"));
         return;
@@ -280,18 +299,47 @@ void FrmEdit::CmdRemove_Click()
 
 void FrmEdit::CmdOK_Click() { close(); }
 
+store::StoreError FrmEdit::StorePendingChange()
+{
+    if (!Data1.isOpen()) {
+        return {};
+    }
+    store::Recordset& rs = Data1.Recordset();
+    if (rs.hasPendingChange() && !rs.Update()) {
+        return rs.lastError();
+    }
+    return {};
+}
+
 void FrmEdit::Form_Unload(bool& cancel)
 {
-    // Closing stores what was typed; if it cannot, the window stays open with the text in it.
-    if (Data1.isOpen()) {
-        store::Recordset& rs = Data1.Recordset();
-        if (rs.hasPendingChange() && !rs.Update()) {
-            ReportError(rs.lastError());
+    // Closing stores what was typed. If another program holds the file, the window stays
+    // open with the text in it, to try again; for any other cause the user may let it go.
+    if (const store::StoreError error = StorePendingChange(); error.isError()) {
+        if (error.temporary) {
+            ReportError(error);
             cancel = true;
             return;
         }
+        store::Recordset& rs = Data1.Recordset();
+        const QString name = ui->Text1->text();
+        const QString lost =
+            rs.isAdding() ? (name.isEmpty() ? QStringLiteral("the new entry")
+                                            : QStringLiteral("the new entry \"%1\"").arg(name))
+                          : QStringLiteral("what you typed into \"%1\"").arg(name);
+        const QString prompt =
+            QStringLiteral("Tovrel 95 cannot store your changes in\n%1\n\n%2\n\nClose the "
+                           "edit window without storing them? Then %3 is lost.")
+                .arg(error.file, error.cause, lost);
+        if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+            cancel = true;
+            return;
+        }
+        rs.CancelUpdate();
     }
-    emit returnToMain();
+    bool shown = true;
+    emit returnToMain(shown);
+    cancel = !shown;
 }
 
 void FrmEdit::Form_GotFocus()

@@ -27,6 +27,11 @@ public:
     // The creation handler: runs once, when the program creates the window at start-up.
     store::StoreError Form_Initialize();
     store::StoreError LoadTitleList(store::TitleLoad form = store::TitleLoad::Full);
+    // Finds out whether the file takes changes and says so at once when it does not: Name
+    // and Text then stay read-only and New, Remove and Save Changes are off.
+    void CheckStorable();
+    // Stores what was typed, as closing does; the error, if any, is the caller's to show.
+    store::StoreError StorePendingChange();
 
     store::DataControl Data1;
     store::BoundField Textt1{Data1, store::Column::Title};
@@ -34,8 +39,9 @@ public:
     std::unique_ptr<Ui::FrmEdit> ui;
 
 signals:
-    // The close handler hands back to the main window before the close returns.
-    void returnToMain();
+    // The close handler hands back to the main window before the close returns; `shown`
+    // false keeps the edit window open.
+    void returnToMain(bool& shown);
 
 protected:
     void Form_Unload(bool& cancel) override;

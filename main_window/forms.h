@@ -6,6 +6,10 @@
 
 class FrmMain;
 
+namespace window_services {
+class EndRequests;
+}
+
 // The program's windows, each created when first referred to. FrmLoad, the start-up form
 // that is never shown, is the start-up sequence below.
 class Forms {
@@ -20,8 +24,15 @@ public:
     bool FrmLoad_Load();
 
     // The edit window's close handler: the main window comes back with a newly opened record
-    // set and a fresh list.
-    void ReturnToMain();
+    // set and a fresh list. False when the list cannot be read for now and the edit window
+    // should stay open.
+    bool ReturnToMain();
+    // The program is asked to end (a signal, the desktop's logout): what is typed in the edit
+    // window is stored as closing it would store it, without asking anything.
+    void StoreBeforeEnd();
+    // Asked to end by a signal, the program stores what is typed and ends; at the desktop's
+    // logout it stores it and leaves the ending to the session.
+    void EndWhenAsked(window_services::EndRequests& requests);
 
     window_services::FormSlot<FrmAbout> frmAbout;
     window_services::FormSlot<FrmEdit> frmEdit;

@@ -83,11 +83,18 @@ void FrmMain::exit_Click()
 void FrmMain::edit_Click()
 {
     FrmEdit& edit = m_forms.frmEdit.get();
-    edit.showMaximized();
-    close();
+    if (edit.Data1.isUnavailable()) {
+        edit.Data1.setDatabaseName(edit.Data1.DatabaseName());
+    }
+    // The list is read before the switch: if the file cannot be read now, the main window
+    // stays as it is, with its list, rather than hand over to an empty edit window.
     if (const store::StoreError error = edit.LoadTitleList(); error.isError()) {
         ReportError(error);
+        return;
     }
+    edit.showMaximized();
+    close();
+    edit.CheckStorable();
 }
 
 void FrmMain::help1_Click() { help_about::LaunchHelp(); }

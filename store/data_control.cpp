@@ -22,6 +22,11 @@ void DataControl::setDatabaseName(const QString& name)
 
 bool DataControl::Refresh() { return Recordset().Refresh(); }
 
+bool DataControl::isUnavailable() const
+{
+    return m_recordset && m_recordset->lastError().kind == StoreError::Kind::Open;
+}
+
 Recordset& DataControl::Recordset(QStringList* titles)
 {
     if (!m_recordset) {
@@ -34,6 +39,14 @@ Recordset& DataControl::Recordset(QStringList* titles)
                 m_db.exec("PRAGMA locking_mode = EXCLUSIVE");
             }
             m_recordset = std::make_unique<store::Recordset>(m_db, RecordSource, file, titles);
+            m_recordset->setReopen([this] {
+                const StoreError reopened =
+                    openEntryFile(m_db, m_databaseName, RecordSource, ReadOnly);
+                if (!reopened.isError() && Exclusive) {
+                    m_db.exec("PRAGMA locking_mode = EXCLUSIVE");
+                }
+                return reopened;
+            });
         }
     }
     return *m_recordset;

@@ -33,6 +33,9 @@ public:
     // empty and its lastError() says why.
     store::Recordset& Recordset(QStringList* titles = nullptr);
     bool isOpen() const { return m_recordset != nullptr; }
+    // The record set is there but its file could not be opened; naming the file again lets
+    // the next use try once more.
+    bool isUnavailable() const;
 
 private:
     QString m_databaseName;

@@ -56,7 +56,7 @@ QString headerProblem(const QString& path)
 
 void applyConnectionSettings(Database& db)
 {
-    sqlite3_busy_timeout(db.handle(), kBusyTimeoutMs);
+    db.waitForLocks(kBusyTimeoutMs);
     // FULL makes every stored change survive a power cut once the write returns.
     db.exec("PRAGMA synchronous = FULL");
 }
@@ -136,8 +136,9 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
     }
     const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     auto sqliteError = [&] {
-        const StoreError error =
-            openError(path, describeSqliteError(db.errorCode(), db.errorText()));
+        StoreError error =
+            openError(path, describeSqliteError(db.errorCode(), db.errorText(), db.systemErrno()));
+        error.temporary = isTemporary(db.errorCode());
         db.close();
         return error;
     };

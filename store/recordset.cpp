@@ -2,6 +2,7 @@
 
 #include "sqlite_db.h"
 
+#include <QStorageInfo>
 #include <algorithm>
 #include <sqlite3.h>
 
@@ -24,13 +25,30 @@ std::unique_ptr<Statement> prepare(Database& db, const QByteArray& sql)
 } // namespace
 
 Recordset::Recordset(Database& db, const QString& table, const QString& file, QStringList* titles)
-    : m_db(db), m_file(file)
+    : m_db(db), m_file(file), m_table(table)
 {
+    if (!prepareStatements(table)) {
+        m_openError = {StoreError::Kind::Open, m_file,
+                       describeSqliteError(db.errorCode(), db.errorText(), db.systemErrno()),
+                       isTemporary(db.errorCode())};
+        m_error = m_openError;
+        return;
+    }
+    if (!loadKeys(titles)) {
+        m_openError = {StoreError::Kind::Open, m_file, m_error.cause, m_error.temporary};
+        m_error = m_openError;
+    }
+}
+
+bool Recordset::prepareStatements(const QString& table)
+{
+    Database& db = m_db;
     const QByteArray t = quotedName(table);
     // Order is insertion order, always: the rowid never changes when an entry is stored.
     m_selectKeysTitles = prepare(db, "SELECT rowid, Title FROM " + t + " ORDER BY rowid");
     m_selectTitle = prepare(db, "SELECT Title FROM " + t + " WHERE rowid = ?1");
-    m_selectText = prepare(db, "SELECT Text FROM " + t + " WHERE rowid = ?1");
+    // Both fields at once: what a store later checks is one moment's state of the entry.
+    m_selectRow = prepare(db, "SELECT Title, Text FROM " + t + " WHERE rowid = ?1");
     // A NULL parameter leaves its field as it is, so only what was typed is written.
     m_update = prepare(db, "UPDATE " + t +
                                " SET Title = coalesce(?1, Title), "
@@ -39,17 +57,35 @@ Recordset::Recordset(Database& db, const QString& table, const QString& file, QS
     // However stale this record set's keys are, the file always keeps one entry.
     m_delete = prepare(db, "DELETE FROM " + t + " WHERE rowid = ?1 AND EXISTS (SELECT 1 FROM " + t +
                                " WHERE rowid <> ?1)");
-    if (!m_selectKeysTitles->isValid() || !m_selectTitle->isValid() || !m_selectText->isValid() ||
-        !m_update->isValid() || !m_insert->isValid() || !m_delete->isValid()) {
-        m_openError = {StoreError::Kind::Open, m_file,
-                       describeSqliteError(db.errorCode(), db.errorText())};
-        m_error = m_openError;
-        return;
+    return m_selectKeysTitles->isValid() && m_selectTitle->isValid() && m_selectRow->isValid() &&
+           m_update->isValid() && m_insert->isValid() && m_delete->isValid();
+}
+
+// The connection may be what keeps a store failing: one opened read-only, or one still on a
+// file that was deleted or replaced. The keys and what was read stay, so that the check
+// before every store still guards the entries of whatever file is there now.
+bool Recordset::reopen()
+{
+    if (!m_reopenFile) {
+        m_reopen = false;
+        return true;
     }
-    if (!loadKeys(titles)) {
-        m_openError = {StoreError::Kind::Open, m_file, m_error.cause};
-        m_error = m_openError;
+    for (auto* statement :
+         {&m_selectKeysTitles, &m_selectTitle, &m_selectRow, &m_update, &m_insert, &m_delete}) {
+        statement->reset();
     }
+    const StoreError error = m_reopenFile();
+    if (error.isError()) {
+        m_error = {StoreError::Kind::Write, m_file, error.cause, error.temporary};
+        return false;
+    }
+    if (!prepareStatements(m_table)) {
+        fail(StoreError::Kind::Write);
+        m_selectRow.reset();
+        return false;
+    }
+    m_reopen = false;
+    return true;
 }
 
 Recordset::Recordset(Database& db, const StoreError& error)
@@ -71,12 +107,23 @@ bool Recordset::begin()
         return false;
     }
     m_error = {};
+    // A reopening that failed left no statements: every call tries it again until it works.
+    if (!m_selectRow) {
+        return reopen();
+    }
     return true;
 }
 
 bool Recordset::fail(StoreError::Kind kind)
 {
-    m_error = {kind, m_file, describeSqliteError(m_db.errorCode(), m_db.errorText())};
+    const QString cause =
+        kind == StoreError::Kind::Write
+            ? describeWriteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno(), m_file)
+            : describeSqliteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno());
+    m_error = {kind, m_file, cause, isTemporary(m_db.errorCode())};
+    if (kind == StoreError::Kind::Write && !m_error.temporary) {
+        m_reopen = true;
+    }
     return false;
 }
 
@@ -106,7 +153,55 @@ void Recordset::forgetFetched()
 {
     m_fetchedTitle.reset();
     m_fetchedText.reset();
+    m_read.reset();
     m_currentRemoved = false;
+    m_currentChanged = false;
+}
+
+bool Recordset::readRow(std::unique_ptr<std::pair<FieldValue, FieldValue>>& row)
+{
+    StatementUse use(*m_selectRow);
+    m_selectRow->bind(1, m_keys[size_t(m_pos)]);
+    switch (m_selectRow->step()) {
+    case SQLITE_ROW:
+        row = std::make_unique<std::pair<FieldValue, FieldValue>>(m_selectRow->columnValue(0),
+                                                                  m_selectRow->columnValue(1));
+        return true;
+    case SQLITE_DONE:
+        row.reset();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool Recordset::stillAsRead()
+{
+    std::unique_ptr<std::pair<FieldValue, FieldValue>> now;
+    if (!readRow(now)) {
+        return fail(StoreError::Kind::Write);
+    }
+    if (!now) {
+        // The row is gone: writing anywhere else would put the text into an entry the user
+        // never chose.
+        m_currentRemoved = true;
+        m_error = {StoreError::Kind::Removed, m_file,
+                   QStringLiteral("This entry has been removed by another window or program "
+                                  "since it was opened.")};
+        return false;
+    }
+    if (!m_read || *now != *m_read) {
+        // Another copy's edit, or another entry under the same key: a file without
+        // AUTOINCREMENT gives a removed last entry's key to the next one, and a VACUUM
+        // renumbers every row of a table without a key of its own.
+        m_currentChanged = true;
+        m_error = {StoreError::Kind::Changed, m_file,
+                   QStringLiteral("This entry has been changed or replaced by another window or "
+                                  "program since this window read it; storing your changes "
+                                  "would have overwritten what is there now.")};
+        return false;
+    }
+    return true;
 }
 
 std::optional<QString>& Recordset::pending(Column column)
@@ -129,6 +224,9 @@ bool Recordset::store()
         }
         return true;
     }
+    if (m_reopen && !reopen()) {
+        return false;
+    }
     if (!m_db.exec("BEGIN IMMEDIATE")) {
         return fail(StoreError::Kind::Write);
     }
@@ -137,6 +235,7 @@ bool Recordset::store()
         m_db.exec("ROLLBACK");
         return false;
     };
+    std::unique_ptr<std::pair<FieldValue, FieldValue>> stored;
     if (m_adding) {
         StatementUse use(*m_insert);
         m_insert->bind(1, m_pendingTitle.value_or(QString()));
@@ -145,6 +244,14 @@ bool Recordset::store()
             return rollback(StoreError::Kind::Write);
         }
     } else {
+        // The write lock is held from here on, so nobody can change the row between the
+        // check and the write.
+        if (!stillAsRead()) {
+            const StoreError found = m_error;
+            m_db.exec("ROLLBACK");
+            m_error = found;
+            return false;
+        }
         StatementUse use(*m_update);
         for (const auto& [index, text] : {std::pair{1, &m_pendingTitle}, {2, &m_pendingText}}) {
             if (*text) {
@@ -158,19 +265,25 @@ bool Recordset::store()
             return rollback(StoreError::Kind::Write);
         }
         if (m_db.changes() == 0) {
-            // The row is gone: writing anywhere else would put the text into an entry the
-            // user never chose.
+            // The row is there as it was read, yet nothing changed: a rule in the file (a
+            // trigger) set the write aside.
             m_db.exec("ROLLBACK");
-            m_currentRemoved = true;
-            m_error = {StoreError::Kind::Removed, m_file,
-                       QStringLiteral("This entry has been removed by another window or "
-                                      "program since it was opened.")};
+            m_error = {StoreError::Kind::Refused, m_file,
+                       QStringLiteral("The file refused the change: a rule stored in the file "
+                                      "itself (a trigger) keeps this entry as it is.")};
             return false;
+        }
+        // What the file holds now is what the next store of this entry checks against.
+        if (!readRow(stored)) {
+            return rollback(StoreError::Kind::Write);
         }
     }
     const qint64 added = m_adding ? m_db.lastInsertRowId() : -1;
     if (!m_db.exec("COMMIT")) {
         return rollback(StoreError::Kind::Write);
+    }
+    if (stored) {
+        m_read = std::move(stored);
     }
     if (m_adding) {
         m_keys.push_back(added);
@@ -265,40 +378,73 @@ bool Recordset::Delete()
     if (!begin()) {
         return false;
     }
-    if (m_adding) {
-        m_pendingTitle.reset();
-        m_pendingText.reset();
-        m_adding = false;
+    const int pos = AbsolutePosition();
+    if (m_adding || m_currentChanged || (m_currentRemoved && pos >= 0)) {
+        // Nothing of this record set's own is in the file to remove: least of all the entry
+        // that took the place of the one the user chose. A row gone already loses its key.
+        if (m_currentRemoved && !m_adding) {
+            m_keys.erase(m_keys.begin() + pos);
+        }
+        CancelUpdate();
         m_pos = -1;
+        forgetFetched();
         return true;
     }
-    const int pos = AbsolutePosition();
     if (pos < 0) {
         return true;
     }
-    {
-        StatementUse use(*m_delete);
-        m_delete->bind(1, m_keys[size_t(pos)]);
-        if (m_delete->step() != SQLITE_DONE) {
-            return fail(StoreError::Kind::Write);
-        }
+    if (m_reopen && !reopen()) {
+        return false;
     }
-    // No row deleted: either another window removed it already, which is just as good, or it
-    // is the only entry left in the file. The row itself is asked which, since value() would
-    // answer with a pending change.
-    if (m_db.changes() == 0) {
-        StatementUse use(*m_selectTitle);
-        m_selectTitle->bind(1, m_keys[size_t(pos)]);
-        switch (m_selectTitle->step()) {
-        case SQLITE_DONE:
-            break;
-        case SQLITE_ROW:
-            m_error = {StoreError::Kind::Write, m_file,
-                       QStringLiteral("It is the last entry in the file: another window or "
-                                      "program has removed the others.")};
+    if (!m_db.exec("BEGIN IMMEDIATE")) {
+        return fail(StoreError::Kind::Write);
+    }
+    auto rollback = [this](StoreError::Kind kind) {
+        fail(kind);
+        m_db.exec("ROLLBACK");
+        return false;
+    };
+    if (m_read && !stillAsRead()) {
+        const StoreError found = m_error;
+        m_db.exec("ROLLBACK");
+        if (found.kind != StoreError::Kind::Removed) {
+            m_error = {StoreError::Kind::NotRemoved, m_file,
+                       QStringLiteral("This entry has been changed or replaced by another window "
+                                      "or program since this window read it; what is there now "
+                                      "may be another entry.")};
             return false;
-        default:
-            return fail(StoreError::Kind::Read);
+        }
+        // Removed already, which is just as good.
+        m_error = {};
+    } else {
+        {
+            StatementUse use(*m_delete);
+            m_delete->bind(1, m_keys[size_t(pos)]);
+            if (m_delete->step() != SQLITE_DONE) {
+                return rollback(StoreError::Kind::Write);
+            }
+        }
+        // No row deleted: either another window removed it already, which is just as good,
+        // or it is the only entry left in the file. The row itself is asked which, since
+        // value() would answer with a pending change.
+        if (m_db.changes() == 0) {
+            StatementUse use(*m_selectTitle);
+            m_selectTitle->bind(1, m_keys[size_t(pos)]);
+            switch (m_selectTitle->step()) {
+            case SQLITE_DONE:
+                break;
+            case SQLITE_ROW:
+                m_db.exec("ROLLBACK");
+                m_error = {StoreError::Kind::Write, m_file,
+                           QStringLiteral("It is the last entry in the file: another window or "
+                                          "program has removed the others.")};
+                return false;
+            default:
+                return rollback(StoreError::Kind::Read);
+            }
+        }
+        if (!m_db.exec("COMMIT")) {
+            return rollback(StoreError::Kind::Write);
         }
     }
     m_pendingTitle.reset();
@@ -307,6 +453,57 @@ bool Recordset::Delete()
     m_pos = -1;
     forgetFetched();
     return true;
+}
+
+void Recordset::CancelUpdate()
+{
+    m_pendingTitle.reset();
+    m_pendingText.reset();
+    if (m_adding) {
+        m_adding = false;
+        m_pos = -1;
+    }
+}
+
+StoreError Recordset::WriteProblem()
+{
+    if (!begin()) {
+        return m_error;
+    }
+    if (m_db.isReadOnly()) {
+        return {StoreError::Kind::ReadOnly, m_file,
+                QStorageInfo(m_file).isReadOnly()
+                    ? QStringLiteral("The file system that holds the file is read-only.")
+                    : QStringLiteral("The file is read-only.")};
+    }
+    // Rewriting a header field with its own value needs the write lock and the journal in
+    // the file's folder, as every store does, and is rolled back before it reaches the file.
+    // It does not wait: a lock held by another program says nothing about the file.
+    StoreError problem;
+    m_db.waitForNoLocks();
+    if (m_db.exec("BEGIN IMMEDIATE")) {
+        qint64 version = 0;
+        {
+            Statement read(m_db, "PRAGMA user_version");
+            StatementUse use(read);
+            if (read.isValid() && read.step() == SQLITE_ROW) {
+                version = read.columnInt64(0);
+            }
+        }
+        const QByteArray same = "PRAGMA user_version = " + QByteArray::number(version);
+        if (!m_db.exec(same.constData())) {
+            problem = {
+                StoreError::Kind::ReadOnly, m_file,
+                describeWriteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno(), m_file)};
+        }
+        m_db.exec("ROLLBACK");
+    } else if (!isTemporary(m_db.errorCode())) {
+        problem = {
+            StoreError::Kind::ReadOnly, m_file,
+            describeWriteError(m_db.errorCode(), m_db.errorText(), m_db.systemErrno(), m_file)};
+    }
+    m_db.waitForLocks(m_db.lockWaitMs());
+    return problem;
 }
 
 bool Recordset::Refresh(QStringList* titles)
@@ -381,16 +578,20 @@ QString Recordset::value(Column column)
     }
     auto& cached = fetched(column);
     if (!cached) {
-        Statement& select = column == Column::Title ? *m_selectTitle : *m_selectText;
-        StatementUse use(select);
-        select.bind(1, m_keys[size_t(m_pos)]);
-        switch (select.step()) {
+        StatementUse use(*m_selectRow);
+        m_selectRow->bind(1, m_keys[size_t(m_pos)]);
+        switch (m_selectRow->step()) {
         case SQLITE_ROW:
-            cached = select.columnText(0);
+            m_read = std::make_unique<std::pair<FieldValue, FieldValue>>(
+                m_selectRow->columnValue(0), m_selectRow->columnValue(1));
+            m_fetchedTitle = m_selectRow->columnText(0);
+            m_fetchedText = m_selectRow->columnText(1);
             break;
         case SQLITE_DONE:
+            m_read.reset();
             m_currentRemoved = true;
-            cached = QString();
+            m_fetchedTitle = QString();
+            m_fetchedText = QString();
             break;
         default:
             fail(StoreError::Kind::Read);
@@ -405,7 +606,12 @@ bool Recordset::setValue(Column column, const QString& text)
     if (!hasCurrent()) {
         return false;
     }
-    if (value(column) != text) {
+    // An entry that could not be read takes no change: nothing would show what it overwrites.
+    const QString current = value(column);
+    if (m_error.isError()) {
+        return false;
+    }
+    if (current != text) {
         pending(column) = text;
     }
     return true;

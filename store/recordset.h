@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -12,6 +13,7 @@ namespace store {
 
 class Database;
 class Statement;
+struct FieldValue;
 
 enum class Column { Title, Text };
 
@@ -22,7 +24,9 @@ enum class Column { Title, Text };
 //
 // Writing a field makes a pending change of the current entry. Every move first stores it,
 // in one transaction; if that fails, the move does not happen, the change stays pending and
-// lastError() says why.
+// lastError() says why. A change is stored only while the entry still holds what this record
+// set read of it: whatever another window or program stored there, or put there under the
+// same key, is never overwritten.
 class Recordset {
 public:
     Recordset(Database& db, const QString& table, const QString& file,
@@ -49,8 +53,11 @@ public:
     // last entry, but only if something was written into it.
     bool AddNew();
     // Removes the current entry and drops its pending change. With no stored entry current
-    // nothing is removed; an entry begun by AddNew is simply discarded.
+    // nothing is removed; an entry begun by AddNew is simply discarded, and so is a change to
+    // an entry that was removed or replaced elsewhere, which leaves the file as it is.
     bool Delete();
+    // Drops the pending change, and an entry begun by AddNew with it; the file is untouched.
+    void CancelUpdate();
     // Reads the keys again, after storing any pending change; the first entry is current.
     // With `titles`, every entry's Title is read in the same pass as the keys.
     bool Refresh(QStringList* titles = nullptr);
@@ -66,6 +73,15 @@ public:
     bool hasPendingChange() const { return m_pendingTitle || m_pendingText; }
     // True when the current entry's row was removed by another window or program.
     bool currentRemoved() const { return m_currentRemoved; }
+    // True when a store found the current entry changed or replaced since it was read.
+    bool currentChanged() const { return m_currentChanged; }
+
+    // Why nothing can be stored in the file, found out without changing it: a file opened
+    // read-only, a folder or file system that takes no writing. No error when a store may
+    // work, or when another program holds the file, so that the answer is unknown.
+    StoreError WriteProblem();
+    // How the record set opens its file again after a failed store, before it tries the next.
+    void setReopen(std::function<StoreError()> reopen) { m_reopenFile = std::move(reopen); }
 
     // Key of the current stored entry, -1 if none; SetBookmark makes an entry current again.
     qint64 Bookmark() const;
@@ -97,6 +113,12 @@ private:
     };
 
     Recordset(Database& db, const StoreError& error);
+    bool prepareStatements(const QString& table);
+    bool reopen();
+    // Whether the current entry's row holds what was read of it; false with m_error set if
+    // it does not or cannot be read. Inside the store's transaction.
+    bool stillAsRead();
+    bool readRow(std::unique_ptr<std::pair<FieldValue, FieldValue>>& row);
     bool begin();
     bool loadKeys(QStringList* titles = nullptr);
     bool store();
@@ -108,10 +130,13 @@ private:
 
     Database& m_db;
     QString m_file;
+    QString m_table;
     StoreError m_openError;
+    std::function<StoreError()> m_reopenFile;
+    bool m_reopen = false;
     std::unique_ptr<Statement> m_selectKeysTitles;
     std::unique_ptr<Statement> m_selectTitle;
-    std::unique_ptr<Statement> m_selectText;
+    std::unique_ptr<Statement> m_selectRow;
     std::unique_ptr<Statement> m_update;
     std::unique_ptr<Statement> m_insert;
     std::unique_ptr<Statement> m_delete;
@@ -120,6 +145,9 @@ private:
     int m_pos = 0; // == m_keys.size() past the last; -1 after Delete
     bool m_adding = false;
     bool m_currentRemoved = false;
+    bool m_currentChanged = false;
+    // Title and Text of the current entry exactly as they were read, while they are known.
+    std::unique_ptr<std::pair<FieldValue, FieldValue>> m_read;
     qint64 m_lastAdded = -1;
     std::optional<QString> m_pendingTitle;
     std::optional<QString> m_pendingText;

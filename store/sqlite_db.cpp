@@ -1,9 +1,22 @@
 #include "sqlite_db.h"
 
 #include <QStringDecoder>
+#include <QThread>
 #include <sqlite3.h>
 
 namespace store {
+
+namespace {
+
+int g_command = 0;
+int g_waitRunOutIn = -1;
+int g_waitsRunOut = 0;
+
+} // namespace
+
+void newCommand() { ++g_command; }
+
+int lockWaitsRunOut() { return g_waitsRunOut; }
 
 Database::~Database() { close(); }
 
@@ -13,7 +26,8 @@ bool Database::open(const QString& path, int flags)
     const QByteArray name = path.toUtf8();
     const int rc = sqlite3_open_v2(name.constData(), &m_db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        m_errorCode = rc;
+        m_errorCode = m_db ? sqlite3_extended_errcode(m_db) : rc;
+        m_systemErrno = m_db ? sqlite3_system_errno(m_db) : 0;
         m_errorText =
             m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::fromUtf8(sqlite3_errstr(rc));
         close();
@@ -53,7 +67,34 @@ qint64 Database::lastInsertRowId() const { return sqlite3_last_insert_rowid(m_db
 void Database::takeError()
 {
     m_errorCode = sqlite3_extended_errcode(m_db);
+    m_systemErrno = sqlite3_system_errno(m_db);
     m_errorText = QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+void Database::waitForLocks(int ms)
+{
+    m_waitMs = ms;
+    sqlite3_busy_handler(m_db, &Database::onBusy, this);
+}
+
+void Database::waitForNoLocks() { sqlite3_busy_handler(m_db, nullptr, nullptr); }
+
+int Database::onBusy(void* self, int count)
+{
+    auto* db = static_cast<Database*>(self);
+    if (count == 0) {
+        if (g_waitRunOutIn == g_command) {
+            return 0;
+        }
+        db->m_waiting.start();
+    }
+    if (db->m_waiting.hasExpired(db->m_waitMs)) {
+        g_waitRunOutIn = g_command;
+        ++g_waitsRunOut;
+        return 0;
+    }
+    QThread::msleep(count < 10 ? 1 : 10);
+    return 1;
 }
 
 Statement::Statement(Database& db, const char* sql) : m_db(db)
@@ -94,6 +135,32 @@ void Statement::reset()
 }
 
 qint64 Statement::columnInt64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+FieldValue Statement::columnValue(int column) const
+{
+    FieldValue value;
+    value.type = sqlite3_column_type(m_stmt, column);
+    switch (value.type) {
+    case SQLITE_INTEGER:
+        value.integer = sqlite3_column_int64(m_stmt, column);
+        break;
+    case SQLITE_FLOAT:
+        value.real = sqlite3_column_double(m_stmt, column);
+        break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const void* data = value.type == SQLITE_TEXT
+                               ? static_cast<const void*>(sqlite3_column_text(m_stmt, column))
+                               : sqlite3_column_blob(m_stmt, column);
+        value.bytes =
+            QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(m_stmt, column));
+        break;
+    }
+    default:
+        break;
+    }
+    return value;
+}
 
 QString Statement::columnText(int column) const
 {

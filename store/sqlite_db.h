@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 
 struct sqlite3;
@@ -30,14 +32,45 @@ public:
 
     int errorCode() const { return m_errorCode; }
     const QString& errorText() const { return m_errorText; }
+    // The operating system's error behind the last one, 0 if there was none.
+    int systemErrno() const { return m_systemErrno; }
     void takeError();
+
+    // Waits up to `ms` for another connection's lock, but only once a command: once a wait
+    // has run out, every later lock in the same command fails at once, so that one click
+    // never freezes the window for several waits in a row.
+    void waitForLocks(int ms);
+    // Lock conflicts fail at once until waitForLocks is called again.
+    void waitForNoLocks();
+    int lockWaitMs() const { return m_waitMs; }
 
     sqlite3* handle() const { return m_db; }
 
 private:
+    static int onBusy(void* self, int count);
+
     sqlite3* m_db = nullptr;
     int m_errorCode = 0;
+    int m_systemErrno = 0;
     QString m_errorText;
+    int m_waitMs = 0;
+    QElapsedTimer m_waiting;
+};
+
+// A new command begins: the user's next action may wait for a lock once again.
+void newCommand();
+// How many lock waits have run out in this process; for tests and diagnostics.
+int lockWaitsRunOut();
+
+// One field's value exactly as the file holds it: its type and its bytes, so that a text the
+// program would read the same way still compares unequal when anything in the file differs.
+struct FieldValue {
+    int type = 0; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+    QByteArray bytes;
+    qint64 integer = 0;
+    double real = 0;
+
+    bool operator==(const FieldValue& other) const = default;
 };
 
 // A prepared statement. Binding is 1-based, columns are 0-based. Reset it as soon as its
@@ -62,6 +95,7 @@ public:
     void reset();
 
     qint64 columnInt64(int column) const;
+    FieldValue columnValue(int column) const;
     // NULL reads as an empty text: a file made by another tool may hold NULL fields.
     QString columnText(int column) const;
 

@@ -1,35 +1,121 @@
 #include "store_error.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <cerrno>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace store {
 
+namespace {
+
+const QString kFolderNotWritable =
+    QStringLiteral("The folder that holds the file does not let Tovrel 95 write in it.");
+
+} // namespace
+
 QString StoreError::message() const
 {
+    const QString later = temporary ? QStringLiteral("\n\nTry again in a moment.") : QString();
     switch (kind) {
     case Kind::None:
         return {};
     case Kind::Open:
         return QStringLiteral("Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has "
-                              "not been changed. Tovrel 95 will now close.")
-            .arg(file, cause);
+                              "not been changed.%3")
+            .arg(file, cause, later);
     case Kind::Read:
-        return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2").arg(file, cause);
+        return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2%3")
+            .arg(file, cause, later);
     case Kind::Write:
         return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
-                              "typed is kept. Try again in a moment.")
-            .arg(file, cause);
+                              "typed is kept in the fields.%3")
+            .arg(file, cause, later);
     case Kind::Removed:
         return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
                               "typed is kept in the fields. New keeps it as a new entry; "
                               "Remove discards it.")
             .arg(file, cause);
+    case Kind::Changed:
+        return QStringLiteral("Tovrel 95 did not store your changes in\n%1\n\n%2\n\nWhat you "
+                              "typed is kept in the fields, and the entry keeps what was stored "
+                              "there. New keeps your text as a new entry; Remove discards your "
+                              "text and removes nothing from the file.")
+            .arg(file, cause);
+    case Kind::Refused:
+        return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
+                              "typed is kept in the fields; the entry in the file is as it was.")
+            .arg(file, cause);
+    case Kind::NotRemoved:
+        return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2\n\nClose the "
+                              "edit window and open it again to see the entry as it is now.")
+            .arg(file, cause);
+    case Kind::ReadOnly:
+        return QStringLiteral("Tovrel 95 can show the entries of\n%1\nbut cannot store "
+                              "changes in it.\n\n%2\n\nName and Text cannot be changed now. "
+                              "Double-clicking a name in the main window still copies its "
+                              "text.")
+            .arg(file, cause);
     }
     return {};
 }
 
-QString describeSqliteError(int code, const QString& sqliteText)
+bool isTemporary(int code)
 {
+    const int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
+                           const QString& path)
+{
+    // SQLite names the journal it could not create, or a connection it had to open read-only,
+    // but not why: the file system is asked.
+    const int primary = code & 0xff;
+    if ((primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) &&
+        code != SQLITE_READONLY_DBMOVED && systemErrno != EROFS) {
+        const QFileInfo file(path);
+        if (QStorageInfo(file.absolutePath()).isReadOnly()) {
+            return QStringLiteral("The file system that holds the file is read-only.");
+        }
+        if (primary == SQLITE_CANTOPEN && !file.dir().exists()) {
+            return QStringLiteral("The folder that held the file has been deleted or renamed.");
+        }
+        if (primary == SQLITE_CANTOPEN &&
+            ::access(QFile::encodeName(file.absolutePath()), W_OK) != 0) {
+            return kFolderNotWritable;
+        }
+    }
+    return describeSqliteError(code, sqliteText, systemErrno);
+}
+
+QString describeSqliteError(int code, const QString& sqliteText, int systemErrno)
+{
+    // The operating system's reason says more than SQLite's "unable to open database file".
+    switch (systemErrno) {
+    case EROFS:
+        return QStringLiteral("The file system that holds the file is read-only.");
+    case ENOSPC:
+        return QStringLiteral("The disk is full.");
+    default:
+        break;
+    }
+    switch (code) {
+    case SQLITE_READONLY_DBMOVED:
+        return QStringLiteral("The file has been deleted, renamed or replaced since Tovrel 95 "
+                              "opened it.");
+    case SQLITE_READONLY_DIRECTORY:
+        return kFolderNotWritable;
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return QStringLiteral("The file needs a value in a field that Tovrel 95 does not fill "
+                              "in (%1), so it takes no new entry from Tovrel 95.")
+            .arg(sqliteText);
+    default:
+        break;
+    }
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -43,6 +129,9 @@ QString describeSqliteError(int code, const QString& sqliteText)
     case SQLITE_AUTH:
         return QStringLiteral("Access to the file is not permitted.");
     case SQLITE_CANTOPEN:
+        if (systemErrno == EACCES || systemErrno == EPERM) {
+            return kFolderNotWritable;
+        }
         return QStringLiteral("The file cannot be opened (%1).").arg(sqliteText);
     case SQLITE_NOTADB:
         return QStringLiteral("The file is not an SQLite database.");

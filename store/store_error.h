@@ -9,15 +9,21 @@ namespace store {
 struct StoreError {
     enum class Kind {
         None,
-        Open,   // the file cannot serve as the entry file at all
-        Read,   // reading an entry failed
-        Write,  // storing a change failed; the change is still pending
-        Removed // the entry was removed by another window or program
+        Open,       // the file cannot serve as the entry file at all
+        Read,       // reading an entry failed
+        Write,      // storing a change failed; the change is still pending
+        Removed,    // the entry was removed by another window or program
+        Changed,    // the entry no longer holds what this window read: changed or replaced
+        Refused,    // the file itself (a trigger in it) kept the entry from changing
+        ReadOnly,   // the file can be read but this program cannot store anything in it
+        NotRemoved, // the entry to remove was changed or replaced elsewhere, so it stays
     };
 
     Kind kind = Kind::None;
     QString file;
     QString cause;
+    // Waiting can cure it: another window or program holds the file for now.
+    bool temporary = false;
 
     bool isError() const { return kind != Kind::None; }
     // The whole text for a message box: what failed, which file, why, and what is kept.
@@ -25,6 +31,13 @@ struct StoreError {
 };
 
 // SQLite's result code in plain words, with SQLite's own text where it adds something.
-QString describeSqliteError(int code, const QString& sqliteText);
+// `systemErrno` is the operating system's error behind it, where SQLite kept one.
+QString describeSqliteError(int code, const QString& sqliteText, int systemErrno = 0);
+// The same for a failed write to the file at `path`, with what the file system says where
+// SQLite does not know the reason.
+QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
+                           const QString& path);
+// True for the causes that go away once another connection lets go of the file.
+bool isTemporary(int code);
 
 } // namespace store

@@ -1,8 +1,9 @@
 """Faults met by the real program under X: a second copy on the same file, another program's
-write lock, SIGKILL in mid-session, and entry files that cannot serve. Nothing stored may
-be lost, and no entry may take what was meant for another."""
+write lock, SIGKILL in mid-session, requests to end, and entry files that cannot serve.
+Nothing stored may be lost, and no entry may take what was meant for another."""
 
 import os
+import signal
 import time
 import unittest
 
@@ -80,13 +81,14 @@ class Faults(e2e.E2ETestCase):
         e2e.wait_until(viewer.no_box, "the message to close")
         self.assertEqual(self.x.clipboard(), b"sentinel")
 
-        # The typed text is kept, so the edit window stays open until the user lets it go
-        # with Remove, which then removes nothing more.
+        # The typed text is kept: closing asks first whether to let it go, and Esc keeps the
+        # window open; Remove then lets it go and removes nothing more.
         self.x.focus(second_edit)
         self.x.key("alt+o")
-        second.window(dialog=True, what="the message that the text cannot be stored")
-        self.x.key("Return")
-        e2e.wait_until(second.no_box, "the message to close")
+        second.window(dialog=True, what="the question whether to close without storing")
+        self.x.key("Escape")
+        e2e.wait_until(second.no_box, "the question to close")
+        self.assertIn(second_edit, second.windows())
         self.x.focus(second_edit)
         self.x.key("alt+r")
         second.box("Confirmation")
@@ -122,6 +124,40 @@ class Faults(e2e.E2ETestCase):
         self.x.key("alt+s")
         self.wait_file([(1, "Alpha", "Text A"), (2, "Bravo while locked", "Text B")])
         self.assertTrue(program.no_box())
+
+    def test_asked_to_end_stores_what_is_typed(self):
+        e2e.write_entries(self.mdb, [("Alpha", "Text A")])
+        stored = [(1, "Alpha", "Text A")]
+        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT):
+            with self.subTest(signal=number.name):
+                program = self.start()
+                self.open_edit(program)
+                self.x.key("alt+n")
+                e2e.wait_until(lambda: self.copy_field() == "", "New to empty the fields")
+                self.x.type("By " + number.name)
+                self.x.key("Tab")
+                self.x.type("typed, never saved")
+                self.assertEqual(e2e.read_entries(self.mdb), stored)
+                os.kill(program.pid, number)
+                self.assertEqual(program.wait_exit(), 0)
+                stored.append((len(stored) + 1, "By " + number.name, "typed, never saved"))
+                self.assertEqual(e2e.read_entries(self.mdb), stored)
+
+        # Storing cannot work while another program holds the file: the program ends all the
+        # same, within its one wait for the lock, and leaves nothing half stored.
+        program = self.start()
+        self.open_edit(program)
+        self.x.key("alt+n")
+        e2e.wait_until(lambda: self.copy_field() == "", "New to empty the fields")
+        self.x.type("Never stored")
+        locker = e2e.LockHolder(self.mdb, "BEGIN IMMEDIATE;")
+        self.addCleanup(locker.close)
+        os.kill(program.pid, signal.SIGTERM)
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(locker.release(), 0)
+        self.assertEqual(e2e.integrity(self.mdb), "ok")
+        self.assertEqual(e2e.read_entries(self.mdb), stored)
+        self.assertEqual(os.listdir(self.folder), ["email.mdb"])
 
     def test_killed_mid_session_keeps_every_stored_entry(self):
         e2e.write_entries(self.mdb, [("Start", "0")])

@@ -32,6 +32,11 @@ bool EditSession::open(const Entries& entries)
         return false;
     }
     fixture::writeEntryFile(file, entries);
+    return start();
+}
+
+bool EditSession::start()
+{
     forms = std::make_unique<Forms>();
     if (!forms->FrmLoad_Load() || !main()) {
         qWarning("start-up failed");

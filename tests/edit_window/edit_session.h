@@ -29,6 +29,8 @@ public:
     // Writes the entry file, starts the windows and opens the edit window; false when that
     // did not work, with the reason in the test log.
     [[nodiscard]] bool open(const Entries& entries);
+    // The same on the entry file as it is, made by the test in `file` beforehand.
+    [[nodiscard]] bool start();
 
     // Acts on the edit window as the user does, one step a line:
     //   "select N"    clicks line N of the list

@@ -126,6 +126,17 @@ void TestEditCommands::entryCommands_data()
         << QList<int>() << QStringList{kLastOne}
         << QStringList{"Alpha"} << 0 << "Alpha" << "a text" << 0 << "Alpha"
         << true << Entries{kAlpha};
+    // A pending new entry is all Remove takes, even beside a single stored entry.
+    QTest::newRow("one entry, new, typed, remove: only the new one goes")
+        << Entries{kAlpha} << QStringList{"select 0", "new", "name Cee", "text Third", "remove"}
+        << QList<int>{AnswerOk} << QStringList{kConfirm}
+        << QStringList{"Alpha"} << -1 << "" << "" << 0 << "Alpha"
+        << true << Entries{kAlpha};
+    QTest::newRow("one entry, new, remove, then remove the entry itself")
+        << Entries{kAlpha} << QStringList{"new", "remove", "select 0", "remove"}
+        << QList<int>{AnswerOk} << QStringList{kConfirm, kLastOne}
+        << QStringList{"Alpha"} << 0 << "Alpha" << "a text" << 0 << "Alpha"
+        << true << Entries{kAlpha};
     QTest::newRow("remove, cancel")
         << Entries{kAlpha, kBeta, kGamma} << QStringList{"select 1", "remove"}
         << QList<int>{AnswerCancel} << QStringList{kConfirm}

@@ -1,6 +1,7 @@
 #include "failing_vfs.h"
 
 #include <QtGlobal>
+#include <cerrno>
 
 // The wrapped file sits in front of the default VFS's own file object, which follows it in
 // the same allocation.
@@ -115,10 +116,6 @@ int vfsCurrentTime(sqlite3_vfs* vfs, double* out)
 {
     return base(vfs)->xCurrentTime(base(vfs), out);
 }
-int vfsGetLastError(sqlite3_vfs* vfs, int size, char* out)
-{
-    return base(vfs)->xGetLastError ? base(vfs)->xGetLastError(base(vfs), size, out) : 0;
-}
 int vfsCurrentTimeInt64(sqlite3_vfs* vfs, sqlite3_int64* out)
 {
     return base(vfs)->xCurrentTimeInt64(base(vfs), out);
@@ -171,9 +168,20 @@ int FailingVfs::xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* fil
     };
     File* f = fileOf(file);
     sqlite3_vfs* const next = base(vfs);
-    f->owner = static_cast<FailingVfs*>(vfs->pAppData);
+    FailingVfs& owner = *static_cast<FailingVfs*>(vfs->pAppData);
+    f->owner = &owner;
     f->isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     f->isJournal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+    owner.m_lastErrno = 0;
+    if (f->isJournal && owner.m_journalErrno != 0) {
+        // As the default VFS answers a journal it may not create in its folder.
+        file->pMethods = nullptr;
+        owner.m_lastErrno = owner.m_journalErrno;
+        return owner.m_journalErrno == EACCES ? SQLITE_READONLY_DIRECTORY : SQLITE_CANTOPEN;
+    }
+    if (f->isDatabase && owner.m_openReadOnly) {
+        flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+    }
     const int rc = next->xOpen(next, name, f->real(), flags, outFlags);
     file->pMethods = f->real()->pMethods ? &methods : nullptr;
     return rc;
@@ -200,7 +208,7 @@ FailingVfs::FailingVfs() : m_base(sqlite3_vfs_find(nullptr))
     m_vfs.xRandomness = vfsRandomness;
     m_vfs.xSleep = vfsSleep;
     m_vfs.xCurrentTime = vfsCurrentTime;
-    m_vfs.xGetLastError = vfsGetLastError;
+    m_vfs.xGetLastError = &FailingVfs::xGetLastError;
     m_vfs.xCurrentTimeInt64 = vfsCurrentTimeInt64;
     if (sqlite3_vfs_register(&m_vfs, 1) != SQLITE_OK) {
         qFatal("FailingVfs: cannot register");
@@ -220,4 +228,20 @@ void FailingVfs::failWrites(Target target, int code)
     m_code = code;
 }
 
-void FailingVfs::stopFailing() { m_failing = false; }
+void FailingVfs::failJournalOpen(int systemErrno) { m_journalErrno = systemErrno; }
+
+void FailingVfs::stopFailing()
+{
+    m_failing = false;
+    m_journalErrno = 0;
+}
+
+int FailingVfs::xGetLastError(sqlite3_vfs* vfs, int size, char* out)
+{
+    const FailingVfs& owner = *static_cast<FailingVfs*>(vfs->pAppData);
+    if (owner.m_lastErrno != 0) {
+        return owner.m_lastErrno;
+    }
+    sqlite3_vfs* const next = owner.m_base;
+    return next->xGetLastError ? next->xGetLastError(next, size, out) : 0;
+}

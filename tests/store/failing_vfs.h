@@ -19,6 +19,12 @@ public:
 
     // Every write to `target` from now on fails with `code` and writes nothing.
     void failWrites(Target target, int code);
+    // The rollback journal cannot be created, as in a folder or on a file system that takes
+    // no writing: the operating system's error is `systemErrno` (EROFS, EACCES).
+    void failJournalOpen(int systemErrno);
+    // Database files opened from now on are opened for reading only, as a file the user may
+    // not write is, whoever runs the tests.
+    void openReadOnly(bool on) { m_openReadOnly = on; }
     void stopFailing();
 
     qint64 databaseBytesRead() const { return m_databaseBytesRead; }
@@ -32,6 +38,7 @@ public:
 private:
     static int xOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int flags,
                      int* outFlags);
+    static int xGetLastError(sqlite3_vfs* vfs, int size, char* out);
     static int xRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset);
     static int xWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset);
 
@@ -40,5 +47,8 @@ private:
     bool m_failing = false;
     Target m_target = Target::Database;
     int m_code = SQLITE_OK;
+    int m_journalErrno = 0;
+    int m_lastErrno = 0;
+    bool m_openReadOnly = false;
     qint64 m_databaseBytesRead = 0;
 };

@@ -2,9 +2,14 @@
 #include "entry_fixture.h"
 #include "failing_vfs.h"
 #include "recordset.h"
+#include "sqlite_db.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <optional>
 #include <sqlite3.h>
 
 using store::Column;
@@ -102,6 +107,19 @@ private slots:
     void twoRecordSetsWriteInTurn_data();
     void twoRecordSetsWriteInTurn();
     void writeToEntryRemovedElsewhere();
+    void noSilentOverwrite_data();
+    void noSilentOverwrite();
+    void removeTakesNoOtherEntry_data() { noSilentOverwrite_data(); }
+    void removeTakesNoOtherEntry();
+    void updateRefusedByFile();
+
+    void failureCauses_data();
+    void failureCauses();
+    void retryReopensFile_data();
+    void retryReopensFile();
+    void writeProblem_data();
+    void writeProblem();
+    void oneLockWaitPerCommand();
 
     void busyFileKeepsChange();
     void failedWriteKeepsChange_data();
@@ -433,14 +451,17 @@ void TestRecordset::twoRecordSetsWriteInTurn_data()
     QTest::addColumn<bool>("titleA");
     QTest::addColumn<int>("positionB");
     QTest::addColumn<bool>("titleB");
+    QTest::addColumn<bool>("storedB");
     QTest::addColumn<QStringList>("stored");
 
+    // Two copies editing one entry: the later one would overwrite what the first stored, so
+    // it stores nothing and keeps its change, whichever field each of them changed.
     QTest::newRow("different entries")
-        << 0 << true << 2 << true << QStringList({"A|text a", "b|text b", "B|text c"});
+        << 0 << true << 2 << true << true << QStringList({"A|text a", "b|text b", "B|text c"});
     QTest::newRow("one entry, different fields")
-        << 1 << true << 1 << false << QStringList({"a|text a", "A|B", "c|text c"});
-    QTest::newRow("one entry, one field: the later write wins")
-        << 1 << false << 1 << false << QStringList({"a|text a", "b|B", "c|text c"});
+        << 1 << true << 1 << false << false << QStringList({"a|text a", "A|text b", "c|text c"});
+    QTest::newRow("one entry, one field")
+        << 1 << false << 1 << false << false << QStringList({"a|text a", "b|A", "c|text c"});
 }
 
 void TestRecordset::twoRecordSetsWriteInTurn()
@@ -449,6 +470,7 @@ void TestRecordset::twoRecordSetsWriteInTurn()
     QFETCH(bool, titleA);
     QFETCH(int, positionB);
     QFETCH(bool, titleB);
+    QFETCH(bool, storedB);
     QFETCH(QStringList, stored);
 
     fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
@@ -465,8 +487,14 @@ void TestRecordset::twoRecordSetsWriteInTurn()
     QVERIFY(b.setValue(titleB ? Column::Title : Column::Text, QStringLiteral("B")));
 
     QVERIFY2(a.MoveFirst(), qPrintable(a.lastError().cause));
-    QVERIFY2(b.MoveFirst(), qPrintable(b.lastError().cause));
+    QCOMPARE(b.MoveFirst(), storedB);
     QCOMPARE(rows(m_path), stored);
+    if (!storedB) {
+        QCOMPARE(b.lastError().kind, StoreError::Kind::Changed);
+        QVERIFY(b.currentChanged());
+        QVERIFY(b.hasPendingChange());
+        QCOMPARE(b.value(titleB ? Column::Title : Column::Text), QStringLiteral("B"));
+    }
 }
 
 void TestRecordset::writeToEntryRemovedElsewhere()
@@ -496,6 +524,312 @@ void TestRecordset::writeToEntryRemovedElsewhere()
     QVERIFY(a.Delete());
     QVERIFY(a.MoveFirst());
     QCOMPARE(rows(m_path), QStringList({"a|text a", "c|text c"}));
+}
+
+void TestRecordset::noSilentOverwrite_data()
+{
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QStringList>("after");
+
+    // Each: how another tool made the file, the entry this record set reads and changes, what
+    // the other tool does meanwhile, and the file as the other tool left it.
+    const QString noAutoincrement = "CREATE TABLE Main (id INTEGER PRIMARY KEY, Title, Text)";
+    const QString rowidOnly = "CREATE TABLE Main (Title TEXT, Text TEXT)";
+    QTest::newRow("key of a removed last entry reused")
+        << noAutoincrement << 2
+        << "DELETE FROM Main WHERE Title = 'c'; INSERT INTO Main (Title, Text) VALUES ('d', 'x')"
+        << QStringList({"a|text a", "b|text b", "d|x"});
+    QTest::newRow("VACUUM renumbers every row")
+        << rowidOnly << 1 << "DELETE FROM Main WHERE Title = 'a'; VACUUM"
+        << QStringList({"b|text b", "c|text c"});
+    QTest::newRow("another copy changed the name")
+        << rowidOnly << 1 << "UPDATE Main SET Title = 'B' WHERE Title = 'b'"
+        << QStringList({"a|text a", "B|text b", "c|text c"});
+    QTest::newRow("the same text, stored as bytes")
+        << noAutoincrement << 0 << "UPDATE Main SET Text = CAST(Text AS BLOB) WHERE Title = 'a'"
+        << QStringList({"a|text a", "b|text b", "c|text c"});
+    QTest::newRow("a text that only differs from the one read in a no-break space")
+        << noAutoincrement << 0
+        << "UPDATE Main SET Text = 'text' || char(160) || 'a' WHERE Title = 'a'"
+        << QStringList({"a|text\u00A0a", "b|text b", "c|text c"});
+}
+
+void TestRecordset::noSilentOverwrite()
+{
+    QFETCH(QString, schema);
+    QFETCH(int, position);
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, after);
+
+    fixture::execSql(m_path, schema + "; INSERT INTO Main (Title, Text) VALUES ('a', 'text a'), "
+                                      "('b', 'text b'), ('c', 'text c')");
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(position));
+    const QString title = rs.value(Column::Title);
+    QVERIFY(rs.setValue(Column::Text, QStringLiteral("typed")));
+    fixture::execSql(m_path, elsewhere);
+
+    for (const char* move : {"first", "update", "refresh"}) {
+        QVERIFY2(!step(rs, move), move);
+        QCOMPARE(rs.lastError().kind, StoreError::Kind::Changed);
+        QVERIFY2(rs.lastError().message().contains("changed or replaced by another window or "
+                                                   "program"),
+                 qPrintable(rs.lastError().message()));
+        QVERIFY(rs.currentChanged());
+        QCOMPARE(rs.value(Column::Title), title);
+        QCOMPARE(rs.value(Column::Text), QStringLiteral("typed"));
+        QCOMPARE(rows(m_path), after);
+    }
+    // Removing it here drops what was typed and removes nothing that is in the file.
+    QVERIFY(rs.Delete());
+    QVERIFY(!rs.hasPendingChange());
+    QVERIFY(rs.MoveFirst());
+    QCOMPARE(rows(m_path), after);
+}
+
+// Remove without a change typed: the entry the user chose is no longer what the key holds,
+// so nothing is removed.
+void TestRecordset::removeTakesNoOtherEntry()
+{
+    QFETCH(QString, schema);
+    QFETCH(int, position);
+    QFETCH(QString, elsewhere);
+    QFETCH(QStringList, after);
+
+    fixture::execSql(m_path, schema + "; INSERT INTO Main (Title, Text) VALUES ('a', 'text a'), "
+                                      "('b', 'text b'), ('c', 'text c')");
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(position));
+    QVERIFY(!rs.value(Column::Text).isEmpty());
+    fixture::execSql(m_path, elsewhere);
+
+    QVERIFY(!rs.Delete());
+    QCOMPARE(rs.lastError().kind, StoreError::Kind::NotRemoved);
+    QVERIFY2(rs.lastError().message().contains("did not remove"),
+             qPrintable(rs.lastError().message()));
+    QCOMPARE(rows(m_path), after);
+    QVERIFY(OtherWriter(m_path).exec("BEGIN IMMEDIATE")); // the file is free again
+}
+
+// A rule in the file that sets every change aside: the entry is there, unchanged, so it must
+// not be taken for one removed elsewhere, and nothing may suggest removing it.
+void TestRecordset::updateRefusedByFile()
+{
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    fixture::execSql(m_path, "CREATE TRIGGER keep BEFORE UPDATE ON Main "
+                             "BEGIN SELECT RAISE(IGNORE); END");
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
+
+    QVERIFY(!rs.MoveFirst());
+    const StoreError error = rs.lastError();
+    QCOMPARE(error.kind, StoreError::Kind::Refused);
+    QVERIFY(!error.temporary);
+    QVERIFY2(error.message().contains("The file refused the change"), qPrintable(error.message()));
+    for (const char* misleading : {"removed", "Remove", "Try again"}) {
+        QVERIFY2(!error.message().contains(misleading), misleading);
+    }
+    QVERIFY(!rs.currentRemoved());
+    QVERIFY(!rs.currentChanged());
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b"}));
+    QVERIFY(OtherWriter(m_path).exec("BEGIN IMMEDIATE")); // and the file is free
+}
+
+void TestRecordset::failureCauses_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("file system turned read-only")
+        << "read-only file system"
+        << "The file system that holds the file is read-only.";
+    QTest::newRow("folder not writable")
+        << "folder"
+        << "The folder that holds the file does not let Tovrel 95 write in it.";
+    QTest::newRow("file deleted")
+        << "deleted"
+        << "The file has been deleted, renamed or replaced since Tovrel 95 opened it.";
+    QTest::newRow("file renamed")
+        << "renamed"
+        << "The file has been deleted, renamed or replaced since Tovrel 95 opened it.";
+}
+
+// Each cause in its own words, none that waiting cures, so none says to try again soon.
+void TestRecordset::failureCauses()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, cause);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    FailingVfs vfs;
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
+    if (fault == "read-only file system") {
+        vfs.failJournalOpen(EROFS);
+    } else if (fault == "folder") {
+        vfs.failJournalOpen(EACCES);
+    } else if (fault == "deleted") {
+        QVERIFY(QFile::remove(m_path));
+    } else {
+        QVERIFY(QFile::rename(m_path, m_path + ".old"));
+    }
+
+    QVERIFY(!rs.MoveFirst());
+    const StoreError error = rs.lastError();
+    QCOMPARE(error.kind, StoreError::Kind::Write);
+    QCOMPARE(error.cause, cause);
+    QVERIFY(!error.temporary);
+    for (const char* untrue : {"unable to open", "Try again", "will now close"}) {
+        QVERIFY2(!error.message().contains(untrue), qPrintable(error.message()));
+    }
+    QVERIFY(rs.hasPendingChange());
+}
+
+void TestRecordset::retryReopensFile_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("causeWord");
+
+    QTest::newRow("file deleted, then put back") << "deleted"
+                                                 << "deleted, renamed or replaced";
+    QTest::newRow("opened read-only, then writable") << "read-only"
+                                                     << "read-only";
+}
+
+// The second store after the cause is gone must work: the connection itself was what failed.
+void TestRecordset::retryReopensFile()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, causeWord);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    const QString away = m_path + ".away";
+    std::optional<FailingVfs> vfs;
+    if (fault == "read-only") {
+        vfs.emplace();
+        vfs->openReadOnly(true);
+    }
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
+    if (fault == "deleted") {
+        QVERIFY(QFile::copy(m_path, away));
+        QVERIFY(QFile::remove(m_path));
+    }
+
+    QVERIFY(!rs.MoveFirst());
+    QVERIFY2(rs.lastError().cause.contains(causeWord), qPrintable(rs.lastError().cause));
+
+    if (fault == "deleted") {
+        // Tried again while the file is still gone: the file is missing, and nothing else.
+        for (const char* move : {"first", "update", "refresh"}) {
+            QVERIFY2(!step(rs, move), move);
+            QCOMPARE(rs.lastError().cause, QStringLiteral("The file does not exist."));
+            QCOMPARE(rs.value(Column::Title), QString());
+            QVERIFY(rs.hasPendingChange());
+            QVERIFY(!QFile::exists(m_path));
+        }
+        QVERIFY(QFile::rename(away, m_path));
+    } else {
+        vfs->openReadOnly(false);
+    }
+    QVERIFY2(rs.MoveFirst(), qPrintable(rs.lastError().cause));
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "typed|text b"}));
+}
+
+void TestRecordset::writeProblem_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("file read-only") << "read-only file"
+                                    << "The file is read-only.";
+    QTest::newRow("read-only file system") << "read-only file system"
+                                           << "The file system that holds the file is read-only.";
+    QTest::newRow("folder not writable")
+        << "folder"
+        << "The folder that holds the file does not let Tovrel 95 write in it.";
+    QTest::newRow("another program writing: not known, so not said") << "write lock"
+                                                                     << "";
+}
+
+// Asked before anything is typed; the file is never changed by asking.
+void TestRecordset::writeProblem()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, cause);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    const QByteArray bytes = fixture::fileBytes(m_path);
+    FailingVfs vfs;
+    vfs.openReadOnly(fault == "read-only file");
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(!rs.lastError().isError());
+    if (fault == "read-only file system") {
+        vfs.failJournalOpen(EROFS);
+    } else if (fault == "folder") {
+        vfs.failJournalOpen(EACCES);
+    }
+    OtherWriter other(m_path);
+    if (fault == "write lock") {
+        QVERIFY(other.exec("BEGIN IMMEDIATE"));
+    }
+
+    const int waits = store::lockWaitsRunOut();
+    const StoreError problem = rs.WriteProblem();
+    QCOMPARE(problem.cause, cause);
+    QCOMPARE(problem.kind, cause.isEmpty() ? StoreError::Kind::None : StoreError::Kind::ReadOnly);
+    QCOMPARE(store::lockWaitsRunOut(), waits);
+    QCOMPARE(fixture::fileBytes(m_path), bytes);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"email.mdb"}));
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("a"));
+}
+
+// Under another program's exclusive lock even reading waits. However many statements one
+// command runs, it waits once; the next command waits again.
+void TestRecordset::oneLockWaitPerCommand()
+{
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    OtherWriter other(m_path);
+    QVERIFY(other.exec("BEGIN EXCLUSIVE"));
+    QVERIFY(other.exec("UPDATE Main SET Text = 'other'"));
+
+    store::newCommand();
+    const int before = store::lockWaitsRunOut();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    for (Column column : {Column::Title, Column::Text, Column::Title}) {
+        QCOMPARE(rs.value(column), QString());
+        QVERIFY(rs.lastError().temporary);
+        QVERIFY2(rs.lastError().message().contains("Try again in a moment"),
+                 qPrintable(rs.lastError().message()));
+    }
+    QVERIFY(!rs.setValue(Column::Title, QStringLiteral("typed")));
+    QVERIFY(!rs.hasPendingChange());
+    QStringList titles;
+    QVERIFY(!rs.ReadTitles(titles));
+    QCOMPARE(store::lockWaitsRunOut() - before, 1);
+
+    store::newCommand();
+    QCOMPARE(rs.value(Column::Title), QString());
+    QCOMPARE(store::lockWaitsRunOut() - before, 2);
+
+    QVERIFY(other.exec("COMMIT"));
+    QCOMPARE(rs.value(Column::Text), QStringLiteral("other"));
 }
 
 // Waits out the store's busy timeout once, about 3 seconds.

@@ -1,0 +1,497 @@
+// Every way out of the edit window works, whatever happened to the file meanwhile: an entry
+// changed elsewhere, a file that cannot be written, a busy file. Nothing typed is written
+// over another's work, nothing is lost without the user's word, and every message is true.
+
+#include "edit_session.h"
+#include "failing_vfs.h"
+#include "frm_main.h"
+#include "list_box.h"
+#include "message_recorder.h"
+#include "sqlite_db.h"
+#include "ui_frm_edit.h"
+#include "ui_frm_main.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QScopeGuard>
+#include <QtTest>
+#include <cerrno>
+#include <optional>
+#include <sqlite3.h>
+#include <unistd.h>
+
+using namespace edit_test;
+using window_services::AnswerCancel;
+using window_services::AnswerOk;
+
+namespace {
+
+const fixture::Entry kAlpha{"Alpha", "a text"};
+const fixture::Entry kBeta{"Beta", "b text"};
+const fixture::Entry kGamma{"Gamma", "g text"};
+
+const QString kConfirm = "Confirmation|Are you sure?|1";
+
+// Another program inside a transaction on the file until release() or the end: "BEGIN
+// EXCLUSIVE" keeps even readers out.
+class OtherLock {
+public:
+    OtherLock(const QString& path, const char* begin)
+    {
+        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) ==
+            SQLITE_OK) {
+            m_held = sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
+        }
+    }
+    ~OtherLock() { release(); }
+    OtherLock(const OtherLock&) = delete;
+    OtherLock& operator=(const OtherLock&) = delete;
+
+    bool held() const { return m_held; }
+    void release()
+    {
+        if (m_db) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            m_held = false;
+        }
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_held = false;
+};
+
+// Lets the event loop wait for the user, as it does between two of the user's actions.
+void waitForUser()
+{
+    QEventLoop loop;
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+class TestEditWaysOut : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void changedElsewhere_data();
+    void changedElsewhere();
+    void storeThatCannotWork_data();
+    void storeThatCannotWork();
+    void retryWorksOnceCauseIsGone();
+    void unwritableFileSaidAtOpening_data();
+    void unwritableFileSaidAtOpening();
+    void permissionsSaidAtOpening_data();
+    void permissionsSaidAtOpening();
+    void closingThroughRealBox();
+    void mainWindowShowsOnlyWithItsList();
+    void editWindowOpensOnlyWithItsList();
+    void oneLockWaitPerClick();
+};
+
+void TestEditWaysOut::cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
+void TestEditWaysOut::changedElsewhere_data()
+{
+    QTest::addColumn<QStringList>("recover");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<Entries>("stored");
+
+    const fixture::Entry theirs{"Alpha", "their text"};
+    const QString closing = "Tovrel 95|without storing|1";
+    // The ways out the message names, and closing, which asks first. The first answer is the
+    // message's.
+    QTest::newRow("New keeps the typed text as a new entry")
+        << QStringList{"new", "ok"} << QList<int>{AnswerOk} << QStringList() << true
+        << Entries{theirs, kBeta, kGamma, {"Alpha more", "a text"}};
+    QTest::newRow("Remove discards it and removes nothing")
+        << QStringList{"remove", "ok"} << QList<int>{AnswerOk, AnswerOk} << QStringList{kConfirm}
+        << true << Entries{theirs, kBeta, kGamma};
+    QTest::newRow("closing, Cancel: the window stays")
+        << QStringList{"ok"} << QList<int>{AnswerOk, AnswerCancel} << QStringList{closing} << false
+        << Entries{theirs, kBeta, kGamma};
+    QTest::newRow("closing, OK: closed without storing")
+        << QStringList{"close box"} << QList<int>{AnswerOk, AnswerOk} << QStringList{closing}
+        << true << Entries{theirs, kBeta, kGamma};
+}
+
+// Another copy of the program stored its own text in the entry this window is editing.
+void TestEditWaysOut::changedElsewhere()
+{
+    QFETCH(QStringList, recover);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, asked);
+    QFETCH(bool, closed);
+    QFETCH(Entries, stored);
+
+    MessageRecorder rec(answers);
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta, kGamma}));
+    session.run({"select 0", "name  more"});
+    fixture::execSql(session.file, "UPDATE Main SET Text = 'their text' WHERE Title = 'Alpha'");
+    session.run({"select 1"});
+
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(rec.asked[0].prompt.contains("changed or replaced by another window or program"),
+             qPrintable(rec.asked[0].prompt));
+    FrmEdit& edit = *session.edit();
+    QCOMPARE(edit.ui->Text1->text(), "Alpha more");
+    QCOMPARE(edit.ui->Text2->toPlainText(), "a text");
+    QCOMPARE(window_services::ListIndex(*edit.ui->List1), 0);
+    QCOMPARE(fixture::readEntries(session.file), (Entries{{"Alpha", "their text"}, kBeta, kGamma}));
+
+    session.run(recover);
+    const QStringList more = boxes(rec.asked).mid(1);
+    QCOMPARE(more.size(), asked.size());
+    for (qsizetype i = 0; i < asked.size(); ++i) {
+        const QStringList want = asked[i].split('|');
+        const QStringList got = more[i].split('|');
+        QCOMPARE(got.first(), want.first());
+        QCOMPARE(got.last(), want.last());
+        QVERIFY2(more[i].contains(want[1]), qPrintable(more[i]));
+    }
+    QCOMPARE(!session.edit(), closed);
+    if (!closed) {
+        QCOMPARE(session.edit()->ui->Text1->text(), "Alpha more");
+        QVERIFY(!session.main() || !session.main()->isVisible());
+    } else {
+        QVERIFY(session.main() && session.main()->isVisible());
+        QCOMPARE(lines(*session.main()->ui->List1), titlesOf(stored));
+    }
+    QCOMPARE(fixture::readEntries(session.file), stored);
+}
+
+void TestEditWaysOut::storeThatCannotWork_data()
+{
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("journalErrno");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("lost");
+
+    const QString plain = "CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, Title TEXT, "
+                          "Text TEXT)";
+    const QString two = "; INSERT INTO Main (Title, Text) VALUES ('Alpha', 'a text'), "
+                        "('Beta', 'b text')";
+    const QStringList edit{"select 0", "name  more"};
+    const QStringList add{"new", "name Cee"};
+    QTest::newRow("folder takes no writing, edited entry")
+        << plain + two << edit << EACCES << "does not let Tovrel 95 write in it"
+        << "what you typed into \"Alpha more\" is lost";
+    QTest::newRow("file system turned read-only, new entry")
+        << plain + two << add << EROFS << "The file system that holds the file is read-only"
+        << "the new entry \"Cee\" is lost";
+    QTest::newRow("a NOT NULL field without a default, new entry")
+        << plain.chopped(1) + ", Owner TEXT NOT NULL); INSERT INTO Main (Title, Text, Owner) "
+                              "VALUES ('Alpha', 'a text', 'me'), ('Beta', 'b text', 'me')"
+        << add << 0 << "Main.Owner"
+        << "the new entry \"Cee\" is lost";
+    QTest::newRow("a trigger keeps the entry, edited entry")
+        << plain + two +
+               "; CREATE TRIGGER keep BEFORE UPDATE ON Main BEGIN SELECT RAISE(IGNORE); END"
+        << edit << 0 << "The file refused the change"
+        << "what you typed into \"Alpha more\"";
+}
+
+// Waiting will not help: closing asks whether to close without storing, and says what goes.
+void TestEditWaysOut::storeThatCannotWork()
+{
+    QFETCH(QString, schema);
+    QFETCH(QStringList, steps);
+    QFETCH(int, journalErrno);
+    QFETCH(QString, cause);
+    QFETCH(QString, lost);
+
+    MessageRecorder rec({AnswerCancel, AnswerOk});
+    EditSession session;
+    fixture::execSql(session.file, schema);
+    const Entries before = fixture::readEntries(session.file);
+    FailingVfs vfs;
+    QVERIFY(session.start());
+    session.run(steps);
+    if (journalErrno != 0) {
+        vfs.failJournalOpen(journalErrno);
+    }
+
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    const window_services::MessageRequest box = rec.asked[0];
+    QCOMPARE(box.buttons, int(window_services::OkCancel));
+    QCOMPARE(box.title, "Tovrel 95");
+    for (const QString& said : {cause, lost, QString("Close the edit window without storing")}) {
+        QVERIFY2(box.prompt.contains(said), qPrintable(box.prompt));
+    }
+    for (const char* untrue : {"Try again", "unable to open", "Remove"}) {
+        QVERIFY2(!box.prompt.contains(untrue), qPrintable(box.prompt));
+    }
+    QVERIFY(session.edit() && session.edit()->isVisible());
+    QVERIFY(session.edit()->ui->Text1->text().endsWith(steps.last().section(' ', 1).trimmed()));
+
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 2);
+    QVERIFY(!session.edit());
+    QVERIFY(session.main() && session.main()->isVisible());
+    QCOMPARE(lines(*session.main()->ui->List1), (QStringList{"Alpha", "Beta"}));
+    vfs.stopFailing();
+    QCOMPARE(fixture::readEntries(session.file), before);
+}
+
+// The file is deleted while the user types, then put back: the retry must reach the file
+// that is there now, not the connection to the one deleted.
+void TestEditWaysOut::retryWorksOnceCauseIsGone()
+{
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta}));
+    session.run({"select 1", "text  more"});
+    const QString away = session.file + ".away";
+    QVERIFY(QFile::copy(session.file, away));
+    QVERIFY(QFile::remove(session.file));
+
+    session.run({"save"});
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(rec.asked[0].prompt.contains("deleted, renamed or replaced"),
+             qPrintable(rec.asked[0].prompt));
+    QVERIFY(!rec.asked[0].prompt.contains("read-only"));
+    QVERIFY(!rec.asked[0].prompt.contains("Try again"));
+    QCOMPARE(session.edit()->ui->Text2->toPlainText(), "b text more");
+
+    QVERIFY(QFile::rename(away, session.file));
+    session.run({"save", "ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY(session.main() && session.main()->isVisible());
+    QCOMPARE(fixture::readEntries(session.file), (Entries{kAlpha, {"Beta", "b text more"}}));
+}
+
+void TestEditWaysOut::unwritableFileSaidAtOpening_data()
+{
+    QTest::addColumn<bool>("readOnlyFile");
+    QTest::addColumn<int>("journalErrno");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("read-only file") << true << 0 << "The file is read-only.";
+    QTest::newRow("read-only file system")
+        << false << EROFS << "The file system that holds the file is read-only.";
+    QTest::newRow("folder takes no writing")
+        << false << EACCES << "The folder that holds the file does not let Tovrel 95 write in it.";
+}
+
+void TestEditWaysOut::unwritableFileSaidAtOpening()
+{
+    QFETCH(bool, readOnlyFile);
+    QFETCH(int, journalErrno);
+    QFETCH(QString, cause);
+
+    MessageRecorder rec;
+    EditSession session;
+    fixture::writeEntryFile(session.file, {kAlpha, kBeta});
+    const QByteArray bytes = fixture::fileBytes(session.file);
+    FailingVfs vfs;
+    vfs.openReadOnly(readOnlyFile);
+    if (journalErrno != 0) {
+        vfs.failJournalOpen(journalErrno);
+    }
+    QVERIFY(session.start());
+
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(rec.asked[0].prompt.contains("cannot store changes in it"),
+             qPrintable(rec.asked[0].prompt));
+    QVERIFY2(rec.asked[0].prompt.contains(cause), qPrintable(rec.asked[0].prompt));
+    FrmEdit& edit = *session.edit();
+    for (QPushButton* button : {edit.ui->CmdNew, edit.ui->CmdRemove, edit.ui->CmdSave}) {
+        QVERIFY(!button->isEnabled());
+    }
+    session.run({"select 1"});
+    QCOMPARE(edit.ui->Text1->text(), "Beta");
+    QVERIFY(edit.ui->Text1->isReadOnly());
+    QVERIFY(edit.ui->Text2->isReadOnly());
+    session.run({"name x", "text y"});
+    QCOMPARE(edit.ui->Text1->text(), "Beta");
+    QCOMPARE(edit.ui->Text2->toPlainText(), "b text");
+
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY(session.main() && session.main()->isVisible());
+    // Quick copy goes on working.
+    QGuiApplication::clipboard()->setText("sentinel");
+    doubleClickLine(*session.main()->ui->List1, 1);
+    QCOMPARE(QGuiApplication::clipboard()->text(), "b text");
+    QCOMPARE(rec.asked.size(), 1);
+    vfs.stopFailing();
+    QCOMPARE(fixture::fileBytes(session.file), bytes);
+}
+
+void TestEditWaysOut::permissionsSaidAtOpening_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<QString>("cause");
+
+    QTest::newRow("file made read-only") << false << "The file is read-only.";
+    QTest::newRow("folder made read-only")
+        << true << "The folder that holds the file does not let Tovrel 95 write in it.";
+}
+
+// The same with real permissions, which bind every user but root.
+void TestEditWaysOut::permissionsSaidAtOpening()
+{
+    QFETCH(bool, folder);
+    QFETCH(QString, cause);
+    if (::geteuid() == 0) {
+        QSKIP("root may write whatever the permissions say");
+    }
+
+    MessageRecorder rec;
+    EditSession session;
+    fixture::writeEntryFile(session.file, {kAlpha, kBeta});
+    const QString path = folder ? QFileInfo(session.file).absolutePath() : session.file;
+    const QFile::Permissions before = QFile::permissions(path);
+    QVERIFY(QFile::setPermissions(path, before & ~(QFile::WriteOwner | QFile::WriteUser |
+                                                   QFile::WriteGroup | QFile::WriteOther)));
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(path, before); });
+    QVERIFY(session.start());
+
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(rec.asked[0].prompt.contains(cause), qPrintable(rec.asked[0].prompt));
+    session.run({"select 0", "name x"});
+    QCOMPARE(session.edit()->ui->Text1->text(), "Alpha");
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY(session.main() && session.main()->isVisible());
+}
+
+// The question on closing, through the real box: Esc keeps the window and what is typed.
+void TestEditWaysOut::closingThroughRealBox()
+{
+    FailingVfs vfs;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta}));
+    session.run({"select 0", "name  more"});
+    vfs.failJournalOpen(EACCES);
+
+    QString prompt;
+    QStringList buttons;
+    QTimer answerer;
+    answerer.setInterval(10);
+    connect(&answerer, &QTimer::timeout, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            return;
+        }
+        answerer.stop();
+        prompt = box->text();
+        for (QAbstractButton* button : box->buttons()) {
+            buttons.append(button->text());
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    answerer.start();
+    QTest::mouseClick(session.edit()->ui->CmdOK, Qt::LeftButton);
+    answerer.stop();
+
+    QVERIFY2(prompt.contains("what you typed into \"Alpha more\" is lost"), qPrintable(prompt));
+    QCOMPARE(buttons.size(), 2);
+    QVERIFY(session.edit() && session.edit()->isVisible());
+    QCOMPARE(session.edit()->ui->Text1->text(), "Alpha more");
+    vfs.stopFailing();
+
+    MessageRecorder rec;
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 0);
+    QCOMPARE(fixture::readEntries(session.file), (Entries{{"Alpha more", "a text"}, kBeta}));
+}
+
+// Under another program's exclusive lock the main window's list cannot be read when the edit
+// window closes: the edit window stays, and the main window never shows an empty list.
+void TestEditWaysOut::mainWindowShowsOnlyWithItsList()
+{
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta}));
+    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
+    QVERIFY(lock.held());
+
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    const QString said = rec.asked[0].prompt;
+    QVERIFY2(said.contains("Another window or program is using the file"), qPrintable(said));
+    QVERIFY2(said.contains("Try again in a moment"), qPrintable(said));
+    QVERIFY2(!said.contains("will now close"), qPrintable(said));
+    QVERIFY(session.edit() && session.edit()->isVisible());
+    QVERIFY(!session.main() || !session.main()->isVisible());
+
+    lock.release();
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY(!session.edit());
+    QVERIFY(session.main() && session.main()->isVisible());
+    QCOMPARE(lines(*session.main()->ui->List1), (QStringList{"Alpha", "Beta"}));
+}
+
+void TestEditWaysOut::editWindowOpensOnlyWithItsList()
+{
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta}));
+    session.run({"ok"});
+    FrmMain* main = session.main();
+    QVERIFY(main && main->isVisible());
+    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
+    QVERIFY(lock.held());
+
+    main->ui->edit->trigger();
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(!rec.asked[0].prompt.contains("will now close"), qPrintable(rec.asked[0].prompt));
+    QVERIFY(main->isVisible());
+    QCOMPARE(lines(*main->ui->List1), (QStringList{"Alpha", "Beta"}));
+    QVERIFY(!session.edit() || !session.edit()->isVisible());
+
+    lock.release();
+    main->ui->edit->trigger();
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY(session.edit() && session.edit()->isVisible());
+    QCOMPARE(lines(*session.edit()->ui->List1), (QStringList{"Alpha", "Beta"}));
+}
+
+// One click under an exclusive lock reads the entry's name and text and mirrors them: each
+// would wait out the busy timeout. The click waits once; the next click, after the program
+// has waited for the user again, waits once more.
+void TestEditWaysOut::oneLockWaitPerClick()
+{
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta}));
+    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
+    QVERIFY(lock.held());
+    waitForUser();
+
+    const int before = store::lockWaitsRunOut();
+    session.run({"select 1"});
+    QCOMPARE(store::lockWaitsRunOut() - before, 1);
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(rec.asked[0].prompt.contains("Try again in a moment"),
+             qPrintable(rec.asked[0].prompt));
+    QVERIFY(session.edit()->ui->Text1->isReadOnly());
+
+    waitForUser();
+    session.run({"select 0"});
+    QCOMPARE(store::lockWaitsRunOut() - before, 2);
+    QCOMPARE(rec.asked.size(), 2);
+
+    lock.release();
+    session.run({"select 1"});
+    QCOMPARE(session.edit()->ui->Text1->text(), "Beta");
+    QVERIFY(!session.edit()->ui->Text1->isReadOnly());
+}
+
+QTEST_MAIN(TestEditWaysOut)
+#include "tst_edit_ways_out.moc"
