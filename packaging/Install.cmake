@@ -125,11 +125,13 @@ desktop's menu the program works in a data folder of the user's own.")
 # The libraries the programs link are found by dpkg-shlibdeps. What they need beyond those
 # is named here, one package a line. The X11 platform plugin that Qt loads at run time comes
 # with libqt6gui6, which the programs link; the Wayland one is in qt6-wayland, without which
-# a Wayland session runs the programs through XWayland.
+# a Wayland session runs the programs through XWayland. The X11 plugin opens libXcursor,
+# when it is there, for the desktop's cursor theme, and does without it otherwise.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(TOVREL_DEBIAN_DEPENDS
 )
 set(TOVREL_DEBIAN_RECOMMENDS
+    libxcursor1
     qt6-wayland
 )
 list(JOIN TOVREL_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
