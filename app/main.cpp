@@ -9,7 +9,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
-    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.Tovrel95"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
     QApplication::setWindowIcon(ProgramIcon());
 
     Forms forms;

@@ -4,6 +4,7 @@
 #include "report.h"
 #include "ui_frm_about.h"
 
+#include <QDir>
 #include <QKeyEvent>
 
 FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmAbout>())
@@ -18,6 +19,23 @@ FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmA
     setFont(small);
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
+    // The path reads like the text around it; it is a field only so that the whole of a long
+    // path can be scrolled through and copied.
+    QPalette plain = ui->Text1->palette();
+    plain.setColor(QPalette::Base, plain.color(QPalette::Window));
+    ui->Text1->setPalette(plain);
+}
+
+void FrmAbout::showEvent(QShowEvent* event)
+{
+    // The windows open email.mdb in the current folder, which the program never changes, but
+    // the folder is read anew, as they read it.
+    const QString file =
+        QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("email.mdb")));
+    ui->Text1->setText(file);
+    ui->Text1->setCursorPosition(0);
+    ui->Text1->setToolTip(file);
+    Form::showEvent(event);
 }
 
 FrmAbout::~FrmAbout() = default;

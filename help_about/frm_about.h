@@ -9,7 +9,9 @@ namespace Ui {
 class FrmAbout;
 }
 
-// The About window: modeless, beside whichever window opened it.
+// The About window: modeless, beside whichever window opened it. Below the fixed labels it
+// shows the full path of the entry file in use, so a person who started the program in two
+// ways can tell which collection is open.
 class FrmAbout : public window_services::Form {
     Q_OBJECT
 
@@ -19,6 +21,7 @@ public:
 
 protected:
     bool Form_KeyUp(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::FrmAbout> ui;

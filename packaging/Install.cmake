@@ -1,16 +1,33 @@
 # Installing Tovrel 95: both programs, the help file and, on free desktops, a menu entry that
-# starts the program in a per-user data folder, its AppStream metainfo and its icon in the
-# hicolor theme. `cpack -G DEB` in the build folder makes the Debian package.
+# starts the program in a per-user data folder, its AppStream metainfo, its icon in the
+# hicolor theme, manual pages and the documents a Debian package carries. `cpack -G DEB` in
+# the build folder makes the Debian package.
 
 install(TARGETS tovrel95 tovrel95-help
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .
 )
+# A stripped install (the package's) drops the compiler's notes too; they only take room.
+if(CMAKE_OBJCOPY AND UNIX AND NOT APPLE)
+    install(CODE "
+        if(CMAKE_INSTALL_DO_STRIP)
+            foreach(_tovrel_program tovrel95 tovrel95-help)
+                set(_tovrel_bindir [==[${CMAKE_INSTALL_BINDIR}]==])
+                if(NOT IS_ABSOLUTE \"\${_tovrel_bindir}\")
+                    set(_tovrel_bindir \"\${CMAKE_INSTALL_PREFIX}/\${_tovrel_bindir}\")
+                endif()
+                execute_process(COMMAND [==[${CMAKE_OBJCOPY}]==] --remove-section=.comment
+                                        \"\$ENV{DESTDIR}\${_tovrel_bindir}/\${_tovrel_program}\"
+                                COMMAND_ERROR_IS_FATAL ANY)
+            endforeach()
+        endif()
+    ")
+endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/email.hlp
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tovrel95)
 
 if(UNIX AND NOT APPLE)
-    set(_tovrel_app_id org.tovrel95.Tovrel95)
+    set(_tovrel_app_id org.tovrel95.tovrel95)
 
     # The launcher and the menu entry name installed paths, so they are written at install
     # time, once the prefix is final.
@@ -35,15 +52,69 @@ if(UNIX AND NOT APPLE)
             RENAME ${_tovrel_app_id}.svg)
 endif()
 
+# The project has no mail domain of its own: the address is a role's under a domain that is
+# reserved never to exist, so that it can never reach a stranger.
+set(TOVREL_MAINTAINER "Tovrel 95 Developers <developers@tovrel95.invalid>")
+
+if(UNIX AND NOT APPLE)
+    # What a Debian package must carry besides the programs: the licence in the machine-readable
+    # copyright format, the changelog and manual pages, these two compressed as Debian keeps
+    # them (gzip -9, no name or time stamp inside, so a rebuild gives the same bytes).
+    set(_tovrel_docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/tovrel95)
+    set(_tovrel_stage ${PROJECT_BINARY_DIR}/packaging/files)
+
+    file(STRINGS ${PROJECT_SOURCE_DIR}/LICENSE _tovrel_holder REGEX "^Copyright ")
+    string(REGEX REPLACE "^Copyright (\\([cC]\\) )?" "" TOVREL_COPYRIGHT "${_tovrel_holder}")
+    file(READ ${PROJECT_SOURCE_DIR}/LICENSE _tovrel_license)
+    string(REGEX REPLACE "^.*\n\n(Permission is hereby granted)" "\\1" _tovrel_license
+           "${_tovrel_license}")
+    string(STRIP "${_tovrel_license}" _tovrel_license)
+    # In the copyright format a licence text is indented, and an empty line is a lone dot.
+    string(REPLACE "\n\n" "\n.\n" _tovrel_license "${_tovrel_license}")
+    string(REPLACE "\n" "\n " TOVREL_LICENSE_TEXT " ${_tovrel_license}")
+    configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${_tovrel_stage}/copyright @ONLY)
+    install(FILES ${_tovrel_stage}/copyright DESTINATION ${_tovrel_docdir})
+
+    find_program(TOVREL_GZIP gzip REQUIRED)
+    set(_tovrel_gzipped)
+    foreach(_tovrel_file IN ITEMS changelog man/tovrel95.1 man/tovrel95-help.1
+                                  man/tovrel95-desktop.1)
+        get_filename_component(_tovrel_name ${_tovrel_file} NAME)
+        add_custom_command(
+            OUTPUT ${_tovrel_stage}/${_tovrel_name}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/${_tovrel_file}
+                    ${_tovrel_stage}/${_tovrel_name}
+            COMMAND ${TOVREL_GZIP} -9nf ${_tovrel_stage}/${_tovrel_name}
+            DEPENDS ${CMAKE_CURRENT_LIST_DIR}/${_tovrel_file}
+            COMMENT "Compressing ${_tovrel_file}"
+            VERBATIM)
+        list(APPEND _tovrel_gzipped ${_tovrel_stage}/${_tovrel_name}.gz)
+        if(_tovrel_name MATCHES "[.]1$")
+            install(FILES ${_tovrel_stage}/${_tovrel_name}.gz
+                    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+        else()
+            install(FILES ${_tovrel_stage}/${_tovrel_name}.gz DESTINATION ${_tovrel_docdir})
+        endif()
+    endforeach()
+    add_custom_target(tovrel_package_files ALL DEPENDS ${_tovrel_gzipped})
+
+    # The pictures of the windows that the README shows.
+    install(FILES ${PROJECT_SOURCE_DIR}/docs/main-window.png
+                  ${PROJECT_SOURCE_DIR}/docs/edit-window.png
+                  ${PROJECT_SOURCE_DIR}/docs/about.png
+                  ${PROJECT_SOURCE_DIR}/docs/confirmation.png
+            DESTINATION ${_tovrel_docdir}/screenshots)
+endif()
+
 set(CPACK_PACKAGE_NAME tovrel95)
 set(CPACK_PACKAGE_VENDOR "Tovrel 95")
-set(CPACK_PACKAGE_CONTACT "Tovrel 95")
+set(CPACK_PACKAGE_CONTACT "${TOVREL_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY tovrel95)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Tovrel 95")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${TOVREL_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION mail)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tovrel 95 keeps your stock texts for e-mail. Its main window lists the names
@@ -51,9 +122,19 @@ of your entries; double-click one and its text is on the clipboard, ready to
 paste into a message in any mail program. A second window adds, changes and
 removes entries. The entries live in one SQLite file; started from the
 desktop's menu the program works in a data folder of the user's own.")
-# The libraries both programs link are found by dpkg-shlibdeps; the Qt platform plugins are
-# loaded only at run time, so it cannot see them and they are named here.
+# The libraries the programs link are found by dpkg-shlibdeps. What they need beyond those
+# is named here, one package a line. The X11 platform plugin that Qt loads at run time comes
+# with libqt6gui6, which the programs link; the Wayland one is in qt6-wayland, without which
+# a Wayland session runs the programs through XWayland. The X11 plugin opens libXcursor,
+# when it is there, for the desktop's cursor theme, and does without it otherwise.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(TOVREL_DEBIAN_DEPENDS
+)
+set(TOVREL_DEBIAN_RECOMMENDS
+    libxcursor1
+    qt6-wayland
+)
+list(JOIN TOVREL_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN TOVREL_DEBIAN_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 
 include(CPack)

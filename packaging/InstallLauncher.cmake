@@ -42,10 +42,10 @@ string(MD5 _tovrel_key "$ENV{DESTDIR}|${_tovrel_prefix}")
 set(_tovrel_stage "${TOVREL_STAGE_DIR}/${_tovrel_key}")
 configure_file("${TOVREL_TEMPLATE_DIR}/tovrel95-desktop.in"
                "${_tovrel_stage}/tovrel95-desktop" @ONLY)
-configure_file("${TOVREL_TEMPLATE_DIR}/org.tovrel95.Tovrel95.desktop.in"
-               "${_tovrel_stage}/org.tovrel95.Tovrel95.desktop" @ONLY)
+configure_file("${TOVREL_TEMPLATE_DIR}/org.tovrel95.tovrel95.desktop.in"
+               "${_tovrel_stage}/org.tovrel95.tovrel95.desktop" @ONLY)
 
 file(INSTALL DESTINATION "${_tovrel_BINDIR}" TYPE PROGRAM
      FILES "${_tovrel_stage}/tovrel95-desktop")
 file(INSTALL DESTINATION "${_tovrel_DATADIR}/applications" TYPE FILE
-     FILES "${_tovrel_stage}/org.tovrel95.Tovrel95.desktop")
+     FILES "${_tovrel_stage}/org.tovrel95.tovrel95.desktop")

@@ -1,8 +1,10 @@
 #include "help_viewer_window.h"
 
+#include "installed_help.h"
 #include "program_icon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,29 +17,34 @@
 
 namespace {
 
-// Empty when the file can be read, else why not, in plain words.
-QString unreadableBecause(const QString& path)
+struct Unreadable {
+    bool missing = false; // nothing is there under that name
+    QString cause;        // empty when the file can be read, else why not, in plain words
+};
+
+Unreadable unreadableBecause(const QString& path)
 {
     if (path.isEmpty()) {
-        return QStringLiteral("No file name was given.");
+        return {true, QStringLiteral("No file name was given.")};
     }
     const QFileInfo info(path);
     if (!info.exists()) {
-        return QStringLiteral("The file does not exist.");
+        return {true, QStringLiteral("The file does not exist.")};
     }
     if (info.isDir()) {
-        return QStringLiteral("This is a folder, not a file.");
+        return {false, QStringLiteral("This is a folder, not a file.")};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+        return {false, QStringLiteral("The file cannot be read: %1.").arg(file.errorString())};
     }
     return {};
 }
 
 } // namespace
 
-HelpViewerWindow::HelpViewerWindow(const QString& helpFile, QWidget* parent)
+HelpViewerWindow::HelpViewerWindow(const QString& helpFile, const QString& installedHelpFile,
+                                   QWidget* parent)
     : QMainWindow(parent), m_browser(new QTextBrowser), m_note(new QLabel)
 {
     setWindowTitle(QStringLiteral("Tovrel 95 Help"));
@@ -92,7 +99,7 @@ HelpViewerWindow::HelpViewerWindow(const QString& helpFile, QWidget* parent)
     connect(m_browser, &QTextBrowser::backwardAvailable, m_back, &QAction::setEnabled);
     connect(m_browser, &QTextBrowser::forwardAvailable, m_forward, &QAction::setEnabled);
 
-    showHelp(helpFile);
+    showHelp(helpFile, installedHelpFile);
     m_browser->setFocus();
 }
 
@@ -100,17 +107,40 @@ HelpViewerWindow::~HelpViewerWindow() = default;
 
 QUrl HelpViewerWindow::builtInHelp() { return QUrl(QStringLiteral("qrc:/help/email.hlp")); }
 
-void HelpViewerWindow::showHelp(const QString& helpFile)
+QString HelpViewerWindow::installedHelp()
+{
+    // Relative to the viewer's own folder where the install keeps the data folder beside the
+    // programs' one, so the help is found wherever the programs were installed to: the Debian
+    // package puts them under /usr whatever prefix the build was configured with.
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QString::fromUtf8(kInstalledHelp));
+}
+
+void HelpViewerWindow::showHelp(const QString& helpFile, const QString& installedHelpFile)
 {
     const QString path = helpFile.isEmpty() ? QString() : QFileInfo(helpFile).absoluteFilePath();
-    const QString problem = unreadableBecause(path);
-    if (!problem.isEmpty()) {
-        m_note->setText(QStringLiteral("Tovrel 95 could not open the help file\n%1\n%2\n"
-                                       "Shown below is the help built into the help viewer.")
-                            .arg(QDir::toNativeSeparators(helpFile), problem));
+    const Unreadable asked = unreadableBecause(path);
+    if (asked.cause.isEmpty()) {
+        // A help file's name ends in .hlp, which says nothing of its format: it is HTML.
+        m_browser->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+        return;
+    }
+    const QString installed =
+        installedHelpFile.isEmpty() ? QString() : QFileInfo(installedHelpFile).absoluteFilePath();
+    const bool haveInstalled = unreadableBecause(installed).cause.isEmpty();
+    // A folder without a help file of its own is the usual case for a program started from a
+    // terminal, and the installed help is the same text: nothing to say then. A help file
+    // that is there but cannot be read is worth a word.
+    if (!asked.missing || !haveInstalled) {
+        m_note->setText(QStringLiteral("Tovrel 95 could not open the help file\n%1\n%2\n%3")
+                            .arg(QDir::toNativeSeparators(helpFile), asked.cause,
+                                 haveInstalled
+                                     ? QStringLiteral("Shown below is the help installed with "
+                                                      "Tovrel 95.")
+                                     : QStringLiteral("Shown below is the help built into the "
+                                                      "help viewer.")));
         m_note->show();
     }
-    // A help file's name ends in .hlp, which says nothing of its format: it is HTML.
-    m_browser->setSource(problem.isEmpty() ? QUrl::fromLocalFile(path) : builtInHelp(),
+    m_browser->setSource(haveInstalled ? QUrl::fromLocalFile(installed) : builtInHelp(),
                          QTextDocument::HtmlResource);
 }

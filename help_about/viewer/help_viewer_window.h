@@ -8,26 +8,33 @@ class QLabel;
 class QTextBrowser;
 
 // The help viewer's window: one help file, read as HTML whatever its name ends in, with
-// links, Back and Forward. A help file that cannot be read is named in a note at the top,
-// and the help built into the viewer is shown in its place, so F1 never leads to nothing.
+// links, Back and Forward. In place of a help file that cannot be read it shows the help
+// installed with the program, or else the help built into the viewer, so F1 never leads to
+// nothing. A note at the top names the file and the cause, unless the file is simply not
+// there and the installed help stands in for it.
 class HelpViewerWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit HelpViewerWindow(const QString& helpFile, QWidget* parent = nullptr);
+    explicit HelpViewerWindow(const QString& helpFile,
+                              const QString& installedHelpFile = installedHelp(),
+                              QWidget* parent = nullptr);
     ~HelpViewerWindow() override;
 
     QTextBrowser* browser() const { return m_browser; }
-    // Hidden unless the help file could not be opened.
+    // Hidden unless the help file is there but could not be read, or neither it nor the
+    // installed help could be.
     QLabel* note() const { return m_note; }
     QAction* backAction() const { return m_back; }
     QAction* forwardAction() const { return m_forward; }
 
     // The help the viewer carries built in.
     static QUrl builtInHelp();
+    // Where the help installed with the program is, found from the viewer's own place.
+    static QString installedHelp();
 
 private:
-    void showHelp(const QString& helpFile);
+    void showHelp(const QString& helpFile, const QString& installedHelpFile);
 
     QTextBrowser* m_browser = nullptr;
     QLabel* m_note = nullptr;

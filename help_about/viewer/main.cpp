@@ -9,9 +9,10 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tovrel 95 Help"));
-    // One program to the desktop: the viewer's window goes with Tovrel 95's menu entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.Tovrel95"));
+    // One program to the desktop: the viewer's windows carry Tovrel 95's window class (made
+    // from the application name) and desktop file name, so they go with its menu entry and icon.
+    QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {

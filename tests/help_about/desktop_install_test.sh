@@ -24,7 +24,7 @@ fail() {
     exit 1
 }
 
-app=org.tovrel95.Tovrel95
+app=org.tovrel95.tovrel95
 prefix="$work/pre fix;\$(x)'q"
 "$cmake" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; fail "cmake --install failed"; }

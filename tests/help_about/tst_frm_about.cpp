@@ -6,7 +6,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +40,8 @@ private slots:
     void window();
     void labelsKeepTheirPlaces_data();
     void labelsKeepTheirPlaces();
+    void showsEntryFileInUse_data();
+    void showsEntryFileInUse();
     void modelessAndBroughtForward_data();
     void modelessAndBroughtForward();
     void keepsProgramRunningWhileOnlyItIsOpen();
@@ -86,6 +93,7 @@ void TestFrmAbout::labelsKeepTheirPlaces_data()
     QTest::newRow("Label6") << "Label6" << QRect(92, 104, 241, 13) << true;
     QTest::newRow("Label5") << "Label5" << QRect(92, 116, 241, 13) << true;
     QTest::newRow("Label4") << "Label4" << QRect(92, 128, 241, 13) << true;
+    QTest::newRow("Label7") << "Label7" << QRect(0, 152, 441, 13) << false;
 }
 
 void TestFrmAbout::labelsKeepTheirPlaces()
@@ -116,6 +124,82 @@ void TestFrmAbout::labelsKeepTheirPlaces()
     about->resize(200, 100);
     QTRY_COMPARE(about->size(), QSize(200, 100));
     QCOMPARE(shown->geometry(), place);
+}
+
+void TestFrmAbout::showsEntryFileInUse_data()
+{
+    QTest::addColumn<QString>("folder"); // made inside a fresh temporary folder
+    QTest::addColumn<bool>("byMouse");   // Help > About by mouse, else Alt+H, Down, Enter
+
+    QTest::newRow("plain folder, mouse") << "data" << true;
+    QTest::newRow("blanks and shell characters, keys") << "a b;$(x)&'q' #1" << false;
+    QTest::newRow("not ASCII, mouse")
+        << QStringLiteral("Gr\u00fc\u00dfe \u65e5\u672c \u2713") << true;
+    QTest::newRow("longer than the field, keys")
+        << QString(120, QLatin1Char('x')) + "/deeper" << false;
+}
+
+// The About window names the file the program has open, whole, and lets it be copied.
+void TestFrmAbout::showsEntryFileInUse()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, byMouse);
+
+    QTemporaryDir temp;
+    QVERIFY(temp.isValid());
+    QVERIFY(QDir(temp.path()).mkpath(folder));
+    const QString dir = QDir(temp.path()).filePath(folder);
+    const CurrentFolder cwd(dir);
+    QVERIFY(cwd.entered());
+    MessageRecorder boxes;
+    Forms forms;
+    QVERIFY(forms.FrmLoad_Load());
+    FrmMain& main = forms.frmMain.get();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+
+    QMenuBar* bar = main.menuBar();
+    QAction* help = bar->actions().at(2);
+    if (byMouse) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help).center());
+        QTRY_VERIFY(help->menu()->isVisible());
+        QTest::mouseClick(help->menu(), Qt::LeftButton, {},
+                          help->menu()->actionGeometry(main.ui->about).center());
+    } else {
+        QTest::keyClick(&main, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(help->menu()->isVisible());
+        QTest::keyClick(help->menu(), Qt::Key_Down);
+        QTest::keyClick(help->menu(), Qt::Key_Return);
+    }
+    QTRY_VERIFY(forms.frmAbout.isLoaded() && forms.frmAbout.loaded()->isVisible());
+    FrmAbout& about = *forms.frmAbout.loaded();
+    QTRY_COMPARE(QApplication::activeWindow(), &about);
+
+    const auto* caption = about.findChild<QLabel*>(QStringLiteral("Label7"));
+    auto* path = about.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QVERIFY(caption && path);
+    QCOMPARE(caption->text(), QStringLiteral("Entry file in use:"));
+    QCOMPARE(caption->buddy(), path);
+    QVERIFY(path->isVisible() && path->isReadOnly());
+    QCOMPARE(path->geometry(), QRect(0, 167, 441, 20));
+    // The folder as the system reports it (links resolved), as the windows open the file in.
+    const QString expected =
+        QDir::toNativeSeparators(QFileInfo(temp.path()).canonicalFilePath() + QLatin1Char('/') +
+                                 folder + QStringLiteral("/email.mdb"));
+    QCOMPARE(path->text(), expected);
+    QVERIFY2(QFileInfo(path->text()).isFile(), "the entry file made on start is there");
+    QCOMPARE(path->cursorPosition(), 0); // a long path shows its start
+
+    // Copied whole, however long, through the keys a person would use.
+    QGuiApplication::clipboard()->setText(QStringLiteral("sentinel"));
+    path->setFocus();
+    QTRY_VERIFY(path->hasFocus());
+    QTest::keyClick(path, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(path, Qt::Key_C, Qt::ControlModifier);
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(), expected);
+    QTest::keyClick(path, Qt::Key_Delete);
+    QCOMPARE(path->text(), expected);
+    QCOMPARE(boxes.asked.size(), 0);
+    forms.frmAbout.Unload();
 }
 
 void TestFrmAbout::modelessAndBroughtForward_data()

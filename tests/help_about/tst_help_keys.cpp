@@ -92,12 +92,13 @@ void TestHelpKeys::helpKeyInEveryWindowAndControl_data()
                                             << "CmdSave" << int(Qt::Key_F1) << none << 1;
     QTest::newRow("edit, OK, Shift+F1") << "edit"
                                         << "CmdOK" << int(Qt::Key_F1) << shift << 1;
-    QTest::newRow("about, F1") << "about"
-                               << "" << int(Qt::Key_F1) << none << 1;
-    QTest::newRow("about, Shift+F1") << "about"
-                                     << "" << int(Qt::Key_F1) << shift << 1;
-    QTest::newRow("about, F2") << "about"
-                               << "" << int(Qt::Key_F2) << none << 0;
+    // The About window's one control, the entry file's path, has the focus there.
+    QTest::newRow("about, path, F1") << "about"
+                                     << "Text1" << int(Qt::Key_F1) << none << 1;
+    QTest::newRow("about, path, Shift+F1") << "about"
+                                           << "Text1" << int(Qt::Key_F1) << shift << 1;
+    QTest::newRow("about, path, F2") << "about"
+                                     << "Text1" << int(Qt::Key_F2) << none << 0;
 }
 
 void TestHelpKeys::helpKeyInEveryWindowAndControl()

@@ -113,40 +113,71 @@ void TestHelpViewer::showsHelpFileAsHtml()
 
 void TestHelpViewer::unopenableHelpFileIsNamedAndBuiltInHelpShown_data()
 {
-    QTest::addColumn<QString>("name"); // inside a fresh temporary folder
-    QTest::addColumn<QString>("make"); // what is there under that name
+    QTest::addColumn<QString>("name");      // inside a fresh temporary folder
+    QTest::addColumn<QString>("make");      // what is there under that name
+    QTest::addColumn<QString>("installed"); // what is there as the installed help
     QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("noted");    // whether the note names the file and the cause
+    QTest::addColumn<QString>("shown"); // "installed" or "built in"
 
+    const QString missing = QStringLiteral("The file does not exist.");
+    const QString folder = QStringLiteral("This is a folder, not a file.");
+    const QString unreadable = QStringLiteral("The file cannot be read: Permission denied.");
+    // Without the installed help the built-in one is shown, and the note says why.
     QTest::newRow("missing") << "email.hlp"
                              << "nothing"
-                             << "The file does not exist.";
-    QTest::newRow("missing, blanks and shell characters") << "a b;$(x)&'q'.hlp"
-                                                          << "nothing"
-                                                          << "The file does not exist.";
+                             << "nothing" << missing << true << "built in";
+    QTest::newRow("missing, blanks and shell characters")
+        << "a b;$(x)&'q'.hlp"
+        << "nothing"
+        << "nothing" << missing << true << "built in";
     QTest::newRow("dangling link") << "email.hlp"
                                    << "dangling link"
-                                   << "The file does not exist.";
+                                   << "nothing" << missing << true << "built in";
     QTest::newRow("folder") << "email.hlp"
                             << "folder"
-                            << "This is a folder, not a file.";
+                            << "nothing" << folder << true << "built in";
     QTest::newRow("no read permission") << "email.hlp"
                                         << "unreadable file"
-                                        << "The file cannot be read: Permission denied.";
+                                        << "nothing" << unreadable << true << "built in";
+    QTest::newRow("missing, installed help a folder") << "email.hlp"
+                                                      << "nothing"
+                                                      << "folder" << missing << true << "built in";
+    // A folder without a help file of its own gets the installed help, and no word about it.
+    QTest::newRow("missing, installed help") << "email.hlp"
+                                             << "nothing"
+                                             << "file" << missing << false << "installed";
+    QTest::newRow("dangling link, installed help") << "email.hlp"
+                                                   << "dangling link"
+                                                   << "file" << missing << false << "installed";
+    // A help file that is there but cannot serve is named, over the installed help.
+    QTest::newRow("folder, installed help") << "email.hlp"
+                                            << "folder"
+                                            << "file" << folder << true << "installed";
+    QTest::newRow("no read permission, installed help")
+        << "email.hlp"
+        << "unreadable file"
+        << "file" << unreadable << true << "installed";
 }
 
 void TestHelpViewer::unopenableHelpFileIsNamedAndBuiltInHelpShown()
 {
     QFETCH(QString, name);
     QFETCH(QString, make);
+    QFETCH(QString, installed);
     QFETCH(QString, cause);
+    QFETCH(bool, noted);
+    QFETCH(QString, shown);
 
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
-    const QString path = QDir(temp.path()).filePath(name);
+    QVERIFY(QDir(temp.path()).mkpath(QStringLiteral("asked")));
+    QVERIFY(QDir(temp.path()).mkpath(QStringLiteral("usr/share/tovrel95")));
+    const QString path = QDir(temp.path()).filePath(QStringLiteral("asked/") + name);
     if (make == QLatin1String("dangling link")) {
         QVERIFY(QFile::link(QDir(temp.path()).filePath(QStringLiteral("gone")), path));
     } else if (make == QLatin1String("folder")) {
-        QVERIFY(QDir(temp.path()).mkdir(name));
+        QVERIFY(QDir().mkdir(path));
     } else if (make == QLatin1String("unreadable file")) {
         writeFile(path, kFixtureHelp);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
@@ -154,19 +185,38 @@ void TestHelpViewer::unopenableHelpFileIsNamedAndBuiltInHelpShown()
             QSKIP("This user reads files without read permission (root).");
         }
     }
+    const QString installedPath =
+        QDir(temp.path()).filePath(QStringLiteral("usr/share/tovrel95/email.hlp"));
+    if (installed == QLatin1String("file")) {
+        writeFile(installedPath, kFixtureHelp);
+    } else if (installed == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(installedPath));
+    }
 
-    HelpViewerWindow window(path);
+    HelpViewerWindow window(path, installedPath);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    QVERIFY(window.note()->isVisible());
-    QCOMPARE(window.note()->text(),
-             QStringLiteral("Tovrel 95 could not open the help file\n") + path +
-                 QStringLiteral("\n") + cause +
-                 QStringLiteral("\nShown below is the help built into the help viewer."));
-    QCOMPARE(window.browser()->source(), QUrl(QStringLiteral("qrc:/help/email.hlp")));
-    QCOMPARE(window.browser()->document()->metaInformation(QTextDocument::DocumentTitle),
-             QStringLiteral("Tovrel 95 Help"));
+    QCOMPARE(window.note()->isVisible(), noted);
+    if (noted) {
+        QCOMPARE(
+            window.note()->text(),
+            QStringLiteral("Tovrel 95 could not open the help file\n") + path +
+                QStringLiteral("\n") + cause +
+                (shown == QLatin1String("installed")
+                     ? QStringLiteral("\nShown below is the help installed with Tovrel 95.")
+                     : QStringLiteral("\nShown below is the help built into the help viewer.")));
+    }
+    QTextDocument* document = window.browser()->document();
+    if (shown == QLatin1String("installed")) {
+        QCOMPARE(window.browser()->source(), QUrl::fromLocalFile(installedPath));
+        QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),
+                 QStringLiteral("Fixture help"));
+    } else {
+        QCOMPARE(window.browser()->source(), QUrl(QStringLiteral("qrc:/help/email.hlp")));
+        QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),
+                 QStringLiteral("Tovrel 95 Help"));
+    }
     QCOMPARE(window.windowTitle(), QStringLiteral("Tovrel 95 Help"));
 }
 
@@ -213,7 +263,7 @@ void TestHelpViewer::linksBackAndForward()
 // The help the program ships, read from the built-in copy, which is the same file.
 void TestHelpViewer::shippedHelpLinksLeadToItsSections()
 {
-    HelpViewerWindow window(QString{});
+    HelpViewerWindow window(QString{}, QString{});
     QCOMPARE(window.browser()->source(), HelpViewerWindow::builtInHelp());
 
     QStringList hrefs;
