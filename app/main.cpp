@@ -1,10 +1,12 @@
 #include "forms.h"
+#include "heap.h"
 #include "report.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    window_services::PrepareHeapForLists();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.Tovrel95"));

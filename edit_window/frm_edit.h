@@ -23,7 +23,7 @@ public:
     ~FrmEdit() override;
 
     // The creation handler: runs once, when the program creates the window at start-up.
-    store::StoreError Form_Initialize();
+    void Form_Initialize();
     store::StoreError LoadTitleList(store::TitleLoad form = store::TitleLoad::Full);
 
     store::DataControl Data1;

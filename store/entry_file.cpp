@@ -101,7 +101,10 @@ StoreError createEntryFile(const QString& path)
         applyConnectionSettings(db);
         if (!db.exec("BEGIN IMMEDIATE") ||
             !db.exec("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                     "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')")) {
+                     "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')") ||
+            // The keys and names in key order, apart from the texts: a list is filled from
+            // this index alone and reads none of the pages that hold the texts.
+            !db.exec("CREATE INDEX MainTitles ON Main (id, Title)")) {
             return failed(db);
         }
         Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");
