@@ -19,5 +19,7 @@ void execSql(const QString& path, const QString& sql);
 std::vector<Entry> readEntries(const QString& path);
 QStringList readTitles(const QString& path);
 QByteArray fileBytes(const QString& path);
+// Overwrites the first page of table or index `name` with bytes that are no b-tree page.
+void spoilRootPage(const QString& path, const QString& name);
 
 } // namespace fixture
