@@ -137,7 +137,10 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
     if (const QString problem = headerProblem(path); !problem.isEmpty()) {
         return openError(path, problem);
     }
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // Each connection is used by the one thread that runs the windows, so the engine's own
+    // lock around every call is not needed; reading a long list makes several calls a name.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     auto sqliteError = [&] {
         const StoreError error =
             openError(path, describeSqliteError(db.errorCode(), db.errorText()));
