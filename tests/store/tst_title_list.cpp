@@ -168,6 +168,7 @@ void TestTitleList::load()
     QFETCH(int, position);
 
     fixture::writeEntryFile(m_path, entriesOf(titles));
+    const QStringList schema = schemaOf(m_path);
     store::DataControl data(m_path);
     store::Recordset& rs = data.Recordset();
     FakeList list;
@@ -201,6 +202,8 @@ void TestTitleList::load()
     QCOMPARE(rs.Eof(), position == -1);
     QVERIFY(!rs.hasPendingChange());
     QCOMPARE(rs.RecordCount(), int(lines.size()));
+    // Storing and removing change entries only: a file made elsewhere keeps its schema.
+    QCOMPARE(schemaOf(m_path), schema);
 }
 
 void TestTitleList::failedMoveKeepsLines_data()
