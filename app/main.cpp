@@ -1,5 +1,6 @@
 #include "end_requests.h"
 #include "forms.h"
+#include "heap.h"
 #include "report.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[])
 {
+    window_services::PrepareHeapForLists();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));

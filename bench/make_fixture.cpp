@@ -1,11 +1,15 @@
-// Writes an entry file for the benchmarks: table Main as the program creates it, with `count`
-// entries in order. Each name reads "Entry 000123 ..." (about 30 characters); each text is
-// about `textBytes` bytes of varied words over several lines, with some non-ASCII letters, so
-// the file is laid out the way a real collection is. The same arguments always give the same
-// file.
+// Writes an entry file for the benchmarks with `count` entries in order. Each name reads
+// "Entry 000123 ..." (about 30 characters); each text is about `textBytes` bytes of varied
+// words over several lines, with some non-ASCII letters, so the file is laid out the way a real
+// collection is. The same arguments always give the same file. `kind` says how the file
+// begins: "program" (the default) as the program creates it, every table and index included;
+// "plain" as another tool would make it, table Main alone.
 //
-//     bench_make_fixture <file> <count> <textBytes>
+//     bench_make_fixture <file> <count> <textBytes> [program|plain]
 
+#include "entry_file.h"
+
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -95,18 +99,29 @@ bool exec(sqlite3* db, const char* sql)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: bench_make_fixture <file> <count> <textBytes>\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr,
+                     "usage: bench_make_fixture <file> <count> <textBytes> [program|plain]\n");
         return 2;
     }
     const char* path = argv[1];
     const int count = std::atoi(argv[2]);
     const long textBytes = std::atol(argv[3]);
-    if (count < 1 || textBytes < 10) {
-        std::fprintf(stderr, "bench_make_fixture: count >= 1 and textBytes >= 10 please\n");
+    const std::string kind = argc == 5 ? argv[4] : "program";
+    if (count < 1 || textBytes < 10 || (kind != "program" && kind != "plain")) {
+        std::fprintf(stderr, "bench_make_fixture: count >= 1, textBytes >= 10 and a kind of "
+                             "program or plain please\n");
         return 2;
     }
     std::remove(path);
+    const bool asProgram = kind == "program";
+    if (asProgram) {
+        const store::StoreError error = store::createEntryFile(QString::fromLocal8Bit(path));
+        if (error.isError()) {
+            std::fprintf(stderr, "bench_make_fixture: %s\n", qPrintable(error.message()));
+            return 1;
+        }
+    }
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
@@ -115,9 +130,12 @@ int main(int argc, char* argv[])
         return 1;
     }
     // The file is thrown away if this fails, so there is nothing to keep safe while writing.
+    // The program's file comes with its starter entry, which makes way for the fixture's.
     bool ok = exec(db, "PRAGMA journal_mode = OFF") && exec(db, "PRAGMA synchronous = OFF") &&
-              exec(db, "CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                       "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')") &&
+              (asProgram ? exec(db, "DELETE FROM Main")
+                         : exec(db, "CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                                    "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL "
+                                    "DEFAULT '')")) &&
               exec(db, "BEGIN");
     sqlite3_stmt* insert = nullptr;
     ok = ok && sqlite3_prepare_v2(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)", -1, &insert,

@@ -5,10 +5,12 @@
 // counted (it warms the file cache). Prints one line per program with the medians.
 //
 //     bench_startup <folder> <runs> <name>=<program> [<name>=<program> ...]
-// prints per program: <name> startup_ms=<median> main_ms=<median> maxrss_kb=<median>
+// prints per program: <name> startup_ms=<median> startup_min_ms=<least> startup_max_ms=<most>
+// main_ms=<median> maxrss_kb=<median>
 
 #include "bench_util.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -121,9 +123,12 @@ int main(int argc, char* argv[])
         }
     }
     for (const Program& program : programs) {
-        std::printf("%s startup_ms=%.1f main_ms=%.1f maxrss_kb=%.0f\n", program.name.c_str(),
-                    bench::median(program.startupMs), bench::median(program.mainMs),
-                    bench::median(program.rssKb));
+        const auto [least, most] =
+            std::minmax_element(program.startupMs.begin(), program.startupMs.end());
+        std::printf("%s startup_ms=%.1f startup_min_ms=%.1f startup_max_ms=%.1f main_ms=%.1f "
+                    "maxrss_kb=%.0f\n",
+                    program.name.c_str(), bench::median(program.startupMs), *least, *most,
+                    bench::median(program.mainMs), bench::median(program.rssKb));
     }
     return 0;
 }

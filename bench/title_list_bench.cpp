@@ -13,6 +13,7 @@
 #include "bench_util.h"
 #include "data_control.h"
 #include "floor_titles.h"
+#include "heap.h"
 #include "list_box.h"
 #include "title_list.h"
 
@@ -49,6 +50,7 @@ double load(store::DataControl& data, QListWidget& list)
 
 int main(int argc, char* argv[])
 {
+    window_services::PrepareHeapForLists();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

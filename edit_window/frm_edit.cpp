@@ -93,10 +93,12 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
 
 FrmEdit::~FrmEdit() = default;
 
-store::StoreError FrmEdit::Form_Initialize()
+void FrmEdit::Form_Initialize()
 {
+    // The list stays empty for now: the window is hidden until Edit Tovrels shows it, and
+    // that loads the list anew before anything of it can be seen. Whether the file can serve
+    // at all, start-up learns from the main window's list, with the same message.
     Data1.setDatabaseName(WorkingDirPath(QStringLiteral("email.mdb")));
-    return LoadTitleList();
 }
 
 store::StoreError FrmEdit::LoadTitleList(store::TitleLoad form)

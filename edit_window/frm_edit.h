@@ -25,7 +25,7 @@ public:
     ~FrmEdit() override;
 
     // The creation handler: runs once, when the program creates the window at start-up.
-    store::StoreError Form_Initialize();
+    void Form_Initialize();
     store::StoreError LoadTitleList(store::TitleLoad form = store::TitleLoad::Full);
     // Finds out whether the file takes changes and says so at once when it does not: Name
     // and Text then stay read-only and New, Remove and Save Changes are off.

@@ -50,10 +50,7 @@ bool Forms::FrmLoad_Load()
         }
     }
     FrmEdit& edit = frmEdit.get();
-    if (const store::StoreError error = edit.Form_Initialize(); error.isError()) {
-        ReportAndEnd(error);
-        return false;
-    }
+    edit.Form_Initialize();
     edit.Data1.setDatabaseName(file);
 
     FrmMain& main = frmMain.get();

@@ -101,7 +101,10 @@ StoreError createEntryFile(const QString& path)
         applyConnectionSettings(db);
         if (!db.exec("BEGIN IMMEDIATE") ||
             !db.exec("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                     "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')")) {
+                     "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')") ||
+            // The keys and names in key order, apart from the texts: a list is filled from
+            // this index alone and reads none of the pages that hold the texts.
+            !db.exec("CREATE INDEX MainTitles ON Main (id, Title)")) {
             return failed(db);
         }
         Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");
@@ -134,7 +137,10 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
     if (const QString problem = headerProblem(path); !problem.isEmpty()) {
         return openError(path, problem);
     }
-    const int flags = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // Each connection is used by the one thread that runs the windows, so the engine's own
+    // lock around every call is not needed; reading a long list makes several calls a name.
+    const int flags =
+        (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     auto sqliteError = [&] {
         StoreError error =
             openError(path, describeSqliteError(db.errorCode(), db.errorText(), db.systemErrno()));

@@ -1,3 +1,4 @@
+#include "entry_file.h"
 #include "entry_fixture.h"
 #include "forms.h"
 #include "frm_main.h"
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -51,6 +53,12 @@ void makeUnusableFile(const QString& kind, const QString& path)
     } else if (kind == QLatin1String("no field Text")) {
         fixture::execSql(path, QStringLiteral("CREATE TABLE Main (Title TEXT, Body TEXT); "
                                               "INSERT INTO Main VALUES ('a', 'b')"));
+    } else if (kind == QLatin1String("damaged index")) {
+        QVERIFY(!store::createEntryFile(path).isError());
+        fixture::spoilRootPage(path, QStringLiteral("MainTitles"));
+    } else if (kind == QLatin1String("damaged table")) {
+        fixture::writeEntryFile(path, {{QStringLiteral("a"), QStringLiteral("b")}});
+        fixture::spoilRootPage(path, QStringLiteral("Main"));
     } else if (kind == QLatin1String("dangling link")) {
         QVERIFY(QFile::link(QStringLiteral("elsewhere.mdb"), path));
     } else {
@@ -117,6 +125,11 @@ private slots:
                                            << "Table Main lacks the field Text.";
         QTest::newRow("link to nothing") << "dangling link"
                                          << "The file does not exist.";
+        // Found only by reading the names, which start-up does once, for the main window.
+        QTest::newRow("program's file, names damaged") << "damaged index"
+                                                       << "The file is damaged (";
+        QTest::newRow("other tool's file, table damaged") << "damaged table"
+                                                          << "The file is damaged (";
     }
 
     void unusableFileIsRefusedUntouched()
@@ -172,6 +185,39 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("The file is not an SQLite database.")),
                  qPrintable(text));
         QCOMPARE(mainwin::visibleWindows(), QWidgetList());
+    }
+
+    // The first Edit Tovrels lists the file as it is then: what another program changed
+    // after start-up shows, in the file's order.
+    void firstEditShowsFileAsItIsThen()
+    {
+        const QString file = WorkingFolder::entryFile();
+        QVERIFY(!store::createEntryFile(file).isError());
+        fixture::execSql(file, QStringLiteral("INSERT INTO Main (Title, Text) VALUES "
+                                              "('Zweite Grüße', '2'), ('Third', '3')"));
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        const QStringList atStart = {QStringLiteral("Welcome to Tovrel 95"),
+                                     QStringLiteral("Zweite Grüße"), QStringLiteral("Third")};
+        QCOMPARE(mainwin::lines(*main.ui->List1), atStart);
+
+        fixture::execSql(file, QStringLiteral("UPDATE Main SET Title = 'Second' WHERE "
+                                              "Title = 'Zweite Grüße'; DELETE FROM Main WHERE "
+                                              "Title = 'Third'; INSERT INTO Main (Title, Text) "
+                                              "VALUES ('Fourth', '4')"));
+        QCOMPARE(mainwin::lines(*main.ui->List1), atStart);
+        QMenuBar* bar = main.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(main.ui->edit).center());
+
+        FrmEdit* edit = forms.frmEdit.loaded();
+        QVERIFY(edit && edit->isVisible());
+        QCOMPARE(mainwin::lines(*edit->ui->List1),
+                 (QStringList{QStringLiteral("Welcome to Tovrel 95"), QStringLiteral("Second"),
+                              QStringLiteral("Fourth")}));
+        QCOMPARE(rec.asked.size(), 0);
     }
 
     void emptyMainGivesEmptyWorkingWindow()

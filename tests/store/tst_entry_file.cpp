@@ -240,6 +240,17 @@ void TestEntryFile::createMakesStarterFile()
     QCOMPARE(query(path, "SELECT name FROM pragma_table_info('Main')"),
              QStringList({"id", "Title", "Text"}));
     QCOMPARE(query(path, "PRAGMA journal_mode"), QStringList({"delete"}));
+    // The names and keys have an index of their own, in key order, and the engine reads the
+    // names in key order from it alone.
+    QCOMPARE(query(path, "SELECT name, tbl_name FROM sqlite_master WHERE type = 'index'"),
+             QStringList({"MainTitles|Main"}));
+    QCOMPARE(query(path, "SELECT name FROM pragma_index_info('MainTitles')"),
+             QStringList({"id", "Title"}));
+    const QStringList plan = query(path, "EXPLAIN QUERY PLAN SELECT rowid, Title FROM Main "
+                                         "ORDER BY rowid");
+    QCOMPARE(plan.size(), 1);
+    QVERIFY2(plan.first().endsWith("SCAN Main USING COVERING INDEX MainTitles"),
+             qPrintable(plan.first()));
 
     const auto entries = fixture::readEntries(path);
     QCOMPARE(entries.size(), size_t(1));

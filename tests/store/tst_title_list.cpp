@@ -1,4 +1,5 @@
 #include "data_control.h"
+#include "entry_file.h"
 #include "entry_fixture.h"
 #include "failing_vfs.h"
 #include "recordset.h"
@@ -41,6 +42,46 @@ std::vector<fixture::Entry> entriesOf(const QStringList& titles)
     return entries;
 }
 
+// Every object of the file's schema as "type|name|sql".
+QStringList schemaOf(const QString& path)
+{
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name", -1,
+                           &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            QStringList columns;
+            for (int i = 0; i < 3; ++i) {
+                columns.append(QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(select, i))));
+            }
+            rows.append(columns.join(QLatin1Char('|')));
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
+}
+
+// `count` entries named "Entry 1" on, each with a text of 1,000 characters, about the size of a
+// real collection's texts: small enough to share the table's pages with the names.
+void writeFileOfKind(const QString& path, const QString& kind, int count)
+{
+    if (kind == QLatin1String("program's")) {
+        QVERIFY(!store::createEntryFile(path).isError());
+        fixture::execSql(path, QStringLiteral("DELETE FROM Main"));
+    } else {
+        fixture::writeEntryFile(path, {});
+    }
+    fixture::execSql(path, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + "
+                                          "1 FROM n WHERE i < %1) INSERT INTO Main (Title, Text) "
+                                          "SELECT 'Entry ' || i, hex(zeroblob(500)) FROM n")
+                               .arg(count));
+}
+
 } // namespace
 
 class TestTitleList : public QObject {
@@ -53,6 +94,8 @@ private slots:
     void failedMoveKeepsLines_data();
     void failedMoveKeepsLines();
     void readsNoText();
+    void namesComeFromTheIndex_data();
+    void namesComeFromTheIndex();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -125,6 +168,7 @@ void TestTitleList::load()
     QFETCH(int, position);
 
     fixture::writeEntryFile(m_path, entriesOf(titles));
+    const QStringList schema = schemaOf(m_path);
     store::DataControl data(m_path);
     store::Recordset& rs = data.Recordset();
     FakeList list;
@@ -158,6 +202,8 @@ void TestTitleList::load()
     QCOMPARE(rs.Eof(), position == -1);
     QVERIFY(!rs.hasPendingChange());
     QCOMPARE(rs.RecordCount(), int(lines.size()));
+    // Storing and removing change entries only: a file made elsewhere keeps its schema.
+    QCOMPARE(schemaOf(m_path), schema);
 }
 
 void TestTitleList::failedMoveKeepsLines_data()
@@ -252,6 +298,73 @@ void TestTitleList::readsNoText()
         QCOMPARE(rs.value(Column::Text).size(), 100000);
     }
     QVERIFY(vfs.databaseBytesRead() > fileSize / 2);
+}
+
+// The file the program creates keeps the keys and names in an index of their own, so a list is
+// filled from that index alone even where the texts share the table's pages with the names. A
+// file made elsewhere has no such index: it is read as it is, and it is never given one.
+void TestTitleList::namesComeFromTheIndex_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<TitleLoad>("form");
+
+    for (const char* kind : {"program's", "other tool's"}) {
+        auto row = [kind](const char* what) -> QTestData& {
+            return QTest::newRow(qPrintable(QStringLiteral("%1 file, %2").arg(kind, what)))
+                   << QString::fromLatin1(kind);
+        };
+        row("newly opened") << "" << TitleLoad::Full;
+        row("renamed elsewhere, full") << "rename" << TitleLoad::Full;
+        row("renamed elsewhere, save changes") << "rename" << TitleLoad::SaveChanges;
+        row("removed elsewhere, remove") << "remove" << TitleLoad::Remove;
+    }
+}
+
+void TestTitleList::namesComeFromTheIndex()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, change);
+    QFETCH(TitleLoad, form);
+
+    const int count = 300;
+    writeFileOfKind(m_path, kind, count);
+    QStringList expected;
+    for (int i = 1; i <= count; ++i) {
+        expected.append(QStringLiteral("Entry %1").arg(i));
+    }
+    const QStringList schema = schemaOf(m_path);
+    QCOMPARE(schema.filter(QStringLiteral("index|")).size(), kind == "program's" ? 1 : 0);
+
+    FailingVfs vfs;
+    store::DataControl data(m_path);
+    FakeList list;
+    if (!change.isEmpty()) {
+        QVERIFY(!store::LoadTitleList(data, list).isError());
+        QCOMPARE(list.lines, expected);
+        // Another program's change makes the engine drop what it has read of the file.
+        if (change == "rename") {
+            fixture::execSql(m_path, "UPDATE Main SET Title = 'Renamed' WHERE Title = 'Entry 150'");
+            expected[149] = QStringLiteral("Renamed");
+        } else {
+            fixture::execSql(m_path, "DELETE FROM Main WHERE Title = 'Entry 150'");
+            expected.removeAt(149);
+        }
+    }
+    vfs.resetCounters();
+    const StoreError error = store::LoadTitleList(data, list, form);
+    QVERIFY2(!error.isError(), qPrintable(error.cause));
+    QCOMPARE(list.lines, expected);
+
+    const qint64 read = vfs.databaseBytesRead();
+    const qint64 fileSize = QFileInfo(m_path).size();
+    const QString figures = QStringLiteral("%1 of %2 bytes read").arg(read).arg(fileSize);
+    if (kind == "program's") {
+        QVERIFY2(read < fileSize / 10, qPrintable(figures));
+    } else {
+        QVERIFY2(read > fileSize / 2, qPrintable(figures));
+    }
+    QCOMPARE(schemaOf(m_path), schema);
 }
 
 QTEST_GUILESS_MAIN(TestTitleList)

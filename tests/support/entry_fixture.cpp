@@ -109,4 +109,33 @@ QByteArray fileBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void spoilRootPage(const QString& path, const QString& name)
+{
+    qint64 page = 0;
+    qint64 pageSize = 0;
+    {
+        Connection c(path);
+        sqlite3_stmt* select = nullptr;
+        sqlite3_prepare_v2(c.db,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                           "sqlite_master WHERE name = ?1",
+                           -1, &select, nullptr);
+        const QByteArray utf8 = name.toUtf8();
+        sqlite3_bind_text(select, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        if (sqlite3_step(select) == SQLITE_ROW) {
+            page = sqlite3_column_int64(select, 0);
+            pageSize = sqlite3_column_int64(select, 1);
+        }
+        sqlite3_finalize(select);
+    }
+    if (page < 1) {
+        qFatal("fixture: no table or index %s", qPrintable(name));
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite) || !file.seek((page - 1) * pageSize) ||
+        file.write(QByteArray(int(pageSize), char(0xA5))) != pageSize) {
+        qFatal("fixture: cannot overwrite a page of %s", qPrintable(path));
+    }
+}
+
 } // namespace fixture

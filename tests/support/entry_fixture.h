@@ -22,5 +22,7 @@ QStringList readTitles(const QString& path);
 // telling whether anything was written at all.
 QStringList readRowBytes(const QString& path);
 QByteArray fileBytes(const QString& path);
+// Overwrites the first page of table or index `name` with bytes that are no b-tree page.
+void spoilRootPage(const QString& path, const QString& name);
 
 } // namespace fixture
