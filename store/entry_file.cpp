@@ -77,6 +77,12 @@ QString starterText()
         "remove them (Remove). Press F1 for help.");
 }
 
+bool createEntryTable(Database& db)
+{
+    return db.exec("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                   "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')");
+}
+
 StoreError createEntryFile(const QString& path)
 {
     const QFileInfo target(path);
@@ -99,9 +105,7 @@ StoreError createEntryFile(const QString& path)
             return failed(db);
         }
         applyConnectionSettings(db);
-        if (!db.exec("BEGIN IMMEDIATE") ||
-            !db.exec("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                     "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')")) {
+        if (!db.exec("BEGIN IMMEDIATE") || !createEntryTable(db)) {
             return failed(db);
         }
         Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QString>
 #include <utility>
 #include <vector>
@@ -63,6 +64,30 @@ inline std::vector<Row> tableRows(const QString& jsonName, const QString& table)
         return toRows(object.value(QLatin1String("rows")).toArray(), title, text);
     }
     return {};
+}
+
+// Writes an Access file with the fixtures' writer: `layout` is a list of [title, text] pairs
+// or a {"tables": [...]} object. False when the writer is absent or fails.
+inline bool writeAccess(const QString& out, const QJsonDocument& layout, int version = 4)
+{
+    const QString writer = fixture(QStringLiteral("writer/make_jet.py"));
+    if (!QFile::exists(writer)) {
+        return false;
+    }
+    const QString json = out + QStringLiteral(".json");
+    QFile file(json);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return false;
+    }
+    file.write(layout.toJson());
+    file.close();
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {writer, QStringLiteral("--version"), QString::number(version), out, json});
+    const bool written = python.waitForFinished(120000) &&
+                         python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    QFile::remove(json);
+    return written;
 }
 
 } // namespace jet
