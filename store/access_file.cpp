@@ -280,7 +280,7 @@ StoreError AccessFile::open(const QString& path)
         return d->error(K::Open, QStringLiteral("The file is not a Microsoft Access database."));
     }
     const QString damaged =
-        QStringLiteral("This is a Microsoft Access database, but it cannot be read: %1");
+        QStringLiteral("This is a Microsoft Access database. It cannot be read: %1");
     d->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!d->mdb) {
         return d->error(K::Open, damaged.arg(QStringLiteral(
