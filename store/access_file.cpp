@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iconv.h>
 #include <mdbtools.h>
+#include <vector>
 
 namespace store {
 
@@ -96,6 +100,11 @@ struct AccessFile::Private {
     bool jet3 = false;
     iconv_t codePage = iconv_t(-1); // Jet 3 files in a code page other than 1252
     qint64 pageCount = 0;
+    struct Table {
+        QString name;
+        std::unique_ptr<MdbCatalogEntry> entry;
+    };
+    std::vector<Table> catalog;
 
     ~Private()
     {
@@ -114,14 +123,79 @@ struct AccessFile::Private {
 
     MdbCatalogEntry* catalogEntry(const QString& name) const
     {
-        for (unsigned i = 0; i < mdb->num_catalog; ++i) {
-            auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(mdb->catalog, i));
-            if (entry->object_type == MDB_TABLE && mdb_is_user_table(entry) &&
-                QString::fromUtf8(entry->object_name).compare(name, Qt::CaseInsensitive) == 0) {
-                return entry;
+        for (const Table& table : catalog) {
+            if (table.name.compare(name, Qt::CaseInsensitive) == 0) {
+                return table.entry.get();
             }
         }
         return nullptr;
+    }
+
+    // The user tables listed in MSysObjects. libmdb's own catalog reader also parses every
+    // object's property blob, and a damaged blob sends it into an endless loop that takes all
+    // memory; entries are only needed for their name, type, flags and first page.
+    bool readCatalog()
+    {
+        MdbCatalogEntry objects{};
+        objects.mdb = mdb;
+        objects.object_type = MDB_TABLE;
+        objects.table_pg = 2;
+        std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
+        MdbTableDef* def = mdb_read_table(&objects);
+        if (!def) {
+            return false;
+        }
+        std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
+        if (!mdb_read_columns(def)) {
+            return false;
+        }
+        std::vector<char> id(mdb->bind_size);
+        std::vector<char> type(mdb->bind_size);
+        std::vector<char> flags(mdb->bind_size);
+        char idName[] = "Id";
+        char typeName[] = "Type";
+        char flagsName[] = "Flags";
+        if (mdb_bind_column_by_name(def, idName, id.data(), nullptr) == -1 ||
+            mdb_bind_column_by_name(def, typeName, type.data(), nullptr) == -1 ||
+            mdb_bind_column_by_name(def, flagsName, flags.data(), nullptr) == -1) {
+            return false;
+        }
+        MdbColumn* nameColumn = nullptr;
+        for (unsigned c = 0; c < def->num_cols; ++c) {
+            auto* column = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, c));
+            if (column->col_type == MDB_TEXT && std::strcmp(column->name, "Name") == 0) {
+                nameColumn = column;
+            }
+        }
+        if (!nameColumn) {
+            return false;
+        }
+        mdb_rewind_table(def);
+        QString name;
+        QByteArray scratch;
+        qint64 done = 0;
+        while (mdb_fetch_row(def)) {
+            ++done;
+            const long objectType = std::atol(type.data());
+            if ((objectType & 0x7f) != MDB_TABLE) {
+                continue;
+            }
+            if (!fieldText(nameColumn, name, scratch)) {
+                return false;
+            }
+            Table table{name, std::make_unique<MdbCatalogEntry>()};
+            MdbCatalogEntry& entry = *table.entry;
+            entry.mdb = mdb;
+            entry.object_type = int(objectType & 0x7f);
+            entry.table_pg = std::strtoul(id.data(), nullptr, 10) & 0x00ffffff;
+            entry.flags = int(std::strtol(flags.data(), nullptr, 10));
+            std::snprintf(entry.object_name, sizeof entry.object_name, "%s",
+                          name.toUtf8().constData());
+            if (mdb_is_user_table(&entry)) {
+                catalog.push_back(std::move(table));
+            }
+        }
+        return done >= qint64(def->num_rows);
     }
 
     bool decodeCodePage(const unsigned char* p, qsizetype n, QString& out) const
@@ -299,18 +373,14 @@ StoreError AccessFile::open(const QString& path)
                                 .arg(codePage)));
         }
     }
-    if (!mdb_read_catalog(d->mdb, MDB_TABLE)) {
+    if (!d->readCatalog()) {
         return d->error(K::Open, damaged.arg(QStringLiteral(
                                      "its list of tables is damaged, encrypted or protected "
                                      "by a password.")));
     }
-    for (unsigned i = 0; i < d->mdb->num_catalog; ++i) {
-        auto* entry = static_cast<MdbCatalogEntry*>(g_ptr_array_index(d->mdb->catalog, i));
-        if (entry->object_type != MDB_TABLE || !mdb_is_user_table(entry)) {
-            continue;
-        }
-        const QString name = QString::fromUtf8(entry->object_name);
-        MdbTableDef* table = mdb_read_table(entry);
+    for (const Private::Table& entry : d->catalog) {
+        const QString& name = entry.name;
+        MdbTableDef* table = mdb_read_table(entry.entry.get());
         if (!table || !mdb_read_columns(table)) {
             if (table) {
                 mdb_free_tabledef(table);
