@@ -259,6 +259,27 @@ private slots:
         QVERIFY2(refused > 0, qPrintable(QString::number(variants)));
     }
 
+    // One byte of a table's property blob in MSysObjects, damaged: a record length that
+    // makes a property parser loop for ever. The table list is read without it.
+    void damagedPropertyBlobIsNoTrap()
+    {
+        QFile in(jet::fixture(QStringLiteral("ASampleDatabase.accdb")));
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QByteArray bytes = in.readAll();
+        QCOMPARE(bytes.at(437606), '\0');
+        bytes[437606] = char(0x20);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("props.accdb"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        out.close();
+        AccessFile access;
+        const StoreError error = access.open(path);
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        QVERIFY(access.findTable(QStringLiteral("Asset Items")));
+    }
+
     void truncatedFileIsNotReadAsShorter()
     {
         QFile in(jet::fixture(QStringLiteral("main-jet4.mdb")));
