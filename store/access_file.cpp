@@ -146,7 +146,7 @@ struct AccessFile::Private {
             return false;
         }
         std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
-        if (!mdb_read_columns(def)) {
+        if (!usageMapSound(def) || !mdb_read_columns(def)) {
             return false;
         }
         std::vector<char> id(mdb->bind_size);
@@ -196,6 +196,25 @@ struct AccessFile::Private {
             }
         }
         return done >= qint64(def->num_rows);
+    }
+
+    // libmdb walks a table's data pages through its usage map and trusts it: a map that is
+    // missing or cut short, or that names map pages past the end of the file, sends it astray.
+    bool usageMapSound(const MdbTableDef* def) const
+    {
+        const unsigned char* map = def->usage_map;
+        const qsizetype size = qsizetype(def->map_sz);
+        if (!map || size < 5 || size > mdb->fmt->pg_size) {
+            return false;
+        }
+        if (map[0] == 1) {
+            for (qsizetype at = 1; at + 4 <= size; at += 4) {
+                if (const quint32 page = le32(map + at); page != 0 && page >= pageCount) {
+                    return false;
+                }
+            }
+        }
+        return true;
     }
 
     bool decodeCodePage(const unsigned char* p, qsizetype n, QString& out) const
@@ -461,6 +480,11 @@ StoreError AccessFile::readRows(const QString& table, const QString& titleField,
     if (!title || !text) {
         return d->error(K::Read, QStringLiteral("Table %1 has no text field %2.")
                                      .arg(table, title ? textField : titleField));
+    }
+    if (!d->usageMapSound(def)) {
+        return d->error(K::Read, QStringLiteral("The file is damaged: the list of pages of "
+                                                "table %1 cannot be read.")
+                                     .arg(table));
     }
     mdb_rewind_table(def);
     const qint64 expected = def->num_rows;

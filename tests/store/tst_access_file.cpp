@@ -259,25 +259,52 @@ private slots:
         QVERIFY2(refused > 0, qPrintable(QString::number(variants)));
     }
 
-    // One byte of a table's property blob in MSysObjects, damaged: a record length that
-    // makes a property parser loop for ever. The table list is read without it.
-    void damagedPropertyBlobIsNoTrap()
+    // One damaged byte that once took the reader down: in a property blob of MSysObjects, a
+    // record length that made the property parser loop for ever; in a table definition, the
+    // place of the table's usage map, which left libmdb walking a map it did not have.
+    void damagedByteThatWasATrap_data()
     {
-        QFile in(jet::fixture(QStringLiteral("ASampleDatabase.accdb")));
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("cause"); // empty: read whole
+        QTest::newRow("property blob")
+            << "ASampleDatabase.accdb" << 437606 << 0x20 << "Asset Items" << QString();
+        QTest::newRow("usage map") << "main-extra-jet4.mdb" << 16439 << 0x80 << "Main"
+                                   << "damaged";
+    }
+
+    void damagedByteThatWasATrap()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, offset);
+        QFETCH(int, value);
+        QFETCH(QString, table);
+        QFETCH(QString, cause);
+        QFile in(jet::fixture(file));
         QVERIFY(in.open(QIODevice::ReadOnly));
         QByteArray bytes = in.readAll();
-        QCOMPARE(bytes.at(437606), '\0');
-        bytes[437606] = char(0x20);
+        QVERIFY(bytes.at(offset) != char(value));
+        bytes[offset] = char(value);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("props.accdb"));
+        const QString path = dir.filePath(QStringLiteral("damaged.mdb"));
         QFile out(path);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write(bytes);
         out.close();
         AccessFile access;
-        const StoreError error = access.open(path);
+        StoreError error = access.open(path);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
-        QVERIFY(access.findTable(QStringLiteral("Asset Items")));
+        const store::AccessTable* info = access.findTable(table);
+        QVERIFY(info);
+        readAll(access, table, info->textFields.first().name, info->textFields.last().name, &error);
+        if (cause.isEmpty()) {
+            QVERIFY2(!error.isError(), qPrintable(error.cause));
+        } else {
+            QVERIFY(error.isError());
+            QVERIFY2(error.cause.contains(cause), qPrintable(error.cause));
+        }
     }
 
     void truncatedFileIsNotReadAsShorter()
