@@ -55,7 +55,6 @@ desktop's menu the program works in a data folder of the user's own.")
 # loaded only at run time, so it cannot see them and they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The reader of Access files; named as well in case the linked library is not traced.
-string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", libmdb3")
+# libmdb3, the reader of Access files, is linked and so comes in through dpkg-shlibdeps.
 
 include(CPack)
