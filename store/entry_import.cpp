@@ -116,8 +116,19 @@ QString backupCandidate(const QString& path, int n)
     return info.dir().filePath(name);
 }
 
-// Keeps the Access file under a second name; the name it gets is returned through `made`.
-StoreError makeBackup(const QString& path, QString& made)
+// A name that is already the Access file itself: the link made by a conversion that was
+// stopped before its rename.
+bool sameFile(const QByteArray& a, const QByteArray& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::lstat(a.constData(), &first) == 0 && ::lstat(b.constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Keeps the Access file under a second name; the name it gets is returned through `made`,
+// and `madeHere` tells whether this call gave it that name.
+StoreError makeBackup(const QString& path, QString& made, bool& madeHere)
 {
     const QByteArray source = QFile::encodeName(path);
     for (int n = 1; n < 10000; ++n) {
@@ -125,15 +136,22 @@ StoreError makeBackup(const QString& path, QString& made)
         const QByteArray target = QFile::encodeName(candidate);
         if (::link(source.constData(), target.constData()) == 0) {
             made = candidate;
+            madeHere = true;
             return {};
         }
         int code = errno;
+        if (code == EEXIST && sameFile(source, target)) {
+            made = candidate;
+            madeHere = false;
+            return {};
+        }
         if (code == EPERM || code == EOPNOTSUPP || code == EXDEV || code == EMLINK ||
             code == ENOSYS) {
             // A file system without hard links: a copy, synced before it counts.
             code = copyExclusive(path, candidate);
             if (code == 0) {
                 made = candidate;
+                madeHere = true;
                 return {};
             }
         }
@@ -193,7 +211,8 @@ QString accessBackupName(const QString& path)
 {
     for (int n = 1;; ++n) {
         const QString candidate = backupCandidate(path, n);
-        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
+        if ((!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) ||
+            sameFile(QFile::encodeName(path), QFile::encodeName(candidate))) {
             return candidate;
         }
     }
@@ -278,13 +297,16 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
         return copyFailed(systemError(errno));
     }
 
-    if (result.error = makeBackup(path, result.backup); result.error.isError()) {
+    bool backupMadeHere = false;
+    if (result.error = makeBackup(path, result.backup, backupMadeHere); result.error.isError()) {
         return result;
     }
     const QByteArray from = QFile::encodeName(scratch.fileName());
     if (::rename(from.constData(), QFile::encodeName(path).constData()) != 0) {
         const int code = errno;
-        ::unlink(QFile::encodeName(result.backup).constData());
+        if (backupMadeHere) {
+            ::unlink(QFile::encodeName(result.backup).constData());
+        }
         result.backup.clear();
         result.error = openError(path, QStringLiteral("The new entry file cannot take the name "
                                                       "of the Access file: %1.")

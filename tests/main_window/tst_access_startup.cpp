@@ -296,7 +296,13 @@ private slots:
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
         QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()).size(), std::size_t(15));
-        QCOMPARE(bytesOf(QStringLiteral("email.access.2.mdb")), original);
+        // The link left by the stopped conversion is the backup; no second one is made.
+        QVERIFY2(rec.asked.at(0).prompt.contains(QStringLiteral("email.access.mdb")),
+                 qPrintable(rec.asked.at(0).prompt));
+        QCOMPARE(WorkingFolder::names(),
+                 (QStringList{QStringLiteral(".email-Ab12Cd.new"),
+                              QStringLiteral("email.access.mdb"), QStringLiteral("email.mdb")}));
+        QCOMPARE(bytesOf(QStringLiteral("email.access.mdb")), original);
     }
 
 private:
