@@ -85,11 +85,10 @@ bool ConvertAccessEntryFile(const QString& file)
     const QString backup = QFileInfo(store::accessBackupName(file)).fileName();
     const QString prompt =
         QStringLiteral(
-            "The entry file\n%1\n\nis a Microsoft Access database, the kind of file Tovrel 95 "
-            "kept its entries in on the platform it comes from.\n\nTovrel 95 can copy its %2 "
-            "into a new email.mdb and keep the Access file beside it, unchanged, as %3.\n\n"
-            "Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file as "
-            "it is.")
+            "The entry file\n%1\n\nis a Microsoft Access database, the kind of file earlier "
+            "versions of Tovrel 95 kept their entries in.\n\nTovrel 95 can copy its %2 into a "
+            "new email.mdb and keep the Access file beside it, unchanged, as %3.\n\nChoose OK "
+            "to copy the entries, or Cancel to close Tovrel 95 and leave the file as it is.")
             .arg(nativeName(file), entriesWord(entries), backup);
     if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
         return false;
