@@ -113,6 +113,12 @@ private slots:
         FrmEdit* edit = forms.frmEdit.loaded();
         QVERIFY(edit);
         QCOMPARE(edit->ui->List1->count(), want.size());
+        QListWidget& editList = *edit->ui->List1;
+        QVERIFY(QTest::qWaitForWindowExposed(edit));
+        editList.setFocus();
+        QTest::keyClick(&editList, Qt::Key_End);
+        QTRY_COMPARE(edit->ui->Text1->text(), source.back().first);
+        QCOMPARE(edit->ui->Text2->toPlainText(), source.back().second);
     }
 
     // Without Main, Title and Text the user picks the table and fields; names match without
