@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "access_entries.h"
 #include "commands.h"
 #include "end_requests.h"
 #include "entry_file.h"
@@ -42,6 +43,9 @@ Forms::~Forms() = default;
 bool Forms::FrmLoad_Load()
 {
     const QString file = WorkingDirPath(QStringLiteral("email.mdb"));
+    if (!ConvertAccessEntryFile(file)) {
+        return false;
+    }
     // A first start finds no entry file and makes one; a file that exists is never replaced.
     if (const QFileInfo info(file); !info.exists() && !info.isSymLink()) {
         if (const store::StoreError error = store::createEntryFile(file); error.isError()) {

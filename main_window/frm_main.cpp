@@ -1,5 +1,6 @@
 #include "frm_main.h"
 
+#include "access_entries.h"
 #include "clipboard.h"
 #include "forms.h"
 #include "launch_help.h"
@@ -28,6 +29,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     setKeyPreview(true);
 
     connect(ui->List1, &QListWidget::itemDoubleClicked, this, &FrmMain::List1_DblClick);
+    connect(ui->importEntries, &QAction::triggered, this, &FrmMain::importEntries_Click);
     connect(ui->exit, &QAction::triggered, this, &FrmMain::exit_Click);
     connect(ui->edit, &QAction::triggered, this, &FrmMain::edit_Click);
     connect(ui->help1, &QAction::triggered, this, &FrmMain::help1_Click);
@@ -70,6 +72,23 @@ void FrmMain::List1_DblClick()
                                    "see the list as it is now."));
     } else {
         SetText(text);
+    }
+}
+
+void FrmMain::importEntries_Click()
+{
+    const QString file = WorkingDirPath(QStringLiteral("email.mdb"));
+    if (!ImportEntries(this, file)) {
+        return;
+    }
+    // Both windows read the file anew: the edit window when it is next shown.
+    if (FrmEdit* edit = m_forms.frmEdit.loaded()) {
+        edit->Data1.setDatabaseName(file);
+    }
+    ui->List1->clear();
+    Data1.setDatabaseName(file);
+    if (const store::StoreError error = LoadTitleList(); error.isError()) {
+        ReportError(error);
     }
 }
 

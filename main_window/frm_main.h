@@ -36,6 +36,7 @@ protected:
 
 private:
     void List1_DblClick();
+    void importEntries_Click();
     void exit_Click();
     void edit_Click();
     void help1_Click();

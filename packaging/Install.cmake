@@ -136,5 +136,6 @@ set(TOVREL_DEBIAN_RECOMMENDS
 )
 list(JOIN TOVREL_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN TOVREL_DEBIAN_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+# libmdb3, the reader of Access files, is linked and so comes in through dpkg-shlibdeps.
 
 include(CPack)

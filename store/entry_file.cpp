@@ -77,6 +77,15 @@ QString starterText()
         "remove them (Remove). Press F1 for help.");
 }
 
+bool createEntryTable(Database& db)
+{
+    return db.exec("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                   "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')") &&
+           // The keys and names in key order, apart from the texts: a list is filled from
+           // this index alone and reads none of the pages that hold the texts.
+           db.exec("CREATE INDEX MainTitles ON Main (id, Title)");
+}
+
 StoreError createEntryFile(const QString& path)
 {
     const QFileInfo target(path);
@@ -99,12 +108,7 @@ StoreError createEntryFile(const QString& path)
             return failed(db);
         }
         applyConnectionSettings(db);
-        if (!db.exec("BEGIN IMMEDIATE") ||
-            !db.exec("CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                     "Title TEXT NOT NULL DEFAULT '', Text TEXT NOT NULL DEFAULT '')") ||
-            // The keys and names in key order, apart from the texts: a list is filled from
-            // this index alone and reads none of the pages that hold the texts.
-            !db.exec("CREATE INDEX MainTitles ON Main (id, Title)")) {
+        if (!db.exec("BEGIN IMMEDIATE") || !createEntryTable(db)) {
             return failed(db);
         }
         Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");

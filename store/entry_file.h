@@ -12,6 +12,10 @@ class Database;
 QString starterTitle();
 QString starterText();
 
+// Creates table Main of an entry file, empty, on a connection to a new file: every new entry
+// file gets its table from here.
+bool createEntryTable(Database& db);
+
 // Creates a new entry file with table Main and the starter entry. It is built under a
 // temporary name and moved into place only when complete, and never replaces a file that
 // exists, so a crash or a second copy of the program cannot leave half a file behind.

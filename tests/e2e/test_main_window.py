@@ -65,7 +65,10 @@ class ExitAndHelp(e2e.E2ETestCase):
                     self.x.key("alt+o")
                     window = program.wait_new_window(edit, "the main window again")
                 self.x.key("alt+f")
-                self.x.key("Return")  # the menu opens on its one item, Exit
+                # Exit is the last item, below Import Entries...; Up reaches it whether the
+                # menu opens on its first item or on none.
+                self.x.key("Up")
+                self.x.key("Return")
                 self.assertEqual(program.wait_exit(), 0)
                 self.assertEqual(self.x.visible_windows(), [])
                 os.remove(self.mdb)

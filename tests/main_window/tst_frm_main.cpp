@@ -227,7 +227,8 @@ private slots:
                  (QStringList{QStringLiteral("&File"), QStringLiteral("&Edit Tovrels"),
                               QStringLiteral("&Help")}));
         QVERIFY(bar.at(0)->menu());
-        QCOMPARE(actionTexts(bar.at(0)->menu()->actions()), (QStringList{QStringLiteral("Exit")}));
+        QCOMPARE(actionTexts(bar.at(0)->menu()->actions()),
+                 (QStringList{QStringLiteral("&Import Entries..."), QStringLiteral("Exit")}));
         QCOMPARE(bar.at(1), main.ui->edit);
         QVERIFY(!bar.at(1)->menu());
         QVERIFY(bar.at(2)->menu());

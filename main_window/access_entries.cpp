@@ -1,0 +1,239 @@
+#include "access_entries.h"
+
+#include "access_file.h"
+#include "entry_import.h"
+#include "message_box.h"
+#include "report.h"
+#include "working_dir.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace window_services;
+
+namespace {
+
+// Shown only once a copy takes longer than this, so small files pass without a flash.
+constexpr int kProgressDelayMs = 500;
+
+ImportFileChooser& chooserSlot()
+{
+    static ImportFileChooser chooser;
+    return chooser;
+}
+
+QString nativeName(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+// A progress dialog that appears only for a long copy, fed by the store's callback.
+class CopyProgressDialog {
+public:
+    CopyProgressDialog(QWidget* parent, const QString& label, qint64 total)
+        : m_dialog(label, QString(), 0, int(std::min<qint64>(total, INT_MAX)), parent)
+    {
+        m_dialog.setWindowTitle(QString::fromLatin1(kProgramTitle));
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setMinimumDuration(kProgressDelayMs);
+        m_dialog.setAutoReset(false);
+        m_dialog.setValue(0);
+    }
+
+    store::CopyProgress callback()
+    {
+        return [this](qint64 done, qint64 total) {
+            if (total > m_dialog.maximum()) {
+                m_dialog.setMaximum(int(std::min<qint64>(total, INT_MAX)));
+            }
+            m_dialog.setValue(int(std::min<qint64>(done, m_dialog.maximum())));
+        };
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+QString entriesWord(qint64 n)
+{
+    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
+}
+
+} // namespace
+
+bool ConvertAccessEntryFile(const QString& file)
+{
+    if (!store::isAccessFile(file)) {
+        return true;
+    }
+    qint64 entries = 0;
+    if (const store::StoreError error = store::inspectAccessEntryFile(file, entries);
+        error.isError()) {
+        ReportError(error);
+        return false;
+    }
+    const QString backup = QFileInfo(store::accessBackupName(file)).fileName();
+    const QString prompt =
+        QStringLiteral(
+            "The entry file\n%1\n\nis a Microsoft Access database, the kind of file earlier "
+            "versions of Tovrel 95 kept their entries in.\n\nTovrel 95 can copy its %2 into a "
+            "new email.mdb and keep the Access file beside it, unchanged, as %3.\n\nChoose OK "
+            "to copy the entries, or Cancel to close Tovrel 95 and leave the file as it is.")
+            .arg(nativeName(file), entriesWord(entries), backup);
+    if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+        return false;
+    }
+    store::ConversionResult result;
+    {
+        CopyProgressDialog progress(nullptr,
+                                    QStringLiteral("Copying the entries of the Access "
+                                                   "database..."),
+                                    entries);
+        result = store::convertAccessEntryFile(file, progress.callback());
+    }
+    if (result.error.isError()) {
+        ReportError(result.error);
+        return false;
+    }
+    return true;
+}
+
+void setImportFileChooser(ImportFileChooser chooser) { chooserSlot() = std::move(chooser); }
+
+bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
+                        store::ImportSource& source)
+{
+    QList<const store::AccessTable*> tables;
+    for (const store::AccessTable& table : access.tables()) {
+        if (!table.textFields.isEmpty()) {
+            tables.append(&table);
+        }
+    }
+    if (tables.isEmpty()) {
+        ReportError(QStringLiteral("The Access database\n%1\n\nhas no table with a text or memo "
+                                   "field, so it holds nothing to import.")
+                        .arg(nativeName(access.path())));
+        return false;
+    }
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Import Entries"));
+    auto* intro = new QLabel(
+        QStringLiteral("Choose where the entries are in\n%1").arg(nativeName(access.path())));
+    auto* tableBox = new QComboBox;
+    tableBox->setObjectName(QStringLiteral("table"));
+    auto* titleBox = new QComboBox;
+    titleBox->setObjectName(QStringLiteral("titleField"));
+    auto* textBox = new QComboBox;
+    textBox->setObjectName(QStringLiteral("textField"));
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("&Table:"), tableBox);
+    form->addRow(QStringLiteral("&Name from:"), titleBox);
+    form->addRow(QStringLiteral("Te&xt from:"), textBox);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    for (QAbstractButton* button : buttons->buttons()) {
+        button->setIcon(QIcon());
+    }
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto pick = [](QComboBox* box, const QString& name, int fallback) {
+        const int at = box->findText(name, Qt::MatchFixedString); // without regard to case
+        box->setCurrentIndex(at >= 0 ? at : std::min(fallback, box->count() - 1));
+    };
+    auto fillFields = [&](int index) {
+        titleBox->clear();
+        textBox->clear();
+        for (const store::AccessField& field : tables.at(index)->textFields) {
+            titleBox->addItem(field.name);
+            textBox->addItem(field.name);
+        }
+        pick(titleBox, QStringLiteral("Title"), 0);
+        pick(textBox, QStringLiteral("Text"), 1);
+    };
+    for (const store::AccessTable* table : tables) {
+        tableBox->addItem(table->name);
+    }
+    QObject::connect(tableBox, &QComboBox::currentIndexChanged, &dialog, fillFields);
+    tableBox->blockSignals(true);
+    pick(tableBox, QStringLiteral("Main"), 0);
+    tableBox->blockSignals(false);
+    fillFields(tableBox->currentIndex());
+
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    source.table = tableBox->currentText();
+    source.titleField = titleBox->currentText();
+    source.textField = textBox->currentText();
+    return true;
+}
+
+bool ImportEntries(QWidget* parent, const QString& entryFile)
+{
+    QString path;
+    if (const ImportFileChooser& chooser = chooserSlot()) {
+        path = chooser(parent);
+    } else {
+        path = QFileDialog::getOpenFileName(
+            parent, QStringLiteral("Import Entries"), WorkingDirPath(QString()),
+            QStringLiteral("Entry and Access files (*.mdb *.accdb);;All files (*)"));
+    }
+    if (path.isEmpty()) {
+        return false;
+    }
+    store::ImportSource source{path};
+    qint64 total = 0;
+    if (store::isAccessFile(path)) {
+        store::AccessFile access;
+        if (const store::StoreError error = access.open(path); error.isError()) {
+            ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2")
+                            .arg(error.file, error.cause));
+            return false;
+        }
+        const store::AccessTable* table = access.findTable(source.table);
+        const store::AccessField* title =
+            table ? store::AccessFile::findField(*table, source.titleField) : nullptr;
+        const store::AccessField* text =
+            table ? store::AccessFile::findField(*table, source.textField) : nullptr;
+        if (table && title && text) {
+            source.table = table->name;
+            source.titleField = title->name;
+            source.textField = text->name;
+        } else if (!ChooseAccessFields(parent, access, source)) {
+            return false;
+        }
+        if (const store::AccessTable* chosen = access.findTable(source.table)) {
+            total = chosen->rowCount;
+        }
+    }
+    store::ImportResult result;
+    {
+        CopyProgressDialog progress(parent, QStringLiteral("Importing entries..."), total);
+        result = store::importEntries(entryFile, source, progress.callback());
+    }
+    if (result.error.isError()) {
+        ReportError(QStringLiteral("Tovrel 95 could not import the entries of\n%1\n\n%2: %3\n\n"
+                                   "No entry has been added.")
+                        .arg(nativeName(path), result.error.file, result.error.cause));
+        return false;
+    }
+    MsgBox(QStringLiteral("Entries imported from\n%1\n\nAdded: %2\nAlready there, not added "
+                          "again: %3")
+               .arg(nativeName(path), entriesWord(result.added), entriesWord(result.alreadyThere)),
+           OkOnly, QString::fromLatin1(kProgramTitle));
+    return result.added > 0;
+}

@@ -1,0 +1,439 @@
+#include "entry_import.h"
+
+#include "access_file.h"
+#include "entry_file.h"
+#include "sqlite_db.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace store {
+
+namespace {
+
+constexpr qint64 kProgressStep = 100;
+
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+StoreError openError(const QString& path, const QString& cause)
+{
+    return {StoreError::Kind::Open, nativePath(path), cause};
+}
+
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+QString sqliteCause(const Database& db)
+{
+    return describeSqliteError(db.errorCode(), db.errorText());
+}
+
+bool syncPath(const QString& path, int flags)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// A copy under a name that must not exist yet, synced before it counts; on failure the
+// partial copy is removed. Answers 0, or the errno that stopped it.
+int copyExclusive(const QString& from, const QString& to)
+{
+    const int in = ::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return errno;
+    }
+    struct stat info {};
+    ::fstat(in, &info);
+    const QByteArray target = QFile::encodeName(to);
+    const int out =
+        ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, info.st_mode & 07777);
+    if (out < 0) {
+        const int code = errno;
+        ::close(in);
+        return code;
+    }
+    int code = 0;
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t got = ::read(in, buffer.data(), buffer.size());
+        if (got < 0) {
+            code = errno;
+            break;
+        }
+        if (got == 0) {
+            break;
+        }
+        for (ssize_t put = 0; put < got;) {
+            const ssize_t n = ::write(out, buffer.data() + put, size_t(got - put));
+            if (n < 0) {
+                code = errno;
+                break;
+            }
+            put += n;
+        }
+        if (code != 0) {
+            break;
+        }
+    }
+    if (code == 0 && ::fsync(out) != 0) {
+        code = errno;
+    }
+    if (::close(out) != 0 && code == 0) {
+        code = errno;
+    }
+    ::close(in);
+    if (code != 0) {
+        ::unlink(target.constData());
+    }
+    return code;
+}
+
+// The next name of accessBackupName's sequence, from 1.
+QString backupCandidate(const QString& path, int n)
+{
+    const QFileInfo info(path);
+    const QString base =
+        info.completeBaseName().isEmpty() ? info.fileName() : info.completeBaseName();
+    const QString name = n == 1 ? QStringLiteral("%1.access.mdb").arg(base)
+                                : QStringLiteral("%1.access.%2.mdb").arg(base).arg(n);
+    return info.dir().filePath(name);
+}
+
+// A name that is already the Access file itself: the link made by a conversion that was
+// stopped before its rename.
+bool sameFile(const QByteArray& a, const QByteArray& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::lstat(a.constData(), &first) == 0 && ::lstat(b.constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+// Keeps the Access file under a second name; the name it gets is returned through `made`,
+// and `madeHere` tells whether this call gave it that name.
+StoreError makeBackup(const QString& path, QString& made, bool& madeHere)
+{
+    const QByteArray source = QFile::encodeName(path);
+    for (int n = 1; n < 10000; ++n) {
+        const QString candidate = backupCandidate(path, n);
+        const QByteArray target = QFile::encodeName(candidate);
+        if (::link(source.constData(), target.constData()) == 0) {
+            made = candidate;
+            madeHere = true;
+            return {};
+        }
+        int code = errno;
+        if (code == EEXIST && sameFile(source, target)) {
+            made = candidate;
+            madeHere = false;
+            return {};
+        }
+        if (code == EPERM || code == EOPNOTSUPP || code == EXDEV || code == EMLINK ||
+            code == ENOSYS) {
+            // A file system without hard links: a copy, synced before it counts.
+            code = copyExclusive(path, candidate);
+            if (code == 0) {
+                made = candidate;
+                madeHere = true;
+                return {};
+            }
+        }
+        if (code != EEXIST) {
+            return openError(path, QStringLiteral("The Access file cannot be kept as %1: %2.")
+                                       .arg(QFileInfo(candidate).fileName(), systemError(code)));
+        }
+    }
+    return openError(path, QStringLiteral("Every name for keeping the Access file is taken."));
+}
+
+QByteArray entryDigest(const QString& title, const QString& text)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    const QByteArray t = title.toUtf8();
+    hash.addData(QByteArray::number(t.size()) + ':');
+    hash.addData(t);
+    hash.addData(text.toUtf8());
+    return hash.result();
+}
+
+// Finds Main, Title and Text in an Access file as Access would, without regard to case.
+StoreError findEntryTable(AccessFile& access, const QString& path, const AccessTable*& table)
+{
+    if (const StoreError error = access.open(path); error.isError()) {
+        return error;
+    }
+    table = access.findTable(QStringLiteral("Main"));
+    if (!table) {
+        return openError(path, QStringLiteral("This is a Microsoft Access database. It has no "
+                                              "table Main, so it holds no tovrel entries."));
+    }
+    for (const char* field : {"Title", "Text"}) {
+        if (!AccessFile::findField(*table, QLatin1String(field))) {
+            return openError(path, QStringLiteral("This is a Microsoft Access database. Its table "
+                                                  "Main has no text field %1.")
+                                       .arg(QLatin1String(field)));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+StoreError inspectAccessEntryFile(const QString& path, qint64& entries)
+{
+    AccessFile access;
+    const AccessTable* table = nullptr;
+    if (const StoreError error = findEntryTable(access, path, table); error.isError()) {
+        return error;
+    }
+    entries = table->rowCount;
+    return {};
+}
+
+QString accessBackupName(const QString& path)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = backupCandidate(path, n);
+        if ((!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) ||
+            sameFile(QFile::encodeName(path), QFile::encodeName(candidate))) {
+            return candidate;
+        }
+    }
+}
+
+ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress)
+{
+    ConversionResult result;
+    AccessFile access;
+    const AccessTable* table = nullptr;
+    if (result.error = findEntryTable(access, path, table); result.error.isError()) {
+        return result;
+    }
+    const qint64 total = table->rowCount;
+
+    const QFileInfo target(path);
+    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.email-XXXXXX.new"));
+    if (!scratch.open()) {
+        result.error = openError(path, QStringLiteral("The new entry file cannot be made in the "
+                                                      "folder of the Access file: %1.")
+                                           .arg(scratch.errorString()));
+        return result;
+    }
+    scratch.close();
+    const QString journal = scratch.fileName() + QStringLiteral("-journal");
+    auto copyFailed = [&](const QString& cause) {
+        QFile::remove(journal);
+        result.error = openError(path, QStringLiteral("Copying the entries into a new file "
+                                                      "failed: %1")
+                                           .arg(cause));
+        return result;
+    };
+    {
+        Database db;
+        if (!db.open(scratch.fileName(), SQLITE_OPEN_READWRITE)) {
+            return copyFailed(sqliteCause(db));
+        }
+        // FULL: the commit syncs the new file before it is put in place.
+        db.exec("PRAGMA synchronous = FULL");
+        if (!db.exec("BEGIN IMMEDIATE") || !createEntryTable(db)) {
+            return copyFailed(sqliteCause(db));
+        }
+        Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");
+        if (!insert.isValid()) {
+            return copyFailed(sqliteCause(db));
+        }
+        bool written = true;
+        qint64 done = 0;
+        const StoreError read =
+            access.readRows(table->name, QStringLiteral("Title"), QStringLiteral("Text"),
+                            [&](const QString& title, const QString& text) {
+                                StatementUse use(insert);
+                                insert.bind(1, title);
+                                insert.bind(2, text);
+                                if (insert.step() != SQLITE_DONE) {
+                                    written = false;
+                                    return false;
+                                }
+                                if (++done % kProgressStep == 0 && progress) {
+                                    progress(done, total);
+                                }
+                                return true;
+                            });
+        if (read.isError()) {
+            db.exec("ROLLBACK");
+            QFile::remove(journal);
+            result.error = read;
+            result.error.kind = StoreError::Kind::Open;
+            return result;
+        }
+        if (!written || !db.exec("COMMIT")) {
+            const QString cause = sqliteCause(db);
+            db.exec("ROLLBACK");
+            return copyFailed(cause);
+        }
+        result.entries = done;
+        if (progress) {
+            progress(done, total);
+        }
+    }
+    if (!syncPath(scratch.fileName(), O_RDWR)) {
+        return copyFailed(systemError(errno));
+    }
+
+    bool backupMadeHere = false;
+    if (result.error = makeBackup(path, result.backup, backupMadeHere); result.error.isError()) {
+        return result;
+    }
+    const QByteArray from = QFile::encodeName(scratch.fileName());
+    if (::rename(from.constData(), QFile::encodeName(path).constData()) != 0) {
+        const int code = errno;
+        if (backupMadeHere) {
+            ::unlink(QFile::encodeName(result.backup).constData());
+        }
+        result.backup.clear();
+        result.error = openError(path, QStringLiteral("The new entry file cannot take the name "
+                                                      "of the Access file: %1.")
+                                           .arg(systemError(code)));
+        return result;
+    }
+    scratch.setAutoRemove(false);
+    // The rename lasts only once the folder is synced; it is done either way, so a failure
+    // here changes nothing the user can act on.
+    syncPath(target.absolutePath(), O_RDONLY | O_DIRECTORY);
+    return result;
+}
+
+ImportResult importEntries(const QString& entryFile, const ImportSource& source,
+                           const CopyProgress& progress)
+{
+    ImportResult result;
+    const bool fromAccess = isAccessFile(source.path);
+    AccessFile access;
+    // An entry file is read whole before the target is written, so that it may be the very
+    // file being written to.
+    std::vector<std::pair<QString, QString>> sqliteRows;
+    qint64 total = 0;
+    if (fromAccess) {
+        if (result.error = access.open(source.path); result.error.isError()) {
+            return result;
+        }
+        const AccessTable* table = access.findTable(source.table);
+        if (!table) {
+            result.error = openError(
+                source.path, QStringLiteral("The database has no table %1.").arg(source.table));
+            return result;
+        }
+        total = table->rowCount;
+    } else {
+        Database db;
+        if (result.error = openEntryFile(db, source.path, QStringLiteral("Main"), true);
+            result.error.isError()) {
+            return result;
+        }
+        Statement select(db, "SELECT Title, Text FROM Main ORDER BY rowid");
+        StatementUse use(select);
+        int rc;
+        while (select.isValid() && (rc = select.step()) == SQLITE_ROW) {
+            sqliteRows.emplace_back(select.columnText(0), select.columnText(1));
+        }
+        if (!select.isValid() || rc != SQLITE_DONE) {
+            result.error = {StoreError::Kind::Read, nativePath(source.path), sqliteCause(db)};
+            return result;
+        }
+        total = qint64(sqliteRows.size());
+    }
+
+    Database db;
+    if (result.error = openEntryFile(db, entryFile, QStringLiteral("Main"), false);
+        result.error.isError()) {
+        return result;
+    }
+    auto writeFailed = [&] {
+        const StoreError error{StoreError::Kind::Write, nativePath(entryFile), sqliteCause(db)};
+        if (db.inTransaction()) {
+            db.exec("ROLLBACK");
+        }
+        return ImportResult{error, 0, 0};
+    };
+    if (!db.exec("BEGIN IMMEDIATE")) {
+        return writeFailed();
+    }
+    QSet<QByteArray> present;
+    {
+        Statement existing(db, "SELECT Title, Text FROM Main");
+        StatementUse use(existing);
+        int rc;
+        while (existing.isValid() && (rc = existing.step()) == SQLITE_ROW) {
+            present.insert(entryDigest(existing.columnText(0), existing.columnText(1)));
+        }
+        if (!existing.isValid() || rc != SQLITE_DONE) {
+            return writeFailed();
+        }
+    }
+    Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");
+    if (!insert.isValid()) {
+        return writeFailed();
+    }
+    bool written = true;
+    qint64 done = 0;
+    auto add = [&](const QString& title, const QString& text) {
+        // An entry met twice in the source is there already the second time.
+        if (present.contains(entryDigest(title, text))) {
+            ++result.alreadyThere;
+        } else {
+            StatementUse use(insert);
+            insert.bind(1, title);
+            insert.bind(2, text);
+            if (insert.step() != SQLITE_DONE) {
+                written = false;
+                return false;
+            }
+            present.insert(entryDigest(title, text));
+            ++result.added;
+        }
+        if (++done % kProgressStep == 0 && progress) {
+            progress(done, total);
+        }
+        return true;
+    };
+    if (fromAccess) {
+        const StoreError read =
+            access.readRows(source.table, source.titleField, source.textField, add);
+        if (read.isError()) {
+            db.exec("ROLLBACK");
+            return ImportResult{read, 0, 0};
+        }
+    } else {
+        for (const auto& [title, text] : sqliteRows) {
+            if (!add(title, text)) {
+                break;
+            }
+        }
+    }
+    if (!written || !db.exec("COMMIT")) {
+        return writeFailed();
+    }
+    if (progress) {
+        progress(done, total);
+    }
+    return result;
+}
+
+} // namespace store

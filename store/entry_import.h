@@ -1,0 +1,54 @@
+#pragma once
+
+#include "store_error.h"
+
+#include <QString>
+#include <functional>
+
+namespace store {
+
+// Told how far a long copy has come: `done` of `total` entries.
+using CopyProgress = std::function<void(qint64 done, qint64 total)>;
+
+// The entries of an Access email.mdb: table Main with Title and Text. `entries` is the count
+// the table records.
+StoreError inspectAccessEntryFile(const QString& path, qint64& entries);
+
+// Where the Access file is kept once converted: email.access.mdb beside it, or the first of
+// email.access.2.mdb, email.access.3.mdb ... that does not exist.
+QString accessBackupName(const QString& path);
+
+struct ConversionResult {
+    StoreError error;
+    QString backup; // the name the Access file is kept under
+    qint64 entries = 0;
+};
+
+// Replaces the Access file `path` by an entry file with the same entries in the same order,
+// and keeps the Access file under its backup name. The new file is written completely under
+// a temporary name in the same folder and synced, the backup is a hard link (or a synced
+// copy where links cannot be made), and only then does the new file take the name, by one
+// rename. On any failure `path` is as it was and nothing is left beside it.
+ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress = {});
+
+// Where imported entries come from: an Access file (the table and its two fields), or an
+// entry file, whose table Main with Title and Text is used and the other fields ignored.
+struct ImportSource {
+    QString path;
+    QString table = QStringLiteral("Main");
+    QString titleField = QStringLiteral("Title");
+    QString textField = QStringLiteral("Text");
+};
+
+struct ImportResult {
+    StoreError error;
+    qint64 added = 0;
+    qint64 alreadyThere = 0; // name and text both equal to an entry's already in the file
+};
+
+// Adds the source's entries after the entry file's own, in the source's order, in one
+// transaction: on any failure nothing is added. The source may be the entry file itself.
+ImportResult importEntries(const QString& entryFile, const ImportSource& source,
+                           const CopyProgress& progress = {});
+
+} // namespace store

@@ -1,0 +1,235 @@
+#include "access_entries.h"
+#include "entry_fixture.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "jet_fixtures.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui_frm_edit.h"
+#include "ui_frm_main.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using fixture::Entry;
+using mainwin::WorkingFolder;
+
+namespace {
+
+// Opens File and chooses Import Entries... the way a user does.
+void chooseImport(FrmMain& main, const QString& way)
+{
+    QMenuBar* bar = main.menuBar();
+    QAction* file = bar->actions().at(0);
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        QMenu* menu = file->menu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {},
+                          menu->actionGeometry(main.ui->importEntries).center());
+    } else {
+        QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+        QMenu* menu = file->menu();
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_I);
+    }
+}
+
+class ImportFrom {
+public:
+    explicit ImportFrom(const QString& path)
+    {
+        setImportFileChooser([path](QWidget*) { return path; });
+    }
+    ~ImportFrom() { setImportFileChooser({}); }
+};
+
+} // namespace
+
+class TestImportEntries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!jet::haveFixtures()) {
+            QSKIP("the shared Access fixtures are not beside the project");
+        }
+        QVERIFY(m_folder.enter());
+    }
+
+    void cleanup()
+    {
+        m_folder.leave();
+        const QStringList leftovers = mainwin::destroyLeftoverWindows();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
+    }
+
+    void menuImportsAndListShowsThemAtOnce_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("access key") << "access key";
+    }
+
+    void menuImportsAndListShowsThemAtOnce()
+    {
+        QFETCH(QString, way);
+        const std::vector<Entry> source = jet::toRows(jet::readJson("rows.json").array());
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("Mine"), QStringLiteral("my own")}, source.at(1)});
+        MessageRecorder rec;
+        ImportFrom from(jet::fixture(QStringLiteral("main-jet4.mdb")));
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        chooseImport(main, way);
+
+        QTRY_COMPARE(rec.asked.size(), 1);
+        const QString& summary = rec.asked.at(0).prompt;
+        QCOMPARE(rec.asked.at(0).title, QStringLiteral("Tovrel 95"));
+        QVERIFY2(summary.contains(QStringLiteral("Added: 14 entries")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("not added again: 1 entry")), qPrintable(summary));
+
+        QStringList want{QStringLiteral("Mine"), source.at(1).first};
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            if (i != 1) {
+                want.append(source.at(i).first);
+            }
+        }
+        QCOMPARE(mainwin::lines(*main.ui->List1), want);
+        // The emoji entry copies whole from the list.
+        mainwin::doubleClickLine(*main.ui->List1, want.size() - 1);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), source.back().second);
+
+        // The edit window shows them too when it is opened.
+        main.ui->edit->trigger();
+        FrmEdit* edit = forms.frmEdit.loaded();
+        QVERIFY(edit);
+        QCOMPARE(edit->ui->List1->count(), want.size());
+        QListWidget& editList = *edit->ui->List1;
+        QVERIFY(QTest::qWaitForWindowExposed(edit));
+        editList.setFocus();
+        QTest::keyClick(&editList, Qt::Key_End);
+        QTRY_COMPARE(edit->ui->Text1->text(), source.back().first);
+        QCOMPARE(edit->ui->Text2->toPlainText(), source.back().second);
+    }
+
+    // Without Main, Title and Text the user picks the table and fields; names match without
+    // regard to case, and only text and memo fields are offered.
+    void fieldChoiceForOtherTables_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("preselected");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<Entry>("first");
+        QTest::newRow("Entries with Title and Text, taken as they are")
+            << "nomain-jet4.mdb"
+            << QStringList{QStringLiteral("Entries"), QStringLiteral("Title"),
+                           QStringLiteral("Text")}
+            << QStringList()
+            << Entry(QStringLiteral("Plain ASCII"),
+                     QStringLiteral("Hello, world. This is a plain ASCII text."));
+        QTest::newRow("real Jet 3 sample, Categories chosen by keyboard")
+            << "nwind.mdb" << QStringList()
+            << QStringList{QStringLiteral("Categories"), QStringLiteral("CategoryName"),
+                           QStringLiteral("Description")}
+            << Entry(QStringLiteral("Beverages"),
+                     QStringLiteral("Soft drinks, coffees, teas, beers, and ales"));
+    }
+
+    void fieldChoiceForOtherTables()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, preselected);
+        QFETCH(QStringList, typed);
+        QFETCH(Entry, first);
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {});
+        MessageRecorder rec;
+        ImportFrom from(jet::fixture(file));
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        QStringList seen;
+        QStringList offered;
+        bool answered = false;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || answered) {
+                return;
+            }
+            answered = true;
+            const QList<QComboBox*> boxes{
+                dialog->findChild<QComboBox*>(QStringLiteral("table")),
+                dialog->findChild<QComboBox*>(QStringLiteral("titleField")),
+                dialog->findChild<QComboBox*>(QStringLiteral("textField"))};
+            for (QComboBox* box : boxes) {
+                seen.append(box->currentText());
+            }
+            for (int i = 0; i < typed.size(); ++i) {
+                boxes[i]->setFocus();
+                QTest::keyClicks(boxes[i], typed.at(i));
+            }
+            for (int i = 0; i < boxes[1]->count(); ++i) {
+                offered.append(boxes[1]->itemText(i));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        });
+        answer.start(20);
+        chooseImport(main, QStringLiteral("access key"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        answer.stop();
+
+        QVERIFY(answered);
+        if (!preselected.isEmpty()) {
+            QCOMPARE(seen, preselected);
+        } else {
+            QCOMPARE(offered,
+                     (QStringList{QStringLiteral("CategoryName"), QStringLiteral("Description")}));
+        }
+        const std::vector<Entry> stored = fixture::readEntries(WorkingFolder::entryFile());
+        QVERIFY(!stored.empty());
+        QCOMPARE(stored.front(), first);
+        QCOMPARE(main.ui->List1->count(), int(stored.size()));
+    }
+
+    void failedImportSaysSoAndAddsNothing()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("Mine"), QStringLiteral("my own")}});
+        QFile cut(QStringLiteral("cut.mdb"));
+        QFile whole(jet::fixture(QStringLiteral("main-jet4.mdb")));
+        QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+        cut.write(whole.read(whole.size() - 8 * 4096));
+        cut.close();
+        MessageRecorder rec;
+        ImportFrom from(QDir::current().filePath(QStringLiteral("cut.mdb")));
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        chooseImport(main, QStringLiteral("mouse"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        const QString& told = rec.asked.at(0).prompt;
+        QVERIFY2(told.contains(QStringLiteral("cut.mdb")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("damaged")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("No entry has been added.")), qPrintable(told));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()).size(), std::size_t(1));
+        QCOMPARE(mainwin::lines(*main.ui->List1), QStringList{QStringLiteral("Mine")});
+    }
+
+private:
+    WorkingFolder m_folder;
+};
+
+QTEST_MAIN(TestImportEntries)
+#include "tst_import_entries.moc"
