@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
     window_services::PrepareHeapForLists();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
-    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.Tovrel95"));
+    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
     QApplication::setWindowIcon(ProgramIcon());
 
     bench::ShownProbe probe;
