@@ -26,9 +26,10 @@ class Faults(e2e.E2ETestCase):
         self.x.key("alt+s")
 
     def select_from_text(self, line):
-        """From the Text field back to the edit window's list, then down to `line` (>= 1)."""
+        """From the Text field back to the edit window's list, where no line is selected,
+        then down to `line`: the first Down selects the first line."""
         self.x.key("shift+Tab", "shift+Tab")
-        for _ in range(line):
+        for _ in range(line + 1):
             self.x.key("Down", "shift+Tab")
         self.x.key("Tab")  # the caret in Name again
 
@@ -105,7 +106,8 @@ class Faults(e2e.E2ETestCase):
         e2e.write_entries(self.mdb, ENTRIES[:2])
         program = self.start()
         edit = self.open_edit(program)
-        self.x.key("Tab", "Tab", "Tab", "Tab", "Down")  # Bravo, the caret in Name
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down")  # Alpha, the caret in Name
+        self.x.key("shift+Tab", "Down")  # Bravo
         self.assertEqual(self.copy_field(), "Bravo")
         self.x.key("End")
         self.x.type(" while locked")

@@ -20,9 +20,12 @@ class KeyboardOnly(e2e.E2ETestCase):
         self.x.key("alt+e")
         edit = program.wait_new_window(main, "the edit window")
 
-        # OK, New, Remove, Save Changes, then the list; Down selects the second line and
-        # puts the caret in Name.
+        # OK, New, Remove, Save Changes, then the list, where nothing is selected yet: Down
+        # selects the first line and puts the caret in Name; back in the list, Down selects
+        # the second.
         self.x.key("Tab", "Tab", "Tab", "Tab", "Down")
+        self.assertEqual(self.copy_field(), "Alpha")
+        self.x.key("shift+Tab", "Down")
         self.assertEqual(self.copy_field(), "Bravo")
         # xdotool types only ASCII reliably, so the rest comes by Ctrl+V from another program.
         self.x.type("Bravo ")
@@ -51,8 +54,11 @@ class KeyboardOnly(e2e.E2ETestCase):
         self.x.key("alt+s")
         self.wait_file([ALPHA, BRAVO, CHARLIE, DELTA])
 
-        # Back from Text to the list, where Down and Up select the first line.
-        self.x.key("shift+Tab", "shift+Tab", "Down", "shift+Tab", "Up")
+        # Back from Text to the list, reloaded by Save Changes: End selects the last line,
+        # and from there Home the first.
+        self.x.key("shift+Tab", "shift+Tab", "End")
+        self.assertEqual(self.copy_field(), DELTA[1])
+        self.x.key("shift+Tab", "Home")
         self.assertEqual(self.copy_field(), "Alpha")
         self.x.key("alt+r")
         program.box("Confirmation")
