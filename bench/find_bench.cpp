@@ -1,0 +1,152 @@
+// Times find as you type in the main window, one keystroke at a time: from the key press
+// reaching the list until the narrowed list has been laid out and painted. The program's own
+// windows are started on the entry file as the program starts them, in a folder of their own.
+// Each sequence is typed `runs` times; each step's figure is the median of its runs.
+//   off      "o", "of", "off", then Backspace three times back to the whole list
+//   none     "q", "qz" (nothing matches: nearly every line hidden at once), then Escape
+//   middle   "x", "ce" typed after "a": a rare letter, then narrowing by a middle match
+// The resident set is read after the first sequence and again after every sequence has been
+// typed `runs` times and after one query of 200 characters: it must not grow with the query.
+//
+//     bench_find <email.mdb> [runs]
+// prints: entries=<n> first_ms=<first keystroke after the load> worst_ms=<largest median>
+//         <step>_ms=<median> ... rss_kb=<after the first sequence> rss_end_kb=<at the end>
+
+#include "bench_util.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "ui_frm_main.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+long residentKb()
+{
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+struct Step {
+    std::string name;
+    Qt::Key key;
+    QString text;
+};
+
+double keystroke(QListWidget& list, const Step& step)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier, step.text);
+    QApplication::sendEvent(&list, &press);
+    QKeyEvent release(QEvent::KeyRelease, step.key, Qt::NoModifier, step.text);
+    QApplication::sendEvent(&list, &release);
+    // The layout Qt has put off, then the paint: the list as the user sees it next.
+    QCoreApplication::processEvents();
+    for (int line = 0; line < list.count(); ++line) {
+        if (!list.isRowHidden(line)) {
+            list.visualItemRect(list.item(line));
+            break;
+        }
+    }
+    list.viewport()->repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+Step typed(const char* name, char c)
+{
+    const auto key = Qt::Key(c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : Qt::Key_unknown);
+    return {name, key, QString(QLatin1Char(c))};
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_find <email.mdb> [runs]\n");
+        return 2;
+    }
+    const QFileInfo file(QString::fromLocal8Bit(argv[1]));
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 7;
+    if (!QDir::setCurrent(file.absolutePath()) || file.fileName() != u"email.mdb") {
+        std::fprintf(stderr, "bench_find: give the path of an email.mdb\n");
+        return 2;
+    }
+    Forms forms;
+    if (!forms.FrmLoad_Load()) {
+        return 1;
+    }
+    FrmMain& main = *forms.frmMain.loaded();
+    QListWidget& list = *main.ui->List1;
+    list.setFocus();
+    QCoreApplication::processEvents();
+
+    const Step backspace{"backspace", Qt::Key_Backspace, QString()};
+    const std::vector<std::vector<Step>> sequences{
+        {typed("off_o", 'o'), typed("off_of", 'f'), typed("off_off", 'f'),
+         {"off_bs1", backspace.key, {}}, {"off_bs2", backspace.key, {}},
+         {"off_bs3", backspace.key, {}}},
+        {typed("none_q", 'q'), typed("none_qz", 'z'), {"none_escape", Qt::Key_Escape, {}}},
+        {typed("middle_x", 'x'), {"middle_bs", backspace.key, {}}, typed("middle_c", 'c'),
+         typed("middle_ce", 'e'), {"middle_escape", Qt::Key_Escape, {}}},
+    };
+
+    std::map<std::string, std::vector<double>> times;
+    double first = 0;
+    long rssAfterFirst = 0;
+    for (int run = 0; run < runs; ++run) {
+        for (const std::vector<Step>& sequence : sequences) {
+            for (const Step& step : sequence) {
+                const double ms = keystroke(list, step);
+                if (first == 0) {
+                    first = ms;
+                } else {
+                    times[step.name].push_back(ms);
+                }
+            }
+            if (rssAfterFirst == 0) {
+                rssAfterFirst = residentKb();
+            }
+        }
+    }
+    // A long query: memory must not grow with it.
+    for (int i = 0; i < 200; ++i) {
+        keystroke(list, typed("long", char('a' + i % 26)));
+    }
+    keystroke(list, {"escape", Qt::Key_Escape, {}});
+    const long rssEnd = residentKb();
+
+    double worst = 0;
+    std::string figures;
+    for (const std::vector<Step>& sequence : sequences) {
+        for (const Step& step : sequence) {
+            const double ms = bench::median(times[step.name]);
+            worst = std::max(worst, ms);
+            char figure[96];
+            std::snprintf(figure, sizeof figure, " %s_ms=%.2f", step.name.c_str(), ms);
+            figures += figure;
+        }
+    }
+    std::printf("entries=%d first_ms=%.2f worst_ms=%.2f%s rss_kb=%ld rss_end_kb=%ld\n",
+                int(list.count()), first, worst, figures.c_str(), rssAfterFirst, rssEnd);
+    return 0;
+}
