@@ -4,17 +4,21 @@
 // Each sequence is typed `runs` times; each step's figure is the median of its runs.
 //   off      "o", "of", "off", then Backspace three times back to the whole list
 //   none     "q", "qz" (nothing matches: nearly every line hidden at once), then Escape
-//   middle   "x", "ce" typed after "a": a rare letter, then narrowing by a middle match
+//   middle   "x" (a letter no name holds), Backspace, then "c" and "ce" (a match in the middle)
 // The resident set is read after the first sequence and again after every sequence has been
 // typed `runs` times and after one query of 200 characters: it must not grow with the query.
 //
 //     bench_find <email.mdb> [runs]
-// prints: entries=<n> first_ms=<first keystroke after the load> worst_ms=<largest median>
+// Beside it, what a load of the list costs the find (reading and folding the names).
+//
+// prints: entries=<n> names_ms=<reading the names at a load> first_ms=<first keystroke>
+//         worst_ms=<largest median>
 //         <step>_ms=<median> ... rss_kb=<after the first sequence> rss_end_kb=<at the end>
 
 #include "bench_util.h"
 #include "forms.h"
 #include "frm_main.h"
+#include "list_find.h"
 #include "ui_frm_main.h"
 
 #include <QApplication>
@@ -55,14 +59,10 @@ double keystroke(QListWidget& list, const Step& step)
     QApplication::sendEvent(&list, &press);
     QKeyEvent release(QEvent::KeyRelease, step.key, Qt::NoModifier, step.text);
     QApplication::sendEvent(&list, &release);
-    // The layout Qt has put off, then the paint: the list as the user sees it next.
+    // The layout Qt has put off (asking for the line at a point carries it out), then the
+    // paint: the list as the user sees it next.
     QCoreApplication::processEvents();
-    for (int line = 0; line < list.count(); ++line) {
-        if (!list.isRowHidden(line)) {
-            list.visualItemRect(list.item(line));
-            break;
-        }
-    }
+    list.indexAt(QPoint(1, 1));
     list.viewport()->repaint();
     return double(timer.nsecsElapsed()) / 1e6;
 }
@@ -100,14 +100,39 @@ int main(int argc, char* argv[])
     list.setFocus();
     QCoreApplication::processEvents();
 
+    // What a load of the list costs the find: reading and folding every name, on a list of
+    // its own filled with the same names.
+    std::vector<double> namesMs;
+    {
+        QListWidget other;
+        QStringList names;
+        for (int line = 0; line < list.count(); ++line) {
+            names.append(list.item(line)->text());
+        }
+        other.addItems(names);
+        ListFind find(other);
+        for (int run = 0; run < runs; ++run) {
+            QElapsedTimer timer;
+            timer.start();
+            find.listLoaded();
+            namesMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+        }
+    }
+
     const Step backspace{"backspace", Qt::Key_Backspace, QString()};
     const std::vector<std::vector<Step>> sequences{
-        {typed("off_o", 'o'), typed("off_of", 'f'), typed("off_off", 'f'),
-         {"off_bs1", backspace.key, {}}, {"off_bs2", backspace.key, {}},
+        {typed("off_o", 'o'),
+         typed("off_of", 'f'),
+         typed("off_off", 'f'),
+         {"off_bs1", backspace.key, {}},
+         {"off_bs2", backspace.key, {}},
          {"off_bs3", backspace.key, {}}},
         {typed("none_q", 'q'), typed("none_qz", 'z'), {"none_escape", Qt::Key_Escape, {}}},
-        {typed("middle_x", 'x'), {"middle_bs", backspace.key, {}}, typed("middle_c", 'c'),
-         typed("middle_ce", 'e'), {"middle_escape", Qt::Key_Escape, {}}},
+        {typed("middle_x", 'x'),
+         {"middle_bs", backspace.key, {}},
+         typed("middle_c", 'c'),
+         typed("middle_ce", 'e'),
+         {"middle_escape", Qt::Key_Escape, {}}},
     };
 
     std::map<std::string, std::vector<double>> times;
@@ -146,7 +171,9 @@ int main(int argc, char* argv[])
             figures += figure;
         }
     }
-    std::printf("entries=%d first_ms=%.2f worst_ms=%.2f%s rss_kb=%ld rss_end_kb=%ld\n",
-                int(list.count()), first, worst, figures.c_str(), rssAfterFirst, rssEnd);
+    std::printf(
+        "entries=%d names_ms=%.2f first_ms=%.2f worst_ms=%.2f%s rss_kb=%ld rss_end_kb=%ld\n",
+        int(list.count()), bench::median(namesMs), first, worst, figures.c_str(), rssAfterFirst,
+        rssEnd);
     return 0;
 }

@@ -142,7 +142,7 @@ void FrmMain::copyFromKeyboard()
 {
     if (ListIndex(*ui->List1) < 0) {
         const QListWidgetItem* framed = ui->List1->currentItem();
-        if (!framed || framed->isHidden()) {
+        if (!framed || !m_find->isShown(ui->List1->row(framed))) {
             return;
         }
         SelectLine(*ui->List1, ui->List1->row(framed));

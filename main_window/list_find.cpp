@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <array>
 #include <unordered_map>
 
@@ -97,7 +98,57 @@ bool isPrintable(const QString& text)
 
 } // namespace
 
-ListFind::ListFind(QListWidget& list) : m_list(list) {}
+// Draws the lines shown as usual, all of the one height the first line has, and gives the
+// hidden ones no height and no paint.
+class ListFind::Lines : public QStyledItemDelegate {
+public:
+    Lines(ListFind& find, QListWidget& list) : QStyledItemDelegate(&list), m_find(find) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!m_find.isShown(index.row())) {
+            return {0, 0};
+        }
+        if (!m_size.isValid()) {
+            m_size = QStyledItemDelegate::sizeHint(option, index);
+        }
+        return m_size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (m_find.isShown(index.row())) {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
+    }
+
+    // A load may come with another font; the lines shown changed: lay the list out anew.
+    void forgetSize() { m_size = QSize(); }
+    void relayout(const QModelIndex& index) { emit sizeHintChanged(index); }
+
+private:
+    ListFind& m_find;
+    mutable QSize m_size;
+};
+
+ListFind::ListFind(QListWidget& list) : m_list(list), m_lines(new Lines(*this, list))
+{
+    // Every line is asked for its height, so a hidden one can have none; lines of no height
+    // would make a scroll step by lines stand still, so the list scrolls by pixels.
+    m_list.setUniformItemSizes(false);
+    m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list.setItemDelegate(m_lines);
+}
+
+ListFind::~ListFind()
+{
+    // The list may outlive the find while its window is torn down.
+    if (m_list.itemDelegate() == m_lines) {
+        m_list.setItemDelegate(nullptr);
+    }
+    delete m_lines;
+}
 
 QString ListFind::fold(QStringView text)
 {
@@ -119,6 +170,9 @@ void ListFind::listLoaded()
     m_shown.shrink_to_fit();
     m_shownCount = m_list.count();
     m_namesRead = false;
+    m_lines->forgetSize();
+    // Read now, while the list is being loaded anyway, so that no keystroke waits for it.
+    readNames();
 }
 
 void ListFind::readNames()
@@ -128,8 +182,13 @@ void ListFind::readNames()
     const int count = m_list.count();
     m_starts.reserve(size_t(count) + 1);
     for (int line = 0; line < count; ++line) {
+        const QString name = m_list.item(line)->text();
         m_starts.push_back(qsizetype(m_folded.size()));
-        appendFolded(m_list.item(line)->text(), m_folded);
+        if (m_folded.capacity() < m_folded.size() + size_t(name.size())) {
+            // Room for the rest at this line's length: one growth or two for the whole list.
+            m_folded.reserve(m_folded.size() + size_t(name.size()) * size_t(count - line + 1));
+        }
+        appendFolded(name, m_folded);
     }
     m_starts.push_back(qsizetype(m_folded.size()));
     m_folded.shrink_to_fit();
@@ -140,6 +199,10 @@ void ListFind::readNames()
 
 bool ListFind::keyPressed(const QKeyEvent& key)
 {
+    // Qt's moving keys would stop on lines of no height.
+    if (!m_query.isEmpty() && moveKey(key)) {
+        return true;
+    }
     // Keys with Ctrl, Alt or Meta are commands (Ctrl+C copies), never text.
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return false;
@@ -170,6 +233,63 @@ bool ListFind::keyPressed(const QKeyEvent& key)
     return true;
 }
 
+int ListFind::nextShown(int from, int step) const
+{
+    const int count = int(m_shown.size());
+    for (int line = from; line >= 0 && line < count; line += step) {
+        if (m_shown[size_t(line)]) {
+            return line;
+        }
+    }
+    return -1;
+}
+
+bool ListFind::moveKey(const QKeyEvent& key)
+{
+    const int count = int(m_shown.size());
+    const int current = window_services::ListIndex(m_list);
+    // As many lines as the list shows at once, less one, as Qt's own Page keys move.
+    const int rowHeight = std::max(1, m_list.sizeHintForRow(std::max(0, current)));
+    const int page = std::max(1, m_list.viewport()->height() / rowHeight - 1);
+    int target = -1;
+    switch (key.key()) {
+    case Qt::Key_Home:
+        target = nextShown(0, 1);
+        break;
+    case Qt::Key_End:
+        target = nextShown(count - 1, -1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int step = key.key() == Qt::Key_Down ? 1 : -1;
+        target = current < 0 ? nextShown(0, 1) : nextShown(current + step, step);
+        if (target < 0) {
+            target = current;
+        }
+        break;
+    }
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: {
+        const int step = key.key() == Qt::Key_PageDown ? 1 : -1;
+        target = current < 0 ? nextShown(0, 1) : current;
+        for (int moved = 0; current >= 0 && moved < page; ++moved) {
+            const int next = nextShown(target + step, step);
+            if (next < 0) {
+                break;
+            }
+            target = next;
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    if (target >= 0 && target != current) {
+        window_services::SelectLine(m_list, target);
+    }
+    return true;
+}
+
 void ListFind::setQuery(const QString& query)
 {
     if (!m_namesRead || m_shown.size() != size_t(m_list.count())) {
@@ -183,8 +303,7 @@ void ListFind::setQuery(const QString& query)
                                      size_t(folded.size()));
     int first = -1;
     int shown = 0;
-    // Hiding lines one by one would otherwise repaint the list for each.
-    m_list.setUpdatesEnabled(false);
+    bool changed = false;
     for (size_t line = 0; line < m_shown.size(); ++line) {
         if (narrowing && !m_shown[line]) {
             continue;
@@ -193,8 +312,8 @@ void ListFind::setQuery(const QString& query)
                                        size_t(m_starts[line + 1] - m_starts[line]));
         const bool match = needle.empty() || name.find(needle) != std::u16string_view::npos;
         if (match != m_shown[line]) {
-            m_list.setRowHidden(int(line), !match);
             m_shown[line] = match;
+            changed = true;
         }
         if (match) {
             ++shown;
@@ -203,7 +322,9 @@ void ListFind::setQuery(const QString& query)
             }
         }
     }
-    m_list.setUpdatesEnabled(true);
+    if (changed) {
+        m_lines->relayout(m_list.model()->index(0, 0));
+    }
     m_query = query;
     m_foldedQuery = folded;
     m_shownCount = shown;

@@ -65,6 +65,8 @@ void press(QListWidget& list, const QStringList& steps)
         {QStringLiteral("<Up>"), Qt::Key_Up},
         {QStringLiteral("<Home>"), Qt::Key_Home},
         {QStringLiteral("<End>"), Qt::Key_End},
+        {QStringLiteral("<PageDown>"), Qt::Key_PageDown},
+        {QStringLiteral("<PageUp>"), Qt::Key_PageUp},
     };
     for (const QString& step : steps) {
         if (keys.contains(step)) {
@@ -75,11 +77,12 @@ void press(QListWidget& list, const QStringList& steps)
     }
 }
 
+// The lines that take room in the list, whether scrolled into view or not.
 QList<int> shownLines(const QListWidget& list)
 {
     QList<int> shown;
     for (int line = 0; line < list.count(); ++line) {
-        if (!list.isRowHidden(line)) {
+        if (list.visualItemRect(list.item(line)).height() > 0) {
             shown.append(line);
         }
     }
@@ -184,6 +187,12 @@ private slots:
             << QStringLiteral("e: 6 of 8") << textOf(7);
         QTest::newRow("Home") << QStringList{"re", "<End>", "<Home>"} << QList<int>{1, 5, 7} << 1
                               << QStringLiteral("re: 3 of 8") << textOf(1);
+        QTest::newRow("Page Down to the last line shown")
+            << QStringList{"re", "<PageDown>"} << QList<int>{1, 5, 7} << 7
+            << QStringLiteral("re: 3 of 8") << textOf(7);
+        QTest::newRow("Page Up to the first line shown")
+            << QStringList{"re", "<End>", "<PageUp>"} << QList<int>{1, 5, 7} << 1
+            << QStringLiteral("re: 3 of 8") << textOf(1);
     }
 
     void typingNarrowsTheList()
@@ -219,10 +228,12 @@ private slots:
         type(list, QStringLiteral("re"));
         QCOMPARE(shownLines(list), (QList<int>{1, 5, 7}));
 
-        mainwin::doubleClickLine(list, 7);
-
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), textOf(7));
-        QCOMPARE(window_services::ListIndex(list), 7);
+        for (const int line : {5, 1, 7}) {
+            mainwin::doubleClickLine(list, line);
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), textOf(line));
+            QCOMPARE(window_services::ListIndex(list), line);
+            QCOMPARE(m_main->ui->Label1->text(), QStringLiteral("Copied: ") + kNames.at(line));
+        }
     }
 
     // The names matched are the list's own: a name changed in the file meanwhile is found
