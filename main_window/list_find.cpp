@@ -2,6 +2,7 @@
 
 #include "list_box.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -98,8 +99,8 @@ bool isPrintable(const QString& text)
 
 } // namespace
 
-// Draws the lines shown as usual, all of the one height the first line has, and gives the
-// hidden ones no height and no paint.
+// Draws the lines shown as usual, all of the height of one line of text, and gives the hidden
+// ones no height and no paint.
 class ListFind::Lines : public QStyledItemDelegate {
 public:
     Lines(ListFind& find, QListWidget& list) : QStyledItemDelegate(&list), m_find(find) {}
@@ -110,7 +111,13 @@ public:
             return {0, 0};
         }
         if (!m_size.isValid()) {
-            m_size = QStyledItemDelegate::sizeHint(option, index);
+            // The size of a line of text, also when the line asked first is an empty name.
+            QStyleOptionViewItem sample(option);
+            initStyleOption(&sample, index);
+            sample.text = QStringLiteral("Xy");
+            const QWidget* widget = sample.widget;
+            const QStyle* style = widget ? widget->style() : QApplication::style();
+            m_size = style->sizeFromContents(QStyle::CT_ItemViewItem, &sample, QSize(), widget);
         }
         return m_size;
     }
@@ -123,9 +130,8 @@ public:
         }
     }
 
-    // A load may come with another font; the lines shown changed: lay the list out anew.
+    // A load may come with another font.
     void forgetSize() { m_size = QSize(); }
-    void relayout(const QModelIndex& index) { emit sizeHintChanged(index); }
 
 private:
     ListFind& m_find;
@@ -323,7 +329,9 @@ void ListFind::setQuery(const QString& query)
         }
     }
     if (changed) {
-        m_lines->relayout(m_list.model()->index(0, 0));
+        // At once, not when the event loop next comes round: the first match is scrolled to
+        // below, and where it is depends on this layout.
+        m_list.doItemsLayout();
     }
     m_query = query;
     m_foldedQuery = folded;

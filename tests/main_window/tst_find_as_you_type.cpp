@@ -341,6 +341,52 @@ private slots:
         QCOMPARE(m_rec->asked.size(), 0);
     }
 
+    // A match far down a long list is selected in view, and stays in view when Escape brings
+    // every line back around it.
+    void matchFarDownIsInView()
+    {
+        QStringList names;
+        for (int i = 0; i < 300; ++i) {
+            names.append(QStringLiteral("Name %1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        names[250] = QStringLiteral("The target");
+        QVERIFY(start(names));
+        QListWidget& list = *m_main->ui->List1;
+        const auto inView = [&list](int line) {
+            return list.viewport()->rect().contains(list.visualItemRect(list.item(line)));
+        };
+
+        type(list, QStringLiteral("targ"));
+        QCOMPARE(window_services::ListIndex(list), 250);
+        QVERIFY(inView(250));
+        QCOMPARE(list.indexAt(list.visualItemRect(list.item(250)).center()).row(), 250);
+
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QCOMPARE(window_services::ListIndex(list), 250);
+        QVERIFY(inView(250));
+        QCOMPARE(list.indexAt(list.visualItemRect(list.item(250)).center()).row(), 250);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(window_services::ListIndex(list), 251);
+    }
+
+    // Every line shown is one line of text high, an empty name too, before and after a find.
+    void linesKeepOneHeight()
+    {
+        QVERIFY(start({QString(), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
+        QListWidget& list = *m_main->ui->List1;
+        const int height = list.visualItemRect(list.item(1)).height();
+        QVERIFY(height >= list.fontMetrics().height());
+        QCOMPARE(list.visualItemRect(list.item(0)).height(), height);
+
+        type(list, QStringLiteral("a"));
+        QCOMPARE(shownLines(list), (QList<int>{1, 2}));
+        QCOMPARE(list.visualItemRect(list.item(1)).top(), list.visualItemRect(list.item(0)).top());
+        QCOMPARE(list.visualItemRect(list.item(2)).height(), height);
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QCOMPARE(list.visualItemRect(list.item(0)).height(), height);
+        QCOMPARE(list.visualItemRect(list.item(2)).top(), 2 * height);
+    }
+
     // However long the name, the strip stays one line on screen; a screen reader gets it all.
     void longNameIsShortenedOnScreenOnly()
     {
