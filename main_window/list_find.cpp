@@ -165,7 +165,8 @@ QString ListFind::fold(QStringView text)
 
 void ListFind::listLoaded()
 {
-    // A load replaces every line, and with them every hidden mark.
+    // A load replaces every line; the lines it brings are all shown.
+    const bool hidLines = m_namesRead && m_shownCount != int(m_shown.size());
     m_query.clear();
     m_foldedQuery.clear();
     m_folded.clear();
@@ -179,6 +180,9 @@ void ListFind::listLoaded()
     m_lines->forgetSize();
     // Read now, while the list is being loaded anyway, so that no keystroke waits for it.
     readNames();
+    if (hidLines) {
+        m_list.doItemsLayout();
+    }
 }
 
 void ListFind::readNames()
