@@ -169,12 +169,10 @@ void ListFind::listLoaded()
     const bool hidLines = m_namesRead && m_shownCount != int(m_shown.size());
     m_query.clear();
     m_foldedQuery.clear();
-    m_folded.clear();
-    m_folded.shrink_to_fit();
-    m_starts.clear();
-    m_starts.shrink_to_fit();
-    m_shown.clear();
-    m_shown.shrink_to_fit();
+    // Let go of the old names' memory before the new ones are read.
+    std::u16string().swap(m_folded);
+    std::vector<qsizetype>().swap(m_starts);
+    std::vector<bool>().swap(m_shown);
     m_shownCount = m_list.count();
     m_namesRead = false;
     m_lines->forgetSize();
@@ -187,21 +185,25 @@ void ListFind::listLoaded()
 
 void ListFind::readNames()
 {
-    m_folded.clear();
-    m_starts.clear();
     const int count = m_list.count();
-    m_starts.reserve(size_t(count) + 1);
+    // The names share their text with the list's lines; their length is about what the
+    // folded names need, so the block is reserved once and never copied to grow.
+    QStringList names;
+    names.reserve(count);
+    size_t length = 0;
     for (int line = 0; line < count; ++line) {
-        const QString name = m_list.item(line)->text();
+        names.append(m_list.item(line)->text());
+        length += size_t(names.constLast().size());
+    }
+    m_folded.clear();
+    m_folded.reserve(length);
+    m_starts.clear();
+    m_starts.reserve(size_t(count) + 1);
+    for (const QString& name : std::as_const(names)) {
         m_starts.push_back(qsizetype(m_folded.size()));
-        if (m_folded.capacity() < m_folded.size() + size_t(name.size())) {
-            // Room for the rest at this line's length: one growth or two for the whole list.
-            m_folded.reserve(m_folded.size() + size_t(name.size()) * size_t(count - line + 1));
-        }
         appendFolded(name, m_folded);
     }
     m_starts.push_back(qsizetype(m_folded.size()));
-    m_folded.shrink_to_fit();
     m_shown.assign(size_t(count), true);
     m_shownCount = count;
     m_namesRead = true;
