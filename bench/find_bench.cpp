@@ -5,6 +5,8 @@
 //   off      "o", "of", "off", then Backspace three times back to the whole list
 //   none     "q", "qz" (nothing matches: nearly every line hidden at once), then Escape
 //   middle   "x" (a letter no name holds), Backspace, then "c" and "ce" (a match in the middle)
+//   gap      "0" to "00001": at last a few lines shown at the top, every other one hidden
+//            below them, then Escape
 // The resident set is read after the first sequence and again after every sequence has been
 // typed `runs` times and after one query of 200 characters: it must not grow with the query.
 //
@@ -69,7 +71,9 @@ double keystroke(QListWidget& list, const Step& step)
 
 Step typed(const char* name, char c)
 {
-    const auto key = Qt::Key(c >= 'a' && c <= 'z' ? Qt::Key_A + (c - 'a') : Qt::Key_unknown);
+    const auto key = Qt::Key(c >= 'a' && c <= 'z'   ? Qt::Key_A + (c - 'a')
+                             : c >= '0' && c <= '9' ? Qt::Key_0 + (c - '0')
+                                                    : Qt::Key_unknown);
     return {name, key, QString(QLatin1Char(c))};
 }
 
@@ -133,6 +137,12 @@ int main(int argc, char* argv[])
          typed("middle_c", 'c'),
          typed("middle_ce", 'e'),
          {"middle_escape", Qt::Key_Escape, {}}},
+        {typed("gap_0", '0'),
+         typed("gap_00", '0'),
+         typed("gap_000", '0'),
+         typed("gap_0000", '0'),
+         typed("gap_00001", '1'),
+         {"gap_escape", Qt::Key_Escape, {}}},
     };
 
     std::map<std::string, std::vector<double>> times;

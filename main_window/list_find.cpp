@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <array>
 #include <unordered_map>
@@ -133,7 +136,58 @@ public:
     // A load may come with another font.
     void forgetSize() { m_size = QSize(); }
 
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || m_find.m_shownLines.empty() ||
+            watched != m_find.m_list.viewport()) {
+            return false;
+        }
+        paintShownLines(static_cast<QPaintEvent*>(event)->rect());
+        return true;
+    }
+
 private:
+    // What the list's own painting does for each line in view, for the lines shown only:
+    // they follow each other, one line high each, from the top of the list's contents.
+    void paintShownLines(const QRect& area) const
+    {
+        QListWidget& list = m_find.m_list;
+        const std::vector<int>& lines = m_find.m_shownLines;
+        if (lines.front() < 0) {
+            return; // none shown
+        }
+        const int height = std::max(1, list.sizeHintForRow(lines.front()));
+        const int offset = list.verticalScrollBar()->value();
+        const auto first = size_t(std::max(0, (area.top() + offset) / height));
+        const auto last = std::min(lines.size() - 1, size_t((area.bottom() + offset) / height));
+
+        QPainter painter(list.viewport());
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.widget = &list;
+        option.font = list.font();
+        option.textElideMode = list.textElideMode();
+        option.showDecorationSelected =
+            list.style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, &list);
+        const QStyle::State state =
+            option.state & ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        const QModelIndex current = list.currentIndex();
+        const bool focus = list.hasFocus() && current.isValid();
+        const QItemSelectionModel* selection = list.selectionModel();
+        for (size_t rank = first; rank <= last && first < lines.size(); ++rank) {
+            const QModelIndex index = list.model()->index(lines[rank], 0);
+            option.rect = list.visualRect(index);
+            option.state = state;
+            if (selection->isSelected(index)) {
+                option.state |= QStyle::State_Selected;
+            }
+            if (focus && index == current) {
+                option.state |= QStyle::State_HasFocus;
+            }
+            QStyledItemDelegate::paint(&painter, option, index);
+        }
+    }
+
     ListFind& m_find;
     mutable QSize m_size;
 };
@@ -145,6 +199,7 @@ ListFind::ListFind(QListWidget& list) : m_list(list), m_lines(new Lines(*this, l
     m_list.setUniformItemSizes(false);
     m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list.setItemDelegate(m_lines);
+    m_list.viewport()->installEventFilter(m_lines);
 }
 
 ListFind::~ListFind()
@@ -173,6 +228,7 @@ void ListFind::listLoaded()
     std::u16string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);
     std::vector<bool>().swap(m_shown);
+    std::vector<int>().swap(m_shownLines);
     m_shownCount = m_list.count();
     m_namesRead = false;
     m_lines->forgetSize();
@@ -335,6 +391,18 @@ void ListFind::setQuery(const QString& query)
         }
     }
     if (changed) {
+        m_shownLines.clear();
+        if (shown < int(m_shown.size())) {
+            m_shownLines.reserve(size_t(std::max(shown, 1)));
+            for (size_t line = 0; line < m_shown.size(); ++line) {
+                if (m_shown[line]) {
+                    m_shownLines.push_back(int(line));
+                }
+            }
+            if (shown == 0) {
+                m_shownLines.push_back(-1); // lines hidden, none shown
+            }
+        }
         // At once, not when the event loop next comes round: the first match is scrolled to
         // below, and where it is depends on this layout.
         m_list.doItemsLayout();

@@ -14,7 +14,9 @@ class QListWidget;
 // A hidden line is one of no height: it takes no place, no click reaches it, and the moving
 // keys pass over it. Qt's own hidden rows (setRowHidden) would do the same, but Qt 6.4 keeps
 // them as persistent indexes in hash tables and looks every line up there at each layout:
-// with 100,000 names one keystroke took 50 to 150 ms that way.
+// with 100,000 names one keystroke took 50 to 150 ms that way. While lines are hidden, the
+// list's lines are painted from the lines shown alone: Qt would go through every hidden line
+// that sits where the visible part of the list is, all of them when few lines are shown.
 class ListFind {
 public:
     explicit ListFind(QListWidget& list);
@@ -62,6 +64,8 @@ private:
     std::u16string m_folded;
     std::vector<qsizetype> m_starts;
     std::vector<bool> m_shown;
+    // The lines shown, in order, while some are hidden; empty while every line shows.
+    std::vector<int> m_shownLines;
     int m_shownCount = 0;
     bool m_namesRead = false;
 };
