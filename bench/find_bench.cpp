@@ -15,7 +15,8 @@
 //
 // prints: entries=<n> names_ms=<reading the names at a load> first_ms=<first keystroke>
 //         worst_ms=<largest median>
-//         <step>_ms=<median> ... rss_kb=<after the first sequence> rss_end_kb=<at the end>
+//         <step>_ms=<median> ... point_ms=<the line under the mouse, a few lines shown>
+//         rss_kb=<after the first sequence> rss_end_kb=<at the end>
 
 #include "bench_util.h"
 #include "forms.h"
@@ -170,6 +171,25 @@ int main(int argc, char* argv[])
     keystroke(list, {"escape", Qt::Key_Escape, {}});
     const long rssEnd = residentKb();
 
+    // Finding the line under the mouse (every move, press and click asks) with a few lines
+    // shown at the top and every other line hidden under the last of them.
+    for (const char c : std::string("00001")) {
+        keystroke(list, typed("point", c));
+    }
+    std::vector<double> pointMs;
+    for (int run = 0; run < runs; ++run) {
+        // The slowest point of the list: every pixel row from top to bottom.
+        double slowest = 0;
+        for (int y = 0; y < list.viewport()->height(); ++y) {
+            QElapsedTimer timer;
+            timer.start();
+            list.indexAt(QPoint(5, y));
+            slowest = std::max(slowest, double(timer.nsecsElapsed()) / 1e6);
+        }
+        pointMs.push_back(slowest);
+    }
+    keystroke(list, {"escape", Qt::Key_Escape, {}});
+
     double worst = 0;
     std::string figures;
     for (const std::vector<Step>& sequence : sequences) {
@@ -181,9 +201,9 @@ int main(int argc, char* argv[])
             figures += figure;
         }
     }
-    std::printf(
-        "entries=%d names_ms=%.2f first_ms=%.2f worst_ms=%.2f%s rss_kb=%ld rss_end_kb=%ld\n",
-        int(list.count()), bench::median(namesMs), first, worst, figures.c_str(), rssAfterFirst,
-        rssEnd);
+    std::printf("entries=%d names_ms=%.2f first_ms=%.2f worst_ms=%.2f%s point_ms=%.2f rss_kb=%ld "
+                "rss_end_kb=%ld\n",
+                int(list.count()), bench::median(namesMs), first, worst, figures.c_str(),
+                bench::median(pointMs), rssAfterFirst, rssEnd);
     return 0;
 }
