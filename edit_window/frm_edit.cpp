@@ -60,6 +60,7 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     openMenuOnF10();
     clickAtOnceOnAccessKey({ui->CmdOK, ui->CmdNew, ui->CmdRemove, ui->CmdSave});
     setFieldsShowEntry(false);
+    SelectWithMovingKeys(*ui->List1);
 
     connect(ui->CmdOK, &QPushButton::clicked, this, &FrmEdit::CmdOK_Click);
     connect(ui->CmdNew, &QPushButton::clicked, this, &FrmEdit::CmdNew_Click);

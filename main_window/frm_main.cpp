@@ -9,11 +9,64 @@
 #include "ui_frm_main.h"
 #include "working_dir.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
 
 using namespace window_services;
+
+// Sees the user's next key or click anywhere in the window, before the control it goes to:
+// the word after a quick copy is gone by then.
+class FrmMain::NextAction : public QObject {
+public:
+    explicit NextAction(FrmMain& form) : QObject(&form), m_form(form)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        bool action = false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+            // Shift, Ctrl or Alt alone is the first half of a key, not an action yet.
+            action = !isModifierKey(static_cast<QKeyEvent*>(event)->key());
+            break;
+        case QEvent::MouseButtonPress:
+            action = true;
+            break;
+        default:
+            break;
+        }
+        if (action && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == &m_form) {
+            m_form.showFindStatus();
+        }
+        return false;
+    }
+
+private:
+    static bool isModifierKey(int key)
+    {
+        switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    FrmMain& m_form;
+};
 
 FrmMain::FrmMain(Forms& forms, QWidget* parent)
     : Form(parent), ui(std::make_unique<Ui::FrmMain>()), m_forms(forms)
@@ -27,6 +80,14 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     move(78, 137); // a layout file keeps only the size of a top-level window
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
+    m_find = std::make_unique<ListFind>(*ui->List1);
+    SelectWithMovingKeys(*ui->List1);
+    // The strip below the list is as high as the layout leaves it, 14 pixels: a smaller font
+    // keeps its one line whole there.
+    QFont stripFont = ui->Label1->font();
+    stripFont.setPixelSize(11);
+    ui->Label1->setFont(stripFont);
+    new NextAction(*this);
 
     connect(ui->List1, &QListWidget::itemDoubleClicked, this, &FrmMain::List1_DblClick);
     connect(ui->importEntries, &QAction::triggered, this, &FrmMain::importEntries_Click);
@@ -49,7 +110,10 @@ store::StoreError FrmMain::Form_Initialize()
 store::StoreError FrmMain::LoadTitleList()
 {
     ListBoxLines lines(*ui->List1);
-    return store::LoadTitleList(Data1, lines);
+    const store::StoreError error = store::LoadTitleList(Data1, lines);
+    m_find->listLoaded();
+    showFindStatus();
+    return error;
 }
 
 void FrmMain::List1_DblClick()
@@ -72,6 +136,7 @@ void FrmMain::List1_DblClick()
                                    "see the list as it is now."));
     } else {
         SetText(text);
+        showInStrip(QStringLiteral("Copied: ") + ui->List1->item(index)->text());
     }
 }
 
@@ -91,6 +156,33 @@ void FrmMain::importEntries_Click()
         ReportError(error);
     }
 }
+
+void FrmMain::copyFromKeyboard()
+{
+    if (ListIndex(*ui->List1) < 0) {
+        const QListWidgetItem* framed = ui->List1->currentItem();
+        if (!framed || !m_find->isShown(ui->List1->row(framed))) {
+            return;
+        }
+        SelectLine(*ui->List1, ui->List1->row(framed));
+    }
+    List1_DblClick();
+}
+
+void FrmMain::showInStrip(const QString& text)
+{
+    if (ui->Label1->accessibleName() == text) {
+        return;
+    }
+    // Setting the accessible name tells a screen reader that the strip has changed; the
+    // list's description carries the same words to one that follows only the focus.
+    ui->Label1->setAccessibleName(text);
+    ui->List1->setAccessibleDescription(text);
+    ui->Label1->setText(
+        ui->Label1->fontMetrics().elidedText(text, Qt::ElideMiddle, ui->Label1->width()));
+}
+
+void FrmMain::showFindStatus() { showInStrip(m_find->status()); }
 
 void FrmMain::exit_Click()
 {
@@ -124,11 +216,17 @@ bool FrmMain::Form_KeyUp(QKeyEvent* event) { return help_about::HelpKeyUp(event)
 
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
-    // Enter on a selected line copies it, as a double-click does, for keyboard users.
     if (watched == ui->List1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            List1_DblClick();
+        const auto* key = static_cast<QKeyEvent*>(event);
+        // Enter and Ctrl+C copy, as a double-click does, for keyboard users. Ctrl+C would
+        // otherwise copy the line's name, which is not what this window is for.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+            key->matches(QKeySequence::Copy)) {
+            copyFromKeyboard();
+            return true;
+        }
+        if (m_find->keyPressed(*key)) {
+            showFindStatus();
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "data_control.h"
 #include "form.h"
+#include "list_find.h"
 #include "title_list.h"
 
 #include <memory>
@@ -12,8 +13,8 @@ namespace Ui {
 class FrmMain;
 }
 
-// The main window: the names of all entries; a double-click or Enter on one puts its text on
-// the clipboard.
+// The main window: the names of all entries; a double-click, Enter or Ctrl+C on one puts its
+// text on the clipboard. Typing narrows the list to the names that contain what was typed.
 class FrmMain : public window_services::Form {
     Q_OBJECT
 
@@ -35,12 +36,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class NextAction;
+
     void List1_DblClick();
     void importEntries_Click();
+    // Enter and Ctrl+C: the selected line, or else the line with the focus frame.
+    void copyFromKeyboard();
+    // The strip below the list: a word after a quick copy, until the user's next key or
+    // click, and otherwise what the find has found.
+    void showInStrip(const QString& text);
+    void showFindStatus();
     void exit_Click();
     void edit_Click();
     void help1_Click();
     void about_Click();
 
     Forms& m_forms;
+    std::unique_ptr<ListFind> m_find;
 };

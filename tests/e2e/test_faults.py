@@ -27,8 +27,10 @@ class Faults(e2e.E2ETestCase):
         self.x.key("alt+s")
 
     def select_from_text(self, line):
-        """From the Text field back to the edit window's list, then down to `line` (>= 1)."""
-        self.x.key("shift+Tab", "shift+Tab", *["Down"] * line)
+        """From the Text field back to the edit window's list, where no line is selected,
+        then down to `line`: the first Down selects the first line, and the keys stay in the
+        list."""
+        self.x.key("shift+Tab", "shift+Tab", *["Down"] * (line + 1))
         self.x.key("Tab")  # the caret in Name again
 
     def test_two_copies_on_one_file(self):
@@ -105,7 +107,8 @@ class Faults(e2e.E2ETestCase):
         e2e.write_entries(self.mdb, ENTRIES[:2])
         program = self.start()
         edit = self.open_edit(program)
-        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")  # Bravo, then the caret in Name
+        # Alpha, then Bravo, then the caret in Name
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Down", "Tab")
         self.assertEqual(self.copy_field(), "Bravo")
         self.x.key("End")
         self.x.type(" while locked")

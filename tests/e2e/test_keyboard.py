@@ -20,9 +20,12 @@ class KeyboardOnly(e2e.E2ETestCase):
         self.x.key("alt+e")
         edit = program.wait_new_window(main, "the edit window")
 
-        # OK, New, Remove, Save Changes, then the list; Down selects the second line, and Tab
-        # takes the caret on to Name.
+        # OK, New, Remove, Save Changes, then the list, where nothing is selected yet: Down
+        # selects the first line, and Tab takes the caret on to Name; back in the list, Down
+        # selects the second.
         self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")
+        self.assertEqual(self.copy_field(), "Alpha")
+        self.x.key("shift+Tab", "Down", "Tab")
         self.assertEqual(self.copy_field(), "Bravo")
         # xdotool types only ASCII reliably, so the rest comes by Ctrl+V from another program.
         self.x.type("Bravo ")
@@ -51,9 +54,12 @@ class KeyboardOnly(e2e.E2ETestCase):
         self.x.key("alt+s")
         self.wait_file([ALPHA, BRAVO, CHARLIE, DELTA])
 
-        # Back from Text to the list, where Down and Up select the first line; the keys stay
-        # in the list, so letters typed there find a name and change none.
-        self.x.key("shift+Tab", "shift+Tab", "Down", "Up")
+        # Back from Text to the list, reloaded by Save Changes: End selects the last line. The
+        # keys stay in the list, so letters typed there find a name and change none; Home then
+        # selects the first line.
+        self.x.key("shift+Tab", "shift+Tab", "End", "Tab")
+        self.assertEqual(self.copy_field(), DELTA[1])
+        self.x.key("shift+Tab")
         self.x.type("Ch")
         self.x.key("Home", "Tab")
         self.assertEqual(self.copy_field(), "Alpha")

@@ -52,6 +52,56 @@ class QuickCopy(e2e.E2ETestCase):
         self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], ENTRIES)
 
 
+class FindAsYouType(e2e.E2ETestCase):
+    def shown_lines(self, window):
+        """How many lines the main list shows, read off a picture of the window: a line is
+        a band of dark letters on the white ground, or the band of the selection's tint."""
+        width, height, rgb = self.x.pixels(window)
+
+        def pixel(x, y):
+            i = 3 * (y * width + x)
+            return rgb[i], rgb[i + 1], rgb[i + 2]
+
+        def kind(y):
+            r, g, b = pixel(6, y)  # just inside the list's left edge
+            if b > r + 4:
+                return "selected"
+            if (r, g, b) != (255, 255, 255):
+                return None
+            dark = any(sum(pixel(x, y)) < 3 * 128 for x in range(8, 300))
+            return "text" if dark else "ground"
+
+        kinds = [kind(y) for y in range(height)]
+        return sum(1 for y in range(1, height)
+                   if kinds[y] in ("selected", "text") and kinds[y - 1] not in ("selected", "text"))
+
+    def test_typing_narrows_the_list_and_enter_copies_the_first_match(self):
+        entries = [("Greeting", "Hello"), ("Out of office", "I am away until Monday.\n"),
+                   ("Café order", "Deux cafés, s'il vous plaît ✓"), ("Offer", "Our offer")]
+        e2e.write_entries(self.mdb, entries)
+        program = self.start()
+        window = program.window(what="the main window")
+        self.assertEqual(self.shown_lines(window), len(entries))
+
+        # The typed letters narrow the list to the names that hold them, whatever the case;
+        # the first one shown is selected, and Enter copies it.
+        self.x.set_clipboard(b"sentinel")
+        self.x.type("OFF")
+        e2e.wait_until(lambda: self.shown_lines(window) == 2, "two lines left shown")
+        self.x.key("Down", "Return")
+        self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), entries[3][1].encode())
+
+        # Without accents, after Escape has shown every line again; Ctrl+C copies as well.
+        self.x.key("Escape")
+        e2e.wait_until(lambda: self.shown_lines(window) == len(entries), "every line")
+        self.x.set_clipboard(b"sentinel")
+        self.x.type("cafe")
+        e2e.wait_until(lambda: self.shown_lines(window) == 1, "one line left shown")
+        self.x.key("ctrl+c")
+        self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), entries[2][1].encode())
+        self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], entries)
+
+
 class ExitAndHelp(e2e.E2ETestCase):
     def test_exit_ends_the_program_and_leaves_no_window(self):
         for after_edit in (False, True):

@@ -122,6 +122,10 @@ private slots:
         QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
         QTest::newRow("keypad Enter")
             << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        // The text, as a double-click copies it, never the line's name.
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Ctrl+Insert")
+            << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ControlModifier);
     }
 
     void enterOnSelectedLineCopies()
@@ -149,8 +153,39 @@ private slots:
         QCOMPARE(rec.asked.size(), 0);
     }
 
-    // A line that only has the focus frame is not selected: the copy has no line to take.
-    void noSelectedLineLeavesClipboard()
+    // Right after the load nothing is selected, and the list puts its focus frame on the
+    // first line when it takes the focus: the keys that copy act on that line and select it.
+    void copyKeysActOnTheFramedLine_data() { enterOnSelectedLineCopies_data(); }
+
+    void copyKeysActOnTheFramedLine()
+    {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("text a")},
+                                 {QStringLiteral("B"), QStringLiteral("text b")}});
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QListWidget& list = *main.ui->List1;
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(window_services::ListIndex(list), -1);
+        list.setFocus();
+        QTRY_VERIFY(list.hasFocus());
+        QCOMPARE(list.currentRow(), 0);
+        QCOMPARE(window_services::ListIndex(list), -1);
+
+        QTest::keyClick(&list, Qt::Key(key), modifiers);
+
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("text a"));
+        QCOMPARE(window_services::ListIndex(list), 0);
+        QCOMPARE(main.ui->Label1->text(), QStringLiteral("Copied: A"));
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+    // With no line to act on (nothing matches what was typed), the keys copy nothing.
+    void copyKeysWithoutALineCopyNothing()
     {
         fixture::writeEntryFile(WorkingFolder::entryFile(),
                                 {{QStringLiteral("A"), QStringLiteral("text a")},
@@ -159,15 +194,16 @@ private slots:
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
         QListWidget& list = *forms.frmMain.loaded()->ui->List1;
-        QVERIFY(QTest::qWaitForWindowExposed(forms.frmMain.loaded()));
+        QVERIFY(QTest::qWaitForWindowActive(forms.frmMain.loaded()));
         list.setFocus();
-        QTest::keyClick(&list, Qt::Key_Down);
-        list.clearSelection();
-        QVERIFY(list.currentItem());
+        QTRY_VERIFY(list.hasFocus());
+        QTest::keyClicks(&list, QStringLiteral("zz"));
         QCOMPARE(window_services::ListIndex(list), -1);
+        QVERIFY(!list.currentItem());
 
         QTest::keyClick(&list, Qt::Key_Return);
         QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
 
         QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
         QCOMPARE(rec.asked.size(), 0);

@@ -1,0 +1,434 @@
+#include "list_find.h"
+
+#include "list_box.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <array>
+#include <unordered_map>
+
+namespace {
+
+// What each UTF-16 unit of the basic plane folds to: one unit, nothing (kDrop) or several
+// (kSeveral, looked up in the second table). Built once, in about a millisecond; most
+// characters have no decomposition and only need their case folded.
+constexpr char16_t kDrop = 0;
+constexpr char16_t kSeveral = 0xFFFF;
+
+struct FoldTables {
+    std::array<char16_t, 0x10000> single{};
+    std::unordered_map<char16_t, std::u16string> several;
+
+    FoldTables()
+    {
+        for (char32_t c = 0; c < 0x10000; ++c) {
+            single[c] = foldOne(c);
+        }
+    }
+
+    char16_t foldOne(char32_t c)
+    {
+        const auto unit = char16_t(c);
+        if (c < 0x80 && c != 0) {
+            return c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : unit;
+        }
+        // Halves of a pair stay as they are; Hangul syllables would only fall apart into
+        // their letters, which carry no accents.
+        if (QChar::isSurrogate(c) || (c >= 0xAC00 && c <= 0xD7A3)) {
+            return unit;
+        }
+        const QChar ch(unit);
+        std::u16string parts;
+        if (ch.decompositionTag() == QChar::NoDecomposition) {
+            if (ch.category() != QChar::Mark_NonSpacing) {
+                const char32_t folded = QChar::toCaseFolded(c);
+                parts.push_back(folded < 0x10000 ? char16_t(folded) : unit);
+            }
+        } else {
+            for (const QChar part : QString(ch).normalized(QString::NormalizationForm_KD)) {
+                if (part.category() != QChar::Mark_NonSpacing) {
+                    parts.push_back(part.toCaseFolded().unicode());
+                }
+            }
+        }
+        if (parts.empty()) {
+            return kDrop;
+        }
+        if (parts.size() == 1 && parts.front() != kSeveral && parts.front() != kDrop) {
+            return parts.front();
+        }
+        several.emplace(unit, std::move(parts));
+        return kSeveral;
+    }
+};
+
+const FoldTables& foldTables()
+{
+    static const FoldTables tables;
+    return tables;
+}
+
+void appendFolded(QStringView text, std::u16string& out)
+{
+    const FoldTables& tables = foldTables();
+    for (const QChar ch : text) {
+        const char16_t unit = ch.unicode();
+        const char16_t folded = tables.single[unit];
+        if (folded == kSeveral) {
+            out += tables.several.at(unit);
+        } else if (folded != kDrop) {
+            out.push_back(folded);
+        }
+    }
+}
+
+bool isPrintable(const QString& text)
+{
+    if (text.isEmpty()) {
+        return false;
+    }
+    for (const char32_t c : text.toUcs4()) {
+        if (!QChar::isPrint(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// Draws the lines shown as usual, all of the height of one line of text, and gives the hidden
+// ones no height and no paint.
+class ListFind::Lines : public QStyledItemDelegate {
+public:
+    Lines(ListFind& find, QListWidget& list) : QStyledItemDelegate(&list), m_find(find) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (!m_find.isShown(index.row())) {
+            return {0, 0};
+        }
+        if (!m_size.isValid()) {
+            // The size of a line of text, also when the line asked first is an empty name.
+            QStyleOptionViewItem sample(option);
+            initStyleOption(&sample, index);
+            sample.text = QStringLiteral("Xy");
+            const QWidget* widget = sample.widget;
+            const QStyle* style = widget ? widget->style() : QApplication::style();
+            m_size = style->sizeFromContents(QStyle::CT_ItemViewItem, &sample, QSize(), widget);
+        }
+        return m_size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        if (m_find.isShown(index.row())) {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
+    }
+
+    // A load may come with another font.
+    void forgetSize() { m_size = QSize(); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || m_find.m_shownLines.empty() ||
+            watched != m_find.m_list.viewport()) {
+            return false;
+        }
+        paintShownLines(static_cast<QPaintEvent*>(event)->rect());
+        return true;
+    }
+
+private:
+    // What the list's own painting does for each line in view, for the lines shown only:
+    // they follow each other, one line high each, from the top of the list's contents.
+    void paintShownLines(const QRect& area) const
+    {
+        QListWidget& list = m_find.m_list;
+        const std::vector<int>& lines = m_find.m_shownLines;
+        if (lines.front() < 0) {
+            return; // none shown
+        }
+        const int height = std::max(1, list.sizeHintForRow(lines.front()));
+        const int offset = list.verticalScrollBar()->value();
+        const auto first = size_t(std::max(0, (area.top() + offset) / height));
+        const auto last = std::min(lines.size() - 1, size_t((area.bottom() + offset) / height));
+
+        QPainter painter(list.viewport());
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.widget = &list;
+        option.font = list.font();
+        option.textElideMode = list.textElideMode();
+        option.showDecorationSelected =
+            list.style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, &list);
+        const QStyle::State state =
+            option.state & ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+        const QModelIndex current = list.currentIndex();
+        const bool focus = list.hasFocus() && current.isValid();
+        const QItemSelectionModel* selection = list.selectionModel();
+        for (size_t rank = first; rank <= last && first < lines.size(); ++rank) {
+            const QModelIndex index = list.model()->index(lines[rank], 0);
+            option.rect = list.visualRect(index);
+            option.state = state;
+            if (selection->isSelected(index)) {
+                option.state |= QStyle::State_Selected;
+            }
+            if (focus && index == current) {
+                option.state |= QStyle::State_HasFocus;
+            }
+            QStyledItemDelegate::paint(&painter, option, index);
+        }
+    }
+
+    ListFind& m_find;
+    mutable QSize m_size;
+};
+
+ListFind::ListFind(QListWidget& list) : m_list(list), m_lines(new Lines(*this, list))
+{
+    // Every line is asked for its height, so a hidden one can have none; lines of no height
+    // would make a scroll step by lines stand still, so the list scrolls by pixels.
+    m_list.setUniformItemSizes(false);
+    m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list.setItemDelegate(m_lines);
+    m_list.viewport()->installEventFilter(m_lines);
+}
+
+ListFind::~ListFind()
+{
+    // The list may outlive the find while its window is torn down.
+    if (m_list.itemDelegate() == m_lines) {
+        m_list.setItemDelegate(nullptr);
+    }
+    delete m_lines;
+}
+
+QString ListFind::fold(QStringView text)
+{
+    std::u16string folded;
+    appendFolded(text, folded);
+    return QString(reinterpret_cast<const QChar*>(folded.data()), qsizetype(folded.size()));
+}
+
+void ListFind::listLoaded()
+{
+    // A load replaces every line; the lines it brings are all shown.
+    const bool hidLines = m_namesRead && m_shownCount != int(m_shown.size());
+    m_query.clear();
+    m_foldedQuery.clear();
+    // Let go of the old names' memory before the new ones are read.
+    std::u16string().swap(m_folded);
+    std::vector<qsizetype>().swap(m_starts);
+    std::vector<bool>().swap(m_shown);
+    std::vector<int>().swap(m_shownLines);
+    m_shownCount = m_list.count();
+    m_namesRead = false;
+    m_lines->forgetSize();
+    // Read now, while the list is being loaded anyway, so that no keystroke waits for it.
+    readNames();
+    if (hidLines) {
+        m_list.doItemsLayout();
+    }
+}
+
+void ListFind::readNames()
+{
+    const int count = m_list.count();
+    // The names share their text with the list's lines; their length is about what the
+    // folded names need, so the block is reserved once and never copied to grow.
+    QStringList names;
+    names.reserve(count);
+    size_t length = 0;
+    for (int line = 0; line < count; ++line) {
+        names.append(m_list.item(line)->text());
+        length += size_t(names.constLast().size());
+    }
+    m_folded.clear();
+    m_folded.reserve(length);
+    m_starts.clear();
+    m_starts.reserve(size_t(count) + 1);
+    for (const QString& name : std::as_const(names)) {
+        m_starts.push_back(qsizetype(m_folded.size()));
+        appendFolded(name, m_folded);
+    }
+    m_starts.push_back(qsizetype(m_folded.size()));
+    m_shown.assign(size_t(count), true);
+    m_shownCount = count;
+    m_namesRead = true;
+}
+
+bool ListFind::keyPressed(const QKeyEvent& key)
+{
+    // Qt's moving keys would stop on lines of no height.
+    if (!m_query.isEmpty() && moveKey(key)) {
+        return true;
+    }
+    // Keys with Ctrl, Alt or Meta are commands (Ctrl+C copies), never text.
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return false;
+    }
+    if (key.key() == Qt::Key_Backspace) {
+        if (m_query.isEmpty()) {
+            return false;
+        }
+        // One character less, a pair of surrogates being one character.
+        qsizetype cut = m_query.size() - 1;
+        if (cut > 0 && m_query.at(cut).isLowSurrogate() && m_query.at(cut - 1).isHighSurrogate()) {
+            --cut;
+        }
+        setQuery(m_query.left(cut));
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape) {
+        if (m_query.isEmpty()) {
+            return false;
+        }
+        setQuery(QString());
+        return true;
+    }
+    if (!isPrintable(key.text())) {
+        return false;
+    }
+    setQuery(m_query + key.text());
+    return true;
+}
+
+int ListFind::nextShown(int from, int step) const
+{
+    const int count = int(m_shown.size());
+    for (int line = from; line >= 0 && line < count; line += step) {
+        if (m_shown[size_t(line)]) {
+            return line;
+        }
+    }
+    return -1;
+}
+
+bool ListFind::moveKey(const QKeyEvent& key)
+{
+    const int count = int(m_shown.size());
+    const int current = window_services::ListIndex(m_list);
+    // As many lines as the list shows at once, less one, as Qt's own Page keys move.
+    const int rowHeight = std::max(1, m_list.sizeHintForRow(std::max(0, current)));
+    const int page = std::max(1, m_list.viewport()->height() / rowHeight - 1);
+    int target = -1;
+    switch (key.key()) {
+    case Qt::Key_Home:
+        target = nextShown(0, 1);
+        break;
+    case Qt::Key_End:
+        target = nextShown(count - 1, -1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Up: {
+        const int step = key.key() == Qt::Key_Down ? 1 : -1;
+        target = current < 0 ? nextShown(0, 1) : nextShown(current + step, step);
+        if (target < 0) {
+            target = current;
+        }
+        break;
+    }
+    case Qt::Key_PageDown:
+    case Qt::Key_PageUp: {
+        const int step = key.key() == Qt::Key_PageDown ? 1 : -1;
+        target = current < 0 ? nextShown(0, 1) : current;
+        for (int moved = 0; current >= 0 && moved < page; ++moved) {
+            const int next = nextShown(target + step, step);
+            if (next < 0) {
+                break;
+            }
+            target = next;
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    if (target >= 0 && target != current) {
+        window_services::SelectLine(m_list, target);
+    }
+    return true;
+}
+
+void ListFind::setQuery(const QString& query)
+{
+    if (!m_namesRead || m_shown.size() != size_t(m_list.count())) {
+        readNames();
+    }
+    const QString folded = fold(query);
+    // A longer query can only match fewer names: lines already hidden stay hidden unread.
+    const bool narrowing = !m_foldedQuery.isEmpty() && folded.contains(m_foldedQuery);
+    const int before = window_services::ListIndex(m_list);
+    const std::u16string_view needle(reinterpret_cast<const char16_t*>(folded.utf16()),
+                                     size_t(folded.size()));
+    int first = -1;
+    int shown = 0;
+    bool changed = false;
+    for (size_t line = 0; line < m_shown.size(); ++line) {
+        if (narrowing && !m_shown[line]) {
+            continue;
+        }
+        const std::u16string_view name(m_folded.data() + m_starts[line],
+                                       size_t(m_starts[line + 1] - m_starts[line]));
+        const bool match = needle.empty() || name.find(needle) != std::u16string_view::npos;
+        if (match != m_shown[line]) {
+            m_shown[line] = match;
+            changed = true;
+        }
+        if (match) {
+            ++shown;
+            if (first < 0) {
+                first = int(line);
+            }
+        }
+    }
+    if (changed) {
+        m_shownLines.clear();
+        if (shown < int(m_shown.size())) {
+            m_shownLines.reserve(size_t(std::max(shown, 1)));
+            for (size_t line = 0; line < m_shown.size(); ++line) {
+                if (m_shown[line]) {
+                    m_shownLines.push_back(int(line));
+                }
+            }
+            if (shown == 0) {
+                m_shownLines.push_back(-1); // lines hidden, none shown
+            }
+        }
+        // At once, not when the event loop next comes round: the first match is scrolled to
+        // below, and where it is depends on this layout.
+        m_list.doItemsLayout();
+    }
+    m_query = query;
+    m_foldedQuery = folded;
+    m_shownCount = shown;
+
+    if (!query.isEmpty()) {
+        window_services::SelectLine(m_list, first);
+    } else if (before >= 0) {
+        // Every line is back; the one the user had reached stays selected and in view.
+        m_list.scrollToItem(m_list.item(before));
+    }
+}
+
+QString ListFind::status() const
+{
+    if (m_query.isEmpty()) {
+        return {};
+    }
+    const int total = m_list.count();
+    // One arg() for all, so that a query holding "%2" stays as typed.
+    if (m_shownCount == 0) {
+        return QStringLiteral("%1: no match (0 of %2)").arg(m_query, QString::number(total));
+    }
+    return QStringLiteral("%1: %2 of %3")
+        .arg(m_query, QString::number(m_shownCount), QString::number(total));
+}

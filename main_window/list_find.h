@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class QKeyEvent;
+class QListWidget;
+
+// Find as you type over a list box of names. Lines whose name does not contain the query are
+// hidden, never removed, so line i stays the entry at position i and everything that goes from
+// a line's index to the record set goes on working. Matching ignores case and accents and
+// reads only the names already in the list.
+//
+// A hidden line is one of no height: it takes no place, no click reaches it, and the moving
+// keys pass over it. Qt's own hidden rows (setRowHidden) would do the same, but Qt 6.4 keeps
+// them as persistent indexes in hash tables and looks every line up there at each layout:
+// with 100,000 names one keystroke took 50 to 150 ms that way. While lines are hidden, the
+// list's lines are painted from the lines shown alone: Qt would go through every hidden line
+// that sits where the visible part of the list is, all of them when few lines are shown.
+class ListFind {
+public:
+    explicit ListFind(QListWidget& list);
+    ~ListFind();
+    ListFind(const ListFind&) = delete;
+    ListFind& operator=(const ListFind&) = delete;
+
+    // After every load of the list: the query is forgotten and the names are read and folded
+    // anew (about 20 ms for 100,000 names).
+    void listLoaded();
+
+    // A key pressed in the list. Printable characters join the query, Backspace shortens it,
+    // Escape clears it; while there is a query, the moving keys go from line to line shown.
+    // Answers whether the key was taken.
+    bool keyPressed(const QKeyEvent& key);
+
+    bool isShown(int line) const
+    {
+        return m_shown.empty() || line < 0 || size_t(line) >= m_shown.size() || m_shown[line];
+    }
+
+    const QString& query() const { return m_query; }
+    // What the strip below the list says about the query ("off: 3 of 120"); empty while there
+    // is no query.
+    QString status() const;
+
+    // The form names are compared in: accents and other combining marks dropped, compatibility
+    // forms (ligatures, full-width letters) taken apart, case folded.
+    static QString fold(QStringView text);
+
+private:
+    class Lines;
+
+    void setQuery(const QString& query);
+    void readNames();
+    bool moveKey(const QKeyEvent& key);
+    int nextShown(int from, int step) const;
+
+    QListWidget& m_list;
+    Lines* m_lines;
+    QString m_query;
+    QString m_foldedQuery;
+    // Every folded name one after the other, with where each begins: one block of memory
+    // whatever the number of names, and quick to scan.
+    std::u16string m_folded;
+    std::vector<qsizetype> m_starts;
+    std::vector<bool> m_shown;
+    // The lines shown, in order, while some are hidden; empty while every line shows.
+    std::vector<int> m_shownLines;
+    int m_shownCount = 0;
+    bool m_namesRead = false;
+};

@@ -1,0 +1,433 @@
+#include "entry_fixture.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "list_box.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui_frm_main.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+using mainwin::WorkingFolder;
+
+namespace {
+
+const QString kClipboardBefore = QStringLiteral("held before the test");
+
+const QStringList kNames{
+    QStringLiteral("Out of office"),
+    QStringLiteral("Café crème"),
+    QStringLiteral("Order confirmation"),
+    QStringLiteral("CAFE AU LAIT"),
+    QStringLiteral("Thanks"),
+    QStringLiteral("Résumé sent"),
+    QStringLiteral("Γειά σου"),
+    QStringLiteral("ﬁle ready"), // a ligature, fi
+};
+
+QString textOf(int line) { return QStringLiteral("text %1\nof line %1").arg(line); }
+
+std::vector<fixture::Entry> entriesOf(const QStringList& names)
+{
+    std::vector<fixture::Entry> entries;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        entries.emplace_back(names.at(i), textOf(int(i)));
+    }
+    return entries;
+}
+
+// Types `text` into the list as a keyboard does, one key a character; characters beyond
+// ASCII come as the keys of another layout would bring them, with text and no key code.
+void type(QListWidget& list, const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80) {
+            QTest::keyClick(&list, char(ch.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Press, &list, Qt::Key_unknown, QString(ch), {});
+            QTest::sendKeyEvent(QTest::Release, &list, Qt::Key_unknown, QString(ch), {});
+        }
+    }
+}
+
+// "<Backspace>", "<Escape>", "<Down>" and the like are keys; everything else is typed.
+void press(QListWidget& list, const QStringList& steps)
+{
+    static const QHash<QString, Qt::Key> keys{
+        {QStringLiteral("<Backspace>"), Qt::Key_Backspace},
+        {QStringLiteral("<Escape>"), Qt::Key_Escape},
+        {QStringLiteral("<Down>"), Qt::Key_Down},
+        {QStringLiteral("<Up>"), Qt::Key_Up},
+        {QStringLiteral("<Home>"), Qt::Key_Home},
+        {QStringLiteral("<End>"), Qt::Key_End},
+        {QStringLiteral("<PageDown>"), Qt::Key_PageDown},
+        {QStringLiteral("<PageUp>"), Qt::Key_PageUp},
+    };
+    for (const QString& step : steps) {
+        if (keys.contains(step)) {
+            QTest::keyClick(&list, keys.value(step));
+        } else {
+            type(list, step);
+        }
+    }
+}
+
+// The lines that take room in the list, whether scrolled into view or not.
+QList<int> shownLines(const QListWidget& list)
+{
+    QList<int> shown;
+    for (int line = 0; line < list.count(); ++line) {
+        if (list.visualItemRect(list.item(line)).height() > 0) {
+            shown.append(line);
+        }
+    }
+    return shown;
+}
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("<none>");
+}
+
+QString accessibleDescription(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Description) : QStringLiteral("<none>");
+}
+
+} // namespace
+
+// Typing in the main list narrows it to the names that hold what was typed; the strip below
+// the list says what was found, and after a quick copy what was copied.
+class TestFindAsYouType : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_folder.enter());
+        QGuiApplication::clipboard()->setText(kClipboardBefore);
+    }
+
+    void cleanup()
+    {
+        m_main = nullptr;
+        m_forms.reset();
+        m_rec.reset();
+        m_folder.leave();
+        const QStringList leftovers = mainwin::destroyLeftoverWindows();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
+    }
+
+    void typingNarrowsTheList_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("copied"); // null: Enter leaves the clipboard as it was
+
+        QTest::newRow("lower case") << QStringList{"off"} << QList<int>{0} << 0
+                                    << QStringLiteral("off: 1 of 8") << textOf(0);
+        QTest::newRow("upper case") << QStringList{"OFF"} << QList<int>{0} << 0
+                                    << QStringLiteral("OFF: 1 of 8") << textOf(0);
+        QTest::newRow("no accent finds accents") << QStringList{"cafe"} << QList<int>{1, 3} << 1
+                                                 << QStringLiteral("cafe: 2 of 8") << textOf(1);
+        QTest::newRow("accent finds none")
+            << QStringList{QStringLiteral("CAFÉ")} << QList<int>{1, 3} << 1
+            << QStringLiteral("CAFÉ: 2 of 8") << textOf(1);
+        QTest::newRow("in the middle") << QStringList{"firm"} << QList<int>{2} << 2
+                                       << QStringLiteral("firm: 1 of 8") << textOf(2);
+        QTest::newRow("with a space") << QStringList{"of o"} << QList<int>{0} << 0
+                                      << QStringLiteral("of o: 1 of 8") << textOf(0);
+        QTest::newRow("several accents") << QStringList{"resume"} << QList<int>{5} << 5
+                                         << QStringLiteral("resume: 1 of 8") << textOf(5);
+        QTest::newRow("Greek, tonos and case")
+            << QStringList{QStringLiteral("ΓΕΙΑ")} << QList<int>{6} << 6
+            << QStringLiteral("ΓΕΙΑ: 1 of 8") << textOf(6);
+        QTest::newRow("ligature") << QStringList{"fil"} << QList<int>{7} << 7
+                                  << QStringLiteral("fil: 1 of 8") << textOf(7);
+        QTest::newRow("no match") << QStringList{"xyz"} << QList<int>{} << -1
+                                  << QStringLiteral("xyz: no match (0 of 8)") << QString();
+        QTest::newRow("query that looks like a placeholder")
+            << QStringList{"%1"} << QList<int>{} << -1 << QStringLiteral("%1: no match (0 of 8)")
+            << QString();
+        QTest::newRow("Backspace widens")
+            << QStringList{"caf", "<Backspace>", "<Backspace>"} << QList<int>{0, 1, 2, 3} << 0
+            << QStringLiteral("c: 4 of 8") << textOf(0);
+        QTest::newRow("Backspace from no match")
+            << QStringList{"thx", "<Backspace>"} << QList<int>{4} << 4
+            << QStringLiteral("th: 1 of 8") << textOf(4);
+        // With the query gone every line is back; the line reached stays selected.
+        QTest::newRow("Backspace to empty")
+            << QStringList{"r", "<Backspace>"} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << 1
+            << QString() << textOf(1);
+        QTest::newRow("Escape") << QStringList{"crème", "<Escape>"}
+                                << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << 1 << QString()
+                                << textOf(1);
+        QTest::newRow("Escape after no match")
+            << QStringList{"xyz", "<Escape>"} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7} << -1
+            << QString() << QString();
+        QTest::newRow("typing again after Escape")
+            << QStringList{"xyz", "<Escape>", "than"} << QList<int>{4} << 4
+            << QStringLiteral("than: 1 of 8") << textOf(4);
+        QTest::newRow("Down to the next line shown")
+            << QStringList{"cafe", "<Down>"} << QList<int>{1, 3} << 3
+            << QStringLiteral("cafe: 2 of 8") << textOf(3);
+        QTest::newRow("Down and Up") << QStringList{"cafe", "<Down>", "<Up>"} << QList<int>{1, 3}
+                                     << 1 << QStringLiteral("cafe: 2 of 8") << textOf(1);
+        QTest::newRow("End among the lines shown")
+            << QStringList{"e", "<End>"} << QList<int>{0, 1, 2, 3, 5, 7} << 7
+            << QStringLiteral("e: 6 of 8") << textOf(7);
+        QTest::newRow("Home") << QStringList{"re", "<End>", "<Home>"} << QList<int>{1, 5, 7} << 1
+                              << QStringLiteral("re: 3 of 8") << textOf(1);
+        QTest::newRow("Page Down to the last line shown")
+            << QStringList{"re", "<PageDown>"} << QList<int>{1, 5, 7} << 7
+            << QStringLiteral("re: 3 of 8") << textOf(7);
+        QTest::newRow("Page Up to the first line shown")
+            << QStringList{"re", "<End>", "<PageUp>"} << QList<int>{1, 5, 7} << 1
+            << QStringLiteral("re: 3 of 8") << textOf(1);
+    }
+
+    void typingNarrowsTheList()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, shown);
+        QFETCH(int, selected);
+        QFETCH(QString, strip);
+        QFETCH(QString, copied);
+        QVERIFY(start(kNames));
+        QListWidget& list = *m_main->ui->List1;
+
+        press(list, steps);
+
+        QCOMPARE(shownLines(list), shown);
+        QCOMPARE(mainwin::lines(list), kNames); // hidden, never removed
+        QCOMPARE(window_services::ListIndex(list), selected);
+        QCOMPARE(m_main->ui->Label1->text(), strip);
+        QCOMPARE(accessibleName(m_main->ui->Label1), strip);
+        QCOMPARE(accessibleDescription(&list), strip);
+
+        QTest::keyClick(&list, Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied.isNull() ? kClipboardBefore : copied);
+        QCOMPARE(m_rec->asked.size(), 0);
+        QVERIFY(fixture::readEntries(WorkingFolder::entryFile()) == entriesOf(kNames));
+    }
+
+    // A double-click on a line shown copies that line's entry, whatever is hidden above it.
+    void doubleClickOnANarrowedList()
+    {
+        QVERIFY(start(kNames));
+        QListWidget& list = *m_main->ui->List1;
+        type(list, QStringLiteral("re"));
+        QCOMPARE(shownLines(list), (QList<int>{1, 5, 7}));
+
+        for (const int line : {5, 1, 7}) {
+            mainwin::doubleClickLine(list, line);
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(), textOf(line));
+            QCOMPARE(window_services::ListIndex(list), line);
+            QCOMPARE(m_main->ui->Label1->text(), QStringLiteral("Copied: ") + kNames.at(line));
+        }
+    }
+
+    // The names matched are the list's own: a name changed in the file meanwhile is found
+    // only once the list is loaded again, and the load forgets the query.
+    void reloadClearsTheQueryAndReadsTheNewNames()
+    {
+        QVERIFY(start({QStringLiteral("Alpha"), QStringLiteral("Bravo")}));
+        QListWidget& list = *m_main->ui->List1;
+        fixture::execSql(WorkingFolder::entryFile(),
+                         QStringLiteral("UPDATE Main SET Title = 'Zulu' WHERE Title = 'Alpha'"));
+        type(list, QStringLiteral("alp"));
+        QCOMPARE(shownLines(list), QList<int>{0});
+        QCOMPARE(m_main->ui->Label1->text(), QStringLiteral("alp: 1 of 2"));
+
+        QVERIFY(!m_main->LoadTitleList().isError());
+
+        QCOMPARE(mainwin::lines(list), (QStringList{QStringLiteral("Zulu"), "Bravo"}));
+        QCOMPARE(shownLines(list), (QList<int>{0, 1}));
+        QCOMPARE(m_main->ui->Label1->text(), QString());
+        QCOMPARE(window_services::ListIndex(list), -1);
+        type(list, QStringLiteral("zu"));
+        QCOMPARE(shownLines(list), QList<int>{0});
+        QCOMPARE(m_main->ui->Label1->text(), QStringLiteral("zu: 1 of 2"));
+    }
+
+    void noteAfterQuickCopy_data()
+    {
+        QTest::addColumn<QString>("copyBy");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("after"); // what the strip says after the next action
+
+        const QString note = QStringLiteral("Copied: Café crème");
+        QTest::newRow("double-click, then Down") << "double-click"
+                                                 << "Down" << QString();
+        QTest::newRow("Enter, then a click") << "Enter"
+                                             << "click" << QString();
+        QTest::newRow("Ctrl+C, then the menu bar") << "Ctrl+C"
+                                                   << "menu bar" << QString();
+        QTest::newRow("Shift alone is no action yet") << "Enter"
+                                                      << "Shift" << note;
+        QTest::newRow("a copy while finding, then Down") << "find, Enter"
+                                                         << "Down" << QStringLiteral("cr: 1 of 8");
+        QTest::newRow("typing after a copy") << "double-click"
+                                             << "type" << QStringLiteral("o: 2 of 8");
+    }
+
+    void noteAfterQuickCopy()
+    {
+        QFETCH(QString, copyBy);
+        QFETCH(QString, next);
+        QFETCH(QString, after);
+        QVERIFY(start(kNames));
+        QListWidget& list = *m_main->ui->List1;
+        const QSize window = m_main->size();
+
+        if (copyBy == u"double-click") {
+            mainwin::doubleClickLine(list, 1);
+        } else {
+            if (copyBy.startsWith(u"find")) {
+                type(list, QStringLiteral("cr"));
+            } else {
+                QTest::keyClick(&list, Qt::Key_Down);
+                QTest::keyClick(&list, Qt::Key_Down);
+            }
+            if (copyBy.endsWith(u"Enter")) {
+                QTest::keyClick(&list, Qt::Key_Return);
+            } else {
+                QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+            }
+        }
+
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), textOf(1));
+        const QString note = QStringLiteral("Copied: Café crème");
+        QCOMPARE(m_main->ui->Label1->text(), note);
+        QVERIFY(m_main->ui->Label1->isVisible());
+        QCOMPARE(accessibleName(m_main->ui->Label1), note);
+        QCOMPARE(accessibleDescription(&list), note);
+        // The note has the strip below the list to itself; nothing moves.
+        QCOMPARE(list.geometry(), QRect(4, 8, 465, 225));
+        QCOMPARE(m_main->ui->Label1->geometry(), QRect(4, 233, 465, 14));
+        QCOMPARE(m_main->centralWidget()->size(), QSize(474, 247));
+        QCOMPARE(m_main->size(), window);
+        QVERIFY(m_main->ui->Label1->fontMetrics().height() <= 14);
+
+        if (next == u"Down") {
+            QTest::keyClick(&list, Qt::Key_Down);
+        } else if (next == u"click") {
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                              list.visualItemRect(list.item(0)).center());
+        } else if (next == u"menu bar") {
+            // A click in the bar beside its menus.
+            QMenuBar* bar = m_main->menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 5, 5));
+        } else if (next == u"Shift") {
+            QTest::keyPress(&list, Qt::Key_Shift);
+            QTest::keyRelease(&list, Qt::Key_Shift);
+        } else {
+            type(list, QStringLiteral("o"));
+        }
+
+        QCOMPARE(m_main->ui->Label1->text(), after);
+        QCOMPARE(accessibleName(m_main->ui->Label1), after);
+        QCOMPARE(list.geometry(), QRect(4, 8, 465, 225));
+        QCOMPARE(m_main->size(), window);
+        QCOMPARE(m_rec->asked.size(), 0);
+    }
+
+    // A match far down a long list is selected in view, and stays in view when Escape brings
+    // every line back around it.
+    void matchFarDownIsInView()
+    {
+        QStringList names;
+        for (int i = 0; i < 300; ++i) {
+            names.append(QStringLiteral("Name %1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        names[250] = QStringLiteral("The target");
+        QVERIFY(start(names));
+        QListWidget& list = *m_main->ui->List1;
+        const auto inView = [&list](int line) {
+            return list.viewport()->rect().contains(list.visualItemRect(list.item(line)));
+        };
+
+        type(list, QStringLiteral("targ"));
+        QCOMPARE(window_services::ListIndex(list), 250);
+        QVERIFY(inView(250));
+        QCOMPARE(list.indexAt(list.visualItemRect(list.item(250)).center()).row(), 250);
+
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QCOMPARE(window_services::ListIndex(list), 250);
+        QVERIFY(inView(250));
+        QCOMPARE(list.indexAt(list.visualItemRect(list.item(250)).center()).row(), 250);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(window_services::ListIndex(list), 251);
+    }
+
+    // Every line shown is one line of text high, an empty name too, before and after a find.
+    void linesKeepOneHeight()
+    {
+        QVERIFY(start({QString(), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
+        QListWidget& list = *m_main->ui->List1;
+        const int height = list.visualItemRect(list.item(1)).height();
+        QVERIFY(height >= list.fontMetrics().height());
+        QCOMPARE(list.visualItemRect(list.item(0)).height(), height);
+
+        type(list, QStringLiteral("a"));
+        QCOMPARE(shownLines(list), (QList<int>{1, 2}));
+        QCOMPARE(list.visualItemRect(list.item(1)).top(), list.visualItemRect(list.item(0)).top());
+        QCOMPARE(list.visualItemRect(list.item(2)).height(), height);
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QCOMPARE(list.visualItemRect(list.item(0)).height(), height);
+        QCOMPARE(list.visualItemRect(list.item(2)).top(), 2 * height);
+    }
+
+    // However long the name, the strip stays one line on screen; a screen reader gets it all.
+    void longNameIsShortenedOnScreenOnly()
+    {
+        const QString name =
+            QStringLiteral("A very long name ") + QString(200, u'x') + QStringLiteral(" end");
+        QVERIFY(start({name, QStringLiteral("Short")}));
+        QListWidget& list = *m_main->ui->List1;
+
+        mainwin::doubleClickLine(list, 0);
+
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), textOf(0));
+        QLabel& strip = *m_main->ui->Label1;
+        QVERIFY(strip.text() != QStringLiteral("Copied: ") + name);
+        QVERIFY(strip.text().startsWith(u"Copied: A very"));
+        QVERIFY(strip.fontMetrics().horizontalAdvance(strip.text()) <= strip.width());
+        QCOMPARE(accessibleName(&strip), QStringLiteral("Copied: ") + name);
+        QCOMPARE(strip.geometry(), QRect(4, 233, 465, 14));
+    }
+
+private:
+    bool start(const QStringList& names)
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(), entriesOf(names));
+        m_rec = std::make_unique<MessageRecorder>();
+        m_forms = std::make_unique<Forms>();
+        if (!m_forms->FrmLoad_Load()) {
+            return false;
+        }
+        m_main = m_forms->frmMain.loaded();
+        if (!QTest::qWaitForWindowActive(m_main)) {
+            return false;
+        }
+        m_main->ui->List1->setFocus();
+        return QTest::qWaitFor([this] { return m_main->ui->List1->hasFocus(); });
+    }
+
+    WorkingFolder m_folder;
+    std::unique_ptr<MessageRecorder> m_rec;
+    std::unique_ptr<Forms> m_forms;
+    FrmMain* m_main = nullptr;
+};
+
+QTEST_MAIN(TestFindAsYouType)
+#include "tst_find_as_you_type.moc"

@@ -1,0 +1,109 @@
+#include "entry_fixture.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "list_box.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui_frm_edit.h"
+#include "ui_frm_main.h"
+
+#include <QTest>
+
+using mainwin::WorkingFolder;
+
+// The moving keys of both windows' lists right after a load, when no line is selected but the
+// list, once it has the focus, shows its focus frame on the first line.
+class TestListKeys : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QVERIFY(m_folder.enter()); }
+
+    void cleanup()
+    {
+        m_folder.leave();
+        const QStringList leftovers = mainwin::destroyLeftoverWindows();
+        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
+    }
+
+    void firstKeySelectsWhereItLands_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("line");
+
+        for (const QString& window : {QStringLiteral("main"), QStringLiteral("edit")}) {
+            const auto row = [&window](const char* name) {
+                return &QTest::newRow(qPrintable(window + u' ' + QLatin1String(name)));
+            };
+            *row("Down") << window << QList<int>{Qt::Key_Down} << 0;
+            *row("Up") << window << QList<int>{Qt::Key_Up} << 0;
+            *row("Home") << window << QList<int>{Qt::Key_Home} << 0;
+            *row("End") << window << QList<int>{Qt::Key_End} << 3;
+            *row("Page Down") << window << QList<int>{Qt::Key_PageDown} << 0;
+            *row("Page Up") << window << QList<int>{Qt::Key_PageUp} << 0;
+        }
+        // In the main window the focus stays in the list, so a second key moves on from the
+        // line the first one selected.
+        QTest::newRow("main Down Down")
+            << QStringLiteral("main") << QList<int>{Qt::Key_Down, Qt::Key_Down} << 1;
+        QTest::newRow("main End Up")
+            << QStringLiteral("main") << QList<int>{Qt::Key_End, Qt::Key_Up} << 2;
+        QTest::newRow("main Down End Home")
+            << QStringLiteral("main") << QList<int>{Qt::Key_Down, Qt::Key_End, Qt::Key_Home} << 0;
+    }
+
+    void firstKeySelectsWhereItLands()
+    {
+        QFETCH(QString, window);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, line);
+        const QStringList names{QStringLiteral("Alpha"), QStringLiteral("Bravo"),
+                                QStringLiteral("Charlie"), QStringLiteral("Delta")};
+        std::vector<fixture::Entry> entries;
+        for (const QString& name : names) {
+            entries.emplace_back(name, QStringLiteral("text of ") + name);
+        }
+        fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain* main = forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QWidget* shown = main;
+        QListWidget* list = main->ui->List1;
+        if (window == u"edit") {
+            main->ui->edit->trigger();
+            FrmEdit* edit = forms.frmEdit.loaded();
+            QVERIFY(edit && QTest::qWaitForWindowActive(edit));
+            shown = edit;
+            list = edit->ui->List1;
+        }
+        QCOMPARE(mainwin::lines(*list), names);
+        QCOMPARE(window_services::ListIndex(*list), -1);
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QCOMPARE(list->currentRow(), 0); // the frame, not a selection
+        QCOMPARE(window_services::ListIndex(*list), -1);
+
+        for (const int key : keys) {
+            QTest::keyClick(list, Qt::Key(key));
+        }
+
+        QCOMPARE(window_services::ListIndex(*list), line);
+        QCOMPARE(list->currentRow(), line);
+        if (window == u"edit") {
+            // Selecting shows the entry, as a click on the line does.
+            auto* edit = static_cast<FrmEdit*>(shown);
+            QCOMPARE(edit->ui->Text1->text(), names.at(line));
+            QCOMPARE(edit->ui->Text2->toPlainText(), QStringLiteral("text of ") + names.at(line));
+        }
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+private:
+    WorkingFolder m_folder;
+};
+
+QTEST_MAIN(TestListKeys)
+#include "tst_list_keys.moc"
