@@ -95,7 +95,8 @@ class KeyboardOnly(e2e.E2ETestCase):
         main = program.window(what="the main window")
         self.x.key("alt+e")
         program.wait_new_window(main, "the edit window")
-        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")  # Bravo, all of it selected
+        # Alpha, then Bravo, then Name with all of it selected
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Down", "Tab")
         self.x.key("End", "shift+Left", "shift+Left", "shift+Left")
 
         # Alt+E and F10 open the Edit menu on Cut; Down, then Enter, chooses Copy.
