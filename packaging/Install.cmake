@@ -121,7 +121,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Tovrel 95 keeps your stock texts for e-mai
 of your entries; double-click one and its text is on the clipboard, ready to
 paste into a message in any mail program. A second window adds, changes and
 removes entries. The entries live in one SQLite file; started from the
-desktop's menu the program works in a data folder of the user's own.")
+desktop's menu the program works in a data folder of the user's own. Entries
+kept in a Microsoft Access file are converted or imported.")
 # The libraries the programs link are found by dpkg-shlibdeps. What they need beyond those
 # is named here, one package a line. The X11 platform plugin that Qt loads at run time comes
 # with libqt6gui6, which the programs link; the Wayland one is in qt6-wayland, without which
