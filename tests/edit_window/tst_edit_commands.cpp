@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
-#include <sqlite3.h>
 
 using namespace edit_test;
 using window_services::AnswerCancel;
@@ -25,36 +24,6 @@ const fixture::Entry kGamma{"Gamma", "g text"};
 
 const QString kConfirm = "Confirmation|Are you sure?|1";
 const QString kLastOne = "Error|You must have at least one tovrel entry!|0";
-
-// Another program's write transaction on the file, held until release() or the end.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK) {
-            m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-    }
-    ~WriteLock() { release(); }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (m_db) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            m_held = false;
-        }
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    bool m_held = false;
-};
 
 } // namespace
 
@@ -409,7 +378,7 @@ void TestEditCommands::closingWhileFileBusyKeepsWindowOpen()
     QVERIFY(session.open({kAlpha, kBeta}));
     session.run({"select 0", "name  more"});
 
-    WriteLock lock(session.file);
+    fixture::OtherLock lock(session.file);
     QVERIFY(lock.held());
     session.run({"ok"});
 

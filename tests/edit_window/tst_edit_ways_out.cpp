@@ -20,7 +20,6 @@
 #include <QtTest>
 #include <cerrno>
 #include <optional>
-#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace edit_test;
@@ -34,37 +33,6 @@ const fixture::Entry kBeta{"Beta", "b text"};
 const fixture::Entry kGamma{"Gamma", "g text"};
 
 const QString kConfirm = "Confirmation|Are you sure?|1";
-
-// Another program inside a transaction on the file until release() or the end: "BEGIN
-// EXCLUSIVE" keeps even readers out.
-class OtherLock {
-public:
-    OtherLock(const QString& path, const char* begin)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK) {
-            m_held = sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-    }
-    ~OtherLock() { release(); }
-    OtherLock(const OtherLock&) = delete;
-    OtherLock& operator=(const OtherLock&) = delete;
-
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (m_db) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            m_held = false;
-        }
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    bool m_held = false;
-};
 
 // Lets the event loop wait for the user, as it does between two of the user's actions.
 void waitForUser()
@@ -417,7 +385,7 @@ void TestEditWaysOut::mainWindowShowsOnlyWithItsList()
     MessageRecorder rec;
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
-    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
+    fixture::OtherLock lock(session.file, "BEGIN EXCLUSIVE");
     QVERIFY(lock.held());
 
     session.run({"ok"});
@@ -445,7 +413,7 @@ void TestEditWaysOut::editWindowOpensOnlyWithItsList()
     session.run({"ok"});
     FrmMain* main = session.main();
     QVERIFY(main && main->isVisible());
-    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
+    fixture::OtherLock lock(session.file, "BEGIN EXCLUSIVE");
     QVERIFY(lock.held());
 
     main->ui->edit->trigger();
@@ -470,7 +438,7 @@ void TestEditWaysOut::oneLockWaitPerClick()
     MessageRecorder rec;
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
-    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
+    fixture::OtherLock lock(session.file, "BEGIN EXCLUSIVE");
     QVERIFY(lock.held());
     waitForUser();
 

@@ -13,11 +13,10 @@
 #include <QPointer>
 #include <QTest>
 
+using mainwin::kClipboardBefore;
 using mainwin::WorkingFolder;
 
 namespace {
-
-const QString kClipboardBefore = QStringLiteral("held before the test");
 
 std::vector<fixture::Entry> entriesOf(const QStringList& titles, const QStringList& texts)
 {
@@ -43,18 +42,9 @@ class TestFrmMain : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_folder.enter());
-        QGuiApplication::clipboard()->setText(kClipboardBefore);
-    }
+    void init() { QVERIFY(mainwin::enterWithClipboard(m_folder)); }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     void doubleClickCopiesThatEntrysText_data()
     {

@@ -62,12 +62,7 @@ private slots:
         QVERIFY(m_folder.enter());
     }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     void menuImportsAndListShowsThemAtOnce_data()
     {

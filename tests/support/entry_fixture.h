@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+struct sqlite3;
+
 // Entry files for tests, written with SQLite directly so that they do not depend on the code
 // under test.
 namespace fixture {
@@ -21,8 +23,29 @@ QStringList readTitles(const QString& path);
 // Every row of table Main as SQLite holds it: its rowid and each field's type and bytes, for
 // telling whether anything was written at all.
 QStringList readRowBytes(const QString& path);
+// Every object of the file's schema as "type|name|sql", by name; empty when it cannot be read.
+QStringList readSchema(const QString& path);
 QByteArray fileBytes(const QString& path);
+// Writes `bytes` as the whole of the file; fails the test when that does not work.
+void writeFileBytes(const QString& path, const QByteArray& bytes);
 // Overwrites the first page of table or index `name` with bytes that are no b-tree page.
 void spoilRootPage(const QString& path, const QString& name);
+
+// Another program inside a transaction on the file, begun with `begin`, until release() or
+// the end: "BEGIN IMMEDIATE" keeps other writers out, "BEGIN EXCLUSIVE" even readers.
+class OtherLock {
+public:
+    explicit OtherLock(const QString& path, const char* begin = "BEGIN IMMEDIATE");
+    ~OtherLock() { release(); }
+    OtherLock(const OtherLock&) = delete;
+    OtherLock& operator=(const OtherLock&) = delete;
+
+    bool held() const { return m_held; }
+    void release();
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_held = false;
+};
 
 } // namespace fixture
