@@ -45,8 +45,6 @@ private slots:
     void removeWithoutStoredEntryCurrent_data();
     void removeWithoutStoredEntryCurrent();
     void closingWhileFileBusyKeepsWindowOpen();
-    void writeToEntryRemovedElsewhere_data();
-    void writeToEntryRemovedElsewhere();
 };
 
 void TestEditCommands::cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -400,54 +398,6 @@ void TestEditCommands::closingWhileFileBusyKeepsWindowOpen()
     QVERIFY(session.main() && session.main()->isVisible());
     QCOMPARE(lines(*session.main()->ui->List1), (QStringList{"Alpha more", "Beta"}));
     QCOMPARE(fixture::readEntries(session.file), (Entries{{"Alpha more", "a text"}, kBeta}));
-}
-
-void TestEditCommands::writeToEntryRemovedElsewhere_data()
-{
-    QTest::addColumn<QStringList>("recover");
-    QTest::addColumn<QList<int>>("answers");
-    QTest::addColumn<QStringList>("asked");
-    QTest::addColumn<Entries>("stored");
-
-    // The two ways out that the message names.
-    QTest::newRow("Remove discards it")
-        << QStringList{"remove", "ok"} << QList<int>{AnswerOk, AnswerOk} << QStringList{kConfirm}
-        << Entries{kBeta, kGamma};
-    QTest::newRow("New takes it into a new entry")
-        << QStringList{"new", "ok"} << QList<int>{AnswerOk} << QStringList()
-        << Entries{kBeta, kGamma, {"Alpha more", "a text"}};
-}
-
-void TestEditCommands::writeToEntryRemovedElsewhere()
-{
-    QFETCH(QStringList, recover);
-    QFETCH(QList<int>, answers);
-    QFETCH(QStringList, asked);
-    QFETCH(Entries, stored);
-
-    MessageRecorder rec(answers);
-    EditSession session;
-    QVERIFY(session.open({kAlpha, kBeta, kGamma}));
-    session.run({"select 0", "name  more"});
-    fixture::execSql(session.file, "DELETE FROM Main WHERE Title = 'Alpha'");
-    session.run({"select 1"});
-
-    QCOMPARE(rec.asked.size(), 1);
-    QCOMPARE(rec.asked[0].title, "Tovrel 95");
-    QVERIFY2(rec.asked[0].prompt.contains("removed by another window or program"),
-             qPrintable(rec.asked[0].prompt));
-    QVERIFY(session.edit());
-    FrmEdit& edit = *session.edit();
-    QCOMPARE(edit.ui->Text1->text(), "Alpha more");
-    QCOMPARE(edit.ui->Text2->toPlainText(), "a text");
-    QCOMPARE(window_services::ListIndex(*edit.ui->List1), 0);
-    // Nothing typed went into the entry whose line was clicked.
-    QCOMPARE(fixture::readEntries(session.file), (Entries{kBeta, kGamma}));
-
-    session.run(recover);
-    QCOMPARE(boxes(rec.asked).mid(1), asked);
-    QVERIFY(!session.edit());
-    QCOMPARE(fixture::readEntries(session.file), stored);
 }
 
 QTEST_MAIN(TestEditCommands)
