@@ -61,4 +61,10 @@ QStringList titlesOf(const Entries& entries);
 // Each box asked for as "caption|prompt|button set", for comparing with literals.
 QStringList boxes(const QList<window_services::MessageRequest>& asked);
 
+// Entries the command tests start from, and Remove's question as boxes() gives it.
+inline const fixture::Entry kAlpha{"Alpha", "a text"};
+inline const fixture::Entry kBeta{"Beta", "b text"};
+inline const fixture::Entry kGamma{"Gamma", "g text"};
+inline const QString kConfirm = "Confirmation|Are you sure?|1";
+
 } // namespace edit_test

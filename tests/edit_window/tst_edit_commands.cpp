@@ -18,11 +18,6 @@ using window_services::AnswerOk;
 
 namespace {
 
-const fixture::Entry kAlpha{"Alpha", "a text"};
-const fixture::Entry kBeta{"Beta", "b text"};
-const fixture::Entry kGamma{"Gamma", "g text"};
-
-const QString kConfirm = "Confirmation|Are you sure?|1";
 const QString kLastOne = "Error|You must have at least one tovrel entry!|0";
 
 } // namespace

@@ -28,12 +28,6 @@ using window_services::AnswerOk;
 
 namespace {
 
-const fixture::Entry kAlpha{"Alpha", "a text"};
-const fixture::Entry kBeta{"Beta", "b text"};
-const fixture::Entry kGamma{"Gamma", "g text"};
-
-const QString kConfirm = "Confirmation|Are you sure?|1";
-
 // Lets the event loop wait for the user, as it does between two of the user's actions.
 void waitForUser()
 {
