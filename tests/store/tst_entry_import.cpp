@@ -27,7 +27,7 @@ private slots:
     void init()
     {
         if (!jet::haveFixtures()) {
-            QSKIP("the shared Access fixtures are not beside the project");
+            QSKIP(jet::kNoFixtures);
         }
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
