@@ -371,8 +371,8 @@ void TestEditCommands::closingWhileFileBusyKeepsWindowOpen()
     QVERIFY(session.open({kAlpha, kBeta}));
     session.run({"select 0", "name  more"});
 
-    fixture::OtherLock lock(session.file);
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN IMMEDIATE"));
     session.run({"ok"});
 
     QCOMPARE(rec.asked.size(), 1);

@@ -413,8 +413,8 @@ void TestEditWaysOut::mainWindowShowsOnlyWithItsList()
     MessageRecorder rec;
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
-    fixture::OtherLock lock(session.file, "BEGIN EXCLUSIVE");
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
 
     session.run({"ok"});
     QCOMPARE(rec.asked.size(), 1);
@@ -441,8 +441,8 @@ void TestEditWaysOut::editWindowOpensOnlyWithItsList()
     session.run({"ok"});
     FrmMain* main = session.main();
     QVERIFY(main && main->isVisible());
-    fixture::OtherLock lock(session.file, "BEGIN EXCLUSIVE");
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
 
     main->ui->edit->trigger();
     QCOMPARE(rec.asked.size(), 1);
@@ -466,8 +466,8 @@ void TestEditWaysOut::oneLockWaitPerClick()
     MessageRecorder rec;
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
-    fixture::OtherLock lock(session.file, "BEGIN EXCLUSIVE");
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
     waitForUser();
 
     const int before = store::lockWaitsRunOut();

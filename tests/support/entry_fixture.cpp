@@ -168,21 +168,23 @@ void spoilRootPage(const QString& path, const QString& name)
     }
 }
 
-OtherLock::OtherLock(const QString& path, const char* begin)
+OtherProgram::OtherProgram(const QString& path)
 {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) ==
-        SQLITE_OK) {
-        m_held = sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
+    QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
 }
 
-void OtherLock::release()
+bool OtherProgram::exec(const char* sql)
+{
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void OtherProgram::release()
 {
     if (m_db) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(m_db);
         m_db = nullptr;
-        m_held = false;
     }
 }
 

@@ -31,21 +31,21 @@ void writeFileBytes(const QString& path, const QByteArray& bytes);
 // Overwrites the first page of table or index `name` with bytes that are no b-tree page.
 void spoilRootPage(const QString& path, const QString& name);
 
-// Another program inside a transaction on the file, begun with `begin`, until release() or
-// the end: "BEGIN IMMEDIATE" keeps other writers out, "BEGIN EXCLUSIVE" even readers.
-class OtherLock {
+// Another program's connection to the file. It has no busy timeout, so a lock that anyone
+// else holds makes exec() fail at once; what it began and did not commit is rolled back by
+// release() or at the end.
+class OtherProgram {
 public:
-    explicit OtherLock(const QString& path, const char* begin = "BEGIN IMMEDIATE");
-    ~OtherLock() { release(); }
-    OtherLock(const OtherLock&) = delete;
-    OtherLock& operator=(const OtherLock&) = delete;
+    explicit OtherProgram(const QString& path);
+    ~OtherProgram() { release(); }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
 
-    bool held() const { return m_held; }
+    bool exec(const char* sql);
     void release();
 
 private:
     sqlite3* m_db = nullptr;
-    bool m_held = false;
 };
 
 } // namespace fixture
