@@ -12,20 +12,11 @@
 #include <optional>
 #include <sqlite3.h>
 
+using fixture::entriesOf;
 using store::Column;
 using store::StoreError;
 
 namespace {
-
-// Entries named by their titles, each with the text "text <title>".
-std::vector<fixture::Entry> entriesOf(const QStringList& titles)
-{
-    std::vector<fixture::Entry> entries;
-    for (const QString& title : titles) {
-        entries.emplace_back(title, QStringLiteral("text ") + title);
-    }
-    return entries;
-}
 
 // The file's entries as "title|text", in file order.
 QStringList rows(const QString& path)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using fixture::entriesOf;
 using store::Column;
 using store::StoreError;
 using store::TitleLoad;
@@ -32,15 +33,6 @@ public:
     QStringList lines;
     QStringList calls;
 };
-
-std::vector<fixture::Entry> entriesOf(const QStringList& titles)
-{
-    std::vector<fixture::Entry> entries;
-    for (const QString& title : titles) {
-        entries.emplace_back(title, QStringLiteral("text ") + title);
-    }
-    return entries;
-}
 
 // `count` entries named "Entry 1" on, each with a text of 1,000 characters, about the size of a
 // real collection's texts: small enough to share the table's pages with the names.

@@ -54,6 +54,15 @@ void writeEntryFile(const QString& path, const std::vector<Entry>& entries)
     c.exec(QStringLiteral("COMMIT"));
 }
 
+std::vector<Entry> entriesOf(const QStringList& titles)
+{
+    std::vector<Entry> entries;
+    for (const QString& title : titles) {
+        entries.emplace_back(title, QStringLiteral("text ") + title);
+    }
+    return entries;
+}
+
 void execSql(const QString& path, const QString& sql) { Connection(path).exec(sql); }
 
 std::vector<Entry> readEntries(const QString& path)

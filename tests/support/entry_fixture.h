@@ -15,6 +15,8 @@ using Entry = std::pair<QString, QString>; // Title, Text
 
 // A file as the program itself creates it: table Main (id, Title, Text), entries in order.
 void writeEntryFile(const QString& path, const std::vector<Entry>& entries);
+// Entries named by their titles, each with the text "text <title>".
+std::vector<Entry> entriesOf(const QStringList& titles);
 // Runs SQL on a file (creating it if missing); fails the test on error.
 void execSql(const QString& path, const QString& sql);
 // Every entry of table Main in rowid order.
