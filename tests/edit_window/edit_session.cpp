@@ -85,23 +85,6 @@ void EditSession::run(const QStringList& steps)
     }
 }
 
-void clickLine(QListWidget& list, int row)
-{
-    QListWidgetItem* item = list.item(row);
-    QVERIFY2(item, qPrintable(QStringLiteral("no line %1").arg(row)));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
-}
-
-void doubleClickLine(QListWidget& list, int row)
-{
-    QListWidgetItem* item = list.item(row);
-    QVERIFY2(item, qPrintable(QStringLiteral("no line %1").arg(row)));
-    // An item view emits itemDoubleClicked only after a press it has seen.
-    const QPoint at = list.visualItemRect(item).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
-}
-
 void typeKeys(QWidget* widget, const QString& text)
 {
     for (const QChar c : text) {
@@ -111,15 +94,6 @@ void typeKeys(QWidget* widget, const QString& text)
         const Qt::Key key = upper.unicode() < 0x100 ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
     }
-}
-
-QStringList lines(const QListWidget& list)
-{
-    QStringList texts;
-    for (int row = 0; row < list.count(); ++row) {
-        texts.append(list.item(row)->text());
-    }
-    return texts;
 }
 
 QStringList titlesOf(const Entries& entries)

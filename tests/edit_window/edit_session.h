@@ -2,6 +2,7 @@
 
 #include "entry_fixture.h"
 #include "forms.h"
+#include "list_lines.h"
 #include "message_box.h"
 
 #include <QList>
@@ -11,7 +12,6 @@
 #include <memory>
 
 class FrmMain;
-class QListWidget;
 
 namespace edit_test {
 
@@ -50,14 +50,21 @@ private:
     QString m_previousDir;
 };
 
-void clickLine(QListWidget& list, int row);
-void doubleClickLine(QListWidget& list, int row);
+using listing::clickLine;
+using listing::doubleClickLine;
+using listing::lines;
+
 // Types each character as its own key press, as a keyboard that has the character sends it;
 // QTest::keyClicks takes Latin-1 letters only.
 void typeKeys(QWidget* widget, const QString& text);
-QStringList lines(const QListWidget& list);
 QStringList titlesOf(const Entries& entries);
 // Each box asked for as "caption|prompt|button set", for comparing with literals.
 QStringList boxes(const QList<window_services::MessageRequest>& asked);
+
+// Entries the command tests start from, and Remove's question as boxes() gives it.
+inline const fixture::Entry kAlpha{"Alpha", "a text"};
+inline const fixture::Entry kBeta{"Beta", "b text"};
+inline const fixture::Entry kGamma{"Gamma", "g text"};
+inline const QString kConfirm = "Confirmation|Are you sure?|1";
 
 } // namespace edit_test

@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
-#include <sqlite3.h>
 
 using namespace edit_test;
 using window_services::AnswerCancel;
@@ -19,42 +18,7 @@ using window_services::AnswerOk;
 
 namespace {
 
-const fixture::Entry kAlpha{"Alpha", "a text"};
-const fixture::Entry kBeta{"Beta", "b text"};
-const fixture::Entry kGamma{"Gamma", "g text"};
-
-const QString kConfirm = "Confirmation|Are you sure?|1";
 const QString kLastOne = "Error|You must have at least one tovrel entry!|0";
-
-// Another program's write transaction on the file, held until release() or the end.
-class WriteLock {
-public:
-    explicit WriteLock(const QString& path)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK) {
-            m_held = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-    }
-    ~WriteLock() { release(); }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (m_db) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            m_held = false;
-        }
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    bool m_held = false;
-};
 
 } // namespace
 
@@ -76,8 +40,6 @@ private slots:
     void removeWithoutStoredEntryCurrent_data();
     void removeWithoutStoredEntryCurrent();
     void closingWhileFileBusyKeepsWindowOpen();
-    void writeToEntryRemovedElsewhere_data();
-    void writeToEntryRemovedElsewhere();
 };
 
 void TestEditCommands::cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -409,8 +371,8 @@ void TestEditCommands::closingWhileFileBusyKeepsWindowOpen()
     QVERIFY(session.open({kAlpha, kBeta}));
     session.run({"select 0", "name  more"});
 
-    WriteLock lock(session.file);
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN IMMEDIATE"));
     session.run({"ok"});
 
     QCOMPARE(rec.asked.size(), 1);
@@ -431,54 +393,6 @@ void TestEditCommands::closingWhileFileBusyKeepsWindowOpen()
     QVERIFY(session.main() && session.main()->isVisible());
     QCOMPARE(lines(*session.main()->ui->List1), (QStringList{"Alpha more", "Beta"}));
     QCOMPARE(fixture::readEntries(session.file), (Entries{{"Alpha more", "a text"}, kBeta}));
-}
-
-void TestEditCommands::writeToEntryRemovedElsewhere_data()
-{
-    QTest::addColumn<QStringList>("recover");
-    QTest::addColumn<QList<int>>("answers");
-    QTest::addColumn<QStringList>("asked");
-    QTest::addColumn<Entries>("stored");
-
-    // The two ways out that the message names.
-    QTest::newRow("Remove discards it")
-        << QStringList{"remove", "ok"} << QList<int>{AnswerOk, AnswerOk} << QStringList{kConfirm}
-        << Entries{kBeta, kGamma};
-    QTest::newRow("New takes it into a new entry")
-        << QStringList{"new", "ok"} << QList<int>{AnswerOk} << QStringList()
-        << Entries{kBeta, kGamma, {"Alpha more", "a text"}};
-}
-
-void TestEditCommands::writeToEntryRemovedElsewhere()
-{
-    QFETCH(QStringList, recover);
-    QFETCH(QList<int>, answers);
-    QFETCH(QStringList, asked);
-    QFETCH(Entries, stored);
-
-    MessageRecorder rec(answers);
-    EditSession session;
-    QVERIFY(session.open({kAlpha, kBeta, kGamma}));
-    session.run({"select 0", "name  more"});
-    fixture::execSql(session.file, "DELETE FROM Main WHERE Title = 'Alpha'");
-    session.run({"select 1"});
-
-    QCOMPARE(rec.asked.size(), 1);
-    QCOMPARE(rec.asked[0].title, "Tovrel 95");
-    QVERIFY2(rec.asked[0].prompt.contains("removed by another window or program"),
-             qPrintable(rec.asked[0].prompt));
-    QVERIFY(session.edit());
-    FrmEdit& edit = *session.edit();
-    QCOMPARE(edit.ui->Text1->text(), "Alpha more");
-    QCOMPARE(edit.ui->Text2->toPlainText(), "a text");
-    QCOMPARE(window_services::ListIndex(*edit.ui->List1), 0);
-    // Nothing typed went into the entry whose line was clicked.
-    QCOMPARE(fixture::readEntries(session.file), (Entries{kBeta, kGamma}));
-
-    session.run(recover);
-    QCOMPARE(boxes(rec.asked).mid(1), asked);
-    QVERIFY(!session.edit());
-    QCOMPARE(fixture::readEntries(session.file), stored);
 }
 
 QTEST_MAIN(TestEditCommands)

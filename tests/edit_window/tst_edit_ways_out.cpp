@@ -20,7 +20,6 @@
 #include <QtTest>
 #include <cerrno>
 #include <optional>
-#include <sqlite3.h>
 #include <unistd.h>
 
 using namespace edit_test;
@@ -28,43 +27,6 @@ using window_services::AnswerCancel;
 using window_services::AnswerOk;
 
 namespace {
-
-const fixture::Entry kAlpha{"Alpha", "a text"};
-const fixture::Entry kBeta{"Beta", "b text"};
-const fixture::Entry kGamma{"Gamma", "g text"};
-
-const QString kConfirm = "Confirmation|Are you sure?|1";
-
-// Another program inside a transaction on the file until release() or the end: "BEGIN
-// EXCLUSIVE" keeps even readers out.
-class OtherLock {
-public:
-    OtherLock(const QString& path, const char* begin)
-    {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr) ==
-            SQLITE_OK) {
-            m_held = sqlite3_exec(m_db, begin, nullptr, nullptr, nullptr) == SQLITE_OK;
-        }
-    }
-    ~OtherLock() { release(); }
-    OtherLock(const OtherLock&) = delete;
-    OtherLock& operator=(const OtherLock&) = delete;
-
-    bool held() const { return m_held; }
-    void release()
-    {
-        if (m_db) {
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            m_held = false;
-        }
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-    bool m_held = false;
-};
 
 // Lets the event loop wait for the user, as it does between two of the user's actions.
 void waitForUser()
@@ -101,36 +63,66 @@ void TestEditWaysOut::cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().is
 
 void TestEditWaysOut::changedElsewhere_data()
 {
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<Entries>("meanwhile");
     QTest::addColumn<QStringList>("recover");
     QTest::addColumn<QList<int>>("answers");
     QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<bool>("closing");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<Entries>("stored");
 
+    // What the other program did to the entry being edited, what the message says of it and
+    // the entries it left; then one of the ways out the message names, or closing, which asks
+    // first. The first answer is the message's; `asked` holds the boxes after it, to the
+    // letter, and `closing` says that the one box after it asked to close without storing.
+    const QString changed = "UPDATE Main SET Text = 'their text' WHERE Title = 'Alpha'";
+    const QString changedSaid = "changed or replaced by another window or program";
     const fixture::Entry theirs{"Alpha", "their text"};
-    const QString closing = "Tovrel 95|without storing|1";
-    // The ways out the message names, and closing, which asks first. The first answer is the
-    // message's.
-    QTest::newRow("New keeps the typed text as a new entry")
-        << QStringList{"new", "ok"} << QList<int>{AnswerOk} << QStringList() << true
+    const Entries changedLeft{theirs, kBeta, kGamma};
+    const QString removed = "DELETE FROM Main WHERE Title = 'Alpha'";
+    const QString removedSaid = "removed by another window or program";
+    const Entries removedLeft{kBeta, kGamma};
+    // clang-format off
+    QTest::newRow("changed, New keeps the typed text as a new entry")
+        << changed << changedSaid << changedLeft
+        << QStringList{"new", "ok"} << QList<int>{AnswerOk} << QStringList() << false << true
         << Entries{theirs, kBeta, kGamma, {"Alpha more", "a text"}};
-    QTest::newRow("Remove discards it and removes nothing")
+    QTest::newRow("changed, Remove discards it and removes nothing")
+        << changed << changedSaid << changedLeft
         << QStringList{"remove", "ok"} << QList<int>{AnswerOk, AnswerOk} << QStringList{kConfirm}
-        << true << Entries{theirs, kBeta, kGamma};
-    QTest::newRow("closing, Cancel: the window stays")
-        << QStringList{"ok"} << QList<int>{AnswerOk, AnswerCancel} << QStringList{closing} << false
-        << Entries{theirs, kBeta, kGamma};
-    QTest::newRow("closing, OK: closed without storing")
-        << QStringList{"close box"} << QList<int>{AnswerOk, AnswerOk} << QStringList{closing}
-        << true << Entries{theirs, kBeta, kGamma};
+        << false << true << changedLeft;
+    QTest::newRow("changed, closing, Cancel: the window stays")
+        << changed << changedSaid << changedLeft
+        << QStringList{"ok"} << QList<int>{AnswerOk, AnswerCancel} << QStringList() << true
+        << false << changedLeft;
+    QTest::newRow("changed, closing, OK: closed without storing")
+        << changed << changedSaid << changedLeft
+        << QStringList{"close box"} << QList<int>{AnswerOk, AnswerOk} << QStringList() << true
+        << true << changedLeft;
+    QTest::newRow("removed, Remove discards it")
+        << removed << removedSaid << removedLeft
+        << QStringList{"remove", "ok"} << QList<int>{AnswerOk, AnswerOk} << QStringList{kConfirm}
+        << false << true << removedLeft;
+    QTest::newRow("removed, New takes it into a new entry")
+        << removed << removedSaid << removedLeft
+        << QStringList{"new", "ok"} << QList<int>{AnswerOk} << QStringList() << false << true
+        << Entries{kBeta, kGamma, {"Alpha more", "a text"}};
+    // clang-format on
 }
 
-// Another copy of the program stored its own text in the entry this window is editing.
+// Another copy of the program stored its own text in, or removed, the entry this window is
+// editing.
 void TestEditWaysOut::changedElsewhere()
 {
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, said);
+    QFETCH(Entries, meanwhile);
     QFETCH(QStringList, recover);
     QFETCH(QList<int>, answers);
     QFETCH(QStringList, asked);
+    QFETCH(bool, closing);
     QFETCH(bool, closed);
     QFETCH(Entries, stored);
 
@@ -138,27 +130,31 @@ void TestEditWaysOut::changedElsewhere()
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta, kGamma}));
     session.run({"select 0", "name  more"});
-    fixture::execSql(session.file, "UPDATE Main SET Text = 'their text' WHERE Title = 'Alpha'");
+    fixture::execSql(session.file, elsewhere);
     session.run({"select 1"});
 
     QCOMPARE(rec.asked.size(), 1);
-    QVERIFY2(rec.asked[0].prompt.contains("changed or replaced by another window or program"),
-             qPrintable(rec.asked[0].prompt));
+    QCOMPARE(rec.asked[0].title, "Tovrel 95");
+    QVERIFY2(rec.asked[0].prompt.contains(said), qPrintable(rec.asked[0].prompt));
+    QVERIFY(session.edit());
     FrmEdit& edit = *session.edit();
     QCOMPARE(edit.ui->Text1->text(), "Alpha more");
     QCOMPARE(edit.ui->Text2->toPlainText(), "a text");
     QCOMPARE(window_services::ListIndex(*edit.ui->List1), 0);
-    QCOMPARE(fixture::readEntries(session.file), (Entries{{"Alpha", "their text"}, kBeta, kGamma}));
+    // Nothing typed went into the entry whose line was clicked.
+    QCOMPARE(fixture::readEntries(session.file), meanwhile);
 
     session.run(recover);
     const QStringList more = boxes(rec.asked).mid(1);
-    QCOMPARE(more.size(), asked.size());
-    for (qsizetype i = 0; i < asked.size(); ++i) {
-        const QStringList want = asked[i].split('|');
-        const QStringList got = more[i].split('|');
-        QCOMPARE(got.first(), want.first());
-        QCOMPARE(got.last(), want.last());
-        QVERIFY2(more[i].contains(want[1]), qPrintable(more[i]));
+    if (closing) {
+        // The box names the file by its full path, so its words are looked for in it.
+        QCOMPARE(more.size(), 1);
+        const window_services::MessageRequest box = rec.asked.last();
+        QCOMPARE(box.title, "Tovrel 95");
+        QCOMPARE(box.buttons, int(window_services::OkCancel));
+        QVERIFY2(box.prompt.contains("without storing"), qPrintable(box.prompt));
+    } else {
+        QCOMPARE(more, asked);
     }
     QCOMPARE(!session.edit(), closed);
     if (!closed) {
@@ -417,8 +413,8 @@ void TestEditWaysOut::mainWindowShowsOnlyWithItsList()
     MessageRecorder rec;
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
-    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
 
     session.run({"ok"});
     QCOMPARE(rec.asked.size(), 1);
@@ -445,8 +441,8 @@ void TestEditWaysOut::editWindowOpensOnlyWithItsList()
     session.run({"ok"});
     FrmMain* main = session.main();
     QVERIFY(main && main->isVisible());
-    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
 
     main->ui->edit->trigger();
     QCOMPARE(rec.asked.size(), 1);
@@ -470,8 +466,8 @@ void TestEditWaysOut::oneLockWaitPerClick()
     MessageRecorder rec;
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
-    OtherLock lock(session.file, "BEGIN EXCLUSIVE");
-    QVERIFY(lock.held());
+    fixture::OtherProgram lock(session.file);
+    QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
     waitForUser();
 
     const int before = store::lockWaitsRunOut();

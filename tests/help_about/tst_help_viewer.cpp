@@ -1,3 +1,4 @@
+#include "entry_fixture.h"
 #include "help_test_support.h"
 #include "help_viewer_window.h"
 
@@ -24,13 +25,6 @@ const char kFixtureHelp[] =
     "es &amp; more</p>\n"
     "<h2><a name=\"far\">Far section</a></h2><p>The end.</p>\n"
     "</body></html>\n";
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(path));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QString viewerProgram()
 {
@@ -93,7 +87,7 @@ void TestHelpViewer::showsHelpFileAsHtml()
     QVERIFY(QDir(temp.path()).mkdir(folder));
     const QString dir = QDir(temp.path()).filePath(folder);
     const QString path = QDir(dir).filePath(QStringLiteral("email.hlp"));
-    writeFile(path, kFixtureHelp);
+    fixture::writeFileBytes(path, kFixtureHelp);
     const CurrentFolder cwd(dir);
     QVERIFY(cwd.entered());
 
@@ -179,7 +173,7 @@ void TestHelpViewer::unopenableHelpFileIsNamedAndBuiltInHelpShown()
     } else if (make == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(path));
     } else if (make == QLatin1String("unreadable file")) {
-        writeFile(path, kFixtureHelp);
+        fixture::writeFileBytes(path, kFixtureHelp);
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
         if (QFile file(path); file.open(QIODevice::ReadOnly)) {
             QSKIP("This user reads files without read permission (root).");
@@ -188,7 +182,7 @@ void TestHelpViewer::unopenableHelpFileIsNamedAndBuiltInHelpShown()
     const QString installedPath =
         QDir(temp.path()).filePath(QStringLiteral("usr/share/tovrel95/email.hlp"));
     if (installed == QLatin1String("file")) {
-        writeFile(installedPath, kFixtureHelp);
+        fixture::writeFileBytes(installedPath, kFixtureHelp);
     } else if (installed == QLatin1String("folder")) {
         QVERIFY(QDir().mkdir(installedPath));
     }
@@ -225,7 +219,7 @@ void TestHelpViewer::linksBackAndForward()
     QTemporaryDir temp;
     QVERIFY(temp.isValid());
     const QString path = QDir(temp.path()).filePath(QStringLiteral("email.hlp"));
-    writeFile(path, kFixtureHelp);
+    fixture::writeFileBytes(path, kFixtureHelp);
 
     HelpViewerWindow window(path);
     window.resize(600, 400);
@@ -292,7 +286,7 @@ void TestHelpViewer::realViewerStaysUp()
     QVERIFY(QDir(temp.path()).mkdir(QStringLiteral("a b;$(x)")));
     const QString path = QDir(temp.path()).filePath(QStringLiteral("a b;$(x)/email.hlp"));
     if (fileExists) {
-        writeFile(path, kFixtureHelp);
+        fixture::writeFileBytes(path, kFixtureHelp);
     }
 
     QProcess viewer;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "list_lines.h"
+
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -73,25 +77,27 @@ inline QStringList destroyLeftoverWindows()
     return leftovers;
 }
 
-inline QStringList lines(const QListWidget& list)
+// Ends a test: leaves the working folder, then fails the test for any top-level window it
+// left behind.
+inline void leaveAndCheckWindows(WorkingFolder& folder)
 {
-    QStringList texts;
-    for (int row = 0; row < list.count(); ++row) {
-        texts.append(list.item(row)->text());
-    }
-    return texts;
+    folder.leave();
+    const QStringList leftovers = destroyLeftoverWindows();
+    QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
 }
 
-// A double-click as the user makes it. QTest's double-click alone makes an item view emit
-// no itemDoubleClicked, so the click that selects the line comes first.
-inline void doubleClickLine(QListWidget& list, int row)
+// What the clipboard holds when a test starts, so that a copy that did not happen shows.
+inline const QString kClipboardBefore = QStringLiteral("held before the test");
+
+// Starts a test in a fresh working folder with kClipboardBefore on the clipboard.
+inline bool enterWithClipboard(WorkingFolder& folder)
 {
-    QListWidgetItem* item = list.item(row);
-    list.scrollToItem(item);
-    const QPoint at = list.visualItemRect(item).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
+    QGuiApplication::clipboard()->setText(kClipboardBefore);
+    return folder.enter();
 }
+
+using listing::doubleClickLine;
+using listing::lines;
 
 // The application's event loop as the program runs it after start-up. A program that does
 // not end within the bound is stopped, and -1 is returned in place of its exit code.

@@ -6,7 +6,6 @@
 #include "jet_fixtures.h"
 #include "main_window_fixture.h"
 #include "message_recorder.h"
-#include "sqlite_db.h"
 #include "ui_frm_main.h"
 
 #include <QFile>
@@ -23,39 +22,11 @@ Q_DECLARE_METATYPE(std::vector<jet::Row>)
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // Lays a fixture down as the working folder's email.mdb, writable as a user's own file is.
 void placeAsEntryFile(const QString& fixtureName)
 {
-    writeBytes(WorkingFolder::entryFile(), bytesOf(jet::fixture(fixtureName)));
-}
-
-QStringList schemaOf(const QString& path)
-{
-    store::Database db;
-    QStringList sql;
-    if (!db.open(path, SQLITE_OPEN_READONLY)) {
-        return sql;
-    }
-    store::Statement select(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name");
-    while (select.step() == SQLITE_ROW) {
-        sql.append(select.columnText(0) + u' ' + select.columnText(1) + u' ' +
-                   select.columnText(2));
-    }
-    select.reset();
-    return sql;
+    fixture::writeFileBytes(WorkingFolder::entryFile(),
+                            fixture::fileBytes(jet::fixture(fixtureName)));
 }
 
 } // namespace
@@ -67,17 +38,12 @@ private slots:
     void init()
     {
         if (!jet::haveFixtures()) {
-            QSKIP("the shared Access fixtures are not beside the project");
+            QSKIP(jet::kNoFixtures);
         }
         QVERIFY(m_folder.enter());
     }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     void okConvertsAndStarts_data()
     {
@@ -101,7 +67,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(std::vector<jet::Row>, want);
         placeAsEntryFile(file);
-        const QByteArray original = bytesOf(WorkingFolder::entryFile());
+        const QByteArray original = fixture::fileBytes(WorkingFolder::entryFile());
         MessageRecorder rec;
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
@@ -118,14 +84,14 @@ private slots:
 
         QCOMPARE(WorkingFolder::names(),
                  (QStringList{QStringLiteral("email.access.mdb"), QStringLiteral("email.mdb")}));
-        QCOMPARE(bytesOf(QStringLiteral("email.access.mdb")), original);
+        QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.mdb")), original);
         QVERIFY(fixture::readEntries(WorkingFolder::entryFile()) == want);
 
         // The same table as a new entry file gets.
         QTemporaryDir other;
         const QString fresh = other.filePath(QStringLiteral("email.mdb"));
         QVERIFY(!store::createEntryFile(fresh).isError());
-        QCOMPARE(schemaOf(WorkingFolder::entryFile()), schemaOf(fresh));
+        QCOMPARE(fixture::readSchema(WorkingFolder::entryFile()), fixture::readSchema(fresh));
 
         FrmMain& main = *forms.frmMain.loaded();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
@@ -140,7 +106,7 @@ private slots:
     void cancelEndsWithFileUntouched()
     {
         placeAsEntryFile(QStringLiteral("main-jet4.mdb"));
-        const QByteArray original = bytesOf(WorkingFolder::entryFile());
+        const QByteArray original = fixture::fileBytes(WorkingFolder::entryFile());
         MessageRecorder rec({window_services::AnswerCancel});
         {
             Forms forms;
@@ -149,7 +115,7 @@ private slots:
         }
         QCOMPARE(rec.asked.size(), 1);
         QCOMPARE(WorkingFolder::names(), QStringList{QStringLiteral("email.mdb")});
-        QCOMPARE(bytesOf(WorkingFolder::entryFile()), original);
+        QCOMPARE(fixture::fileBytes(WorkingFolder::entryFile()), original);
     }
 
     // The question through the real box, answered OK by a click as a user answers it.
@@ -180,17 +146,19 @@ private slots:
     void backupNameTakenGivesNextFreeName()
     {
         placeAsEntryFile(QStringLiteral("main-jet3.mdb"));
-        const QByteArray original = bytesOf(WorkingFolder::entryFile());
-        writeBytes(QStringLiteral("email.access.mdb"), "someone else's file");
-        writeBytes(QStringLiteral("email.access.2.mdb"), "and another");
+        const QByteArray original = fixture::fileBytes(WorkingFolder::entryFile());
+        fixture::writeFileBytes(QStringLiteral("email.access.mdb"), "someone else's file");
+        fixture::writeFileBytes(QStringLiteral("email.access.2.mdb"), "and another");
         MessageRecorder rec;
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
         QVERIFY2(rec.asked.at(0).prompt.contains(QStringLiteral("email.access.3.mdb")),
                  qPrintable(rec.asked.at(0).prompt));
-        QCOMPARE(bytesOf(QStringLiteral("email.access.mdb")), QByteArray("someone else's file"));
-        QCOMPARE(bytesOf(QStringLiteral("email.access.2.mdb")), QByteArray("and another"));
-        QCOMPARE(bytesOf(QStringLiteral("email.access.3.mdb")), original);
+        QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.mdb")),
+                 QByteArray("someone else's file"));
+        QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.2.mdb")),
+                 QByteArray("and another"));
+        QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.3.mdb")), original);
         QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()).size(), std::size_t(13));
     }
 
@@ -248,14 +216,16 @@ private slots:
                 WorkingFolder::entryFile(),
                 QJsonDocument(QJsonObject{{QStringLiteral("tables"), QJsonArray{table}}})));
         } else if (kind == QLatin1String("truncated")) {
-            const QByteArray whole = bytesOf(jet::fixture(QStringLiteral("main-jet4.mdb")));
-            writeBytes(WorkingFolder::entryFile(), whole.left(whole.size() - 8 * 4096));
+            const QByteArray whole =
+                fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
+            fixture::writeFileBytes(WorkingFolder::entryFile(),
+                                    whole.left(whole.size() - 8 * 4096));
         } else if (kind == QLatin1String("bad first page")) {
-            QByteArray whole = bytesOf(jet::fixture(QStringLiteral("main-jet4.mdb")));
+            QByteArray whole = fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
             whole[0x14] = char(0x7f); // the version byte
-            writeBytes(WorkingFolder::entryFile(), whole);
+            fixture::writeFileBytes(WorkingFolder::entryFile(), whole);
         }
-        const QByteArray before = bytesOf(WorkingFolder::entryFile());
+        const QByteArray before = fixture::fileBytes(WorkingFolder::entryFile());
         const QStringList namesBefore = WorkingFolder::names();
         if (readOnlyFolder) {
             QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::ExeOwner |
@@ -279,7 +249,7 @@ private slots:
         QCOMPARE(told.buttons, int(window_services::OkOnly));
         QVERIFY2(told.prompt.contains(WorkingFolder::nativeEntryFile()), qPrintable(told.prompt));
         QVERIFY2(told.prompt.contains(cause), qPrintable(told.prompt));
-        QCOMPARE(bytesOf(WorkingFolder::entryFile()), before);
+        QCOMPARE(fixture::fileBytes(WorkingFolder::entryFile()), before);
         QCOMPARE(WorkingFolder::names(), namesBefore);
     }
 
@@ -288,10 +258,10 @@ private slots:
     void startAfterKilledConversionWorks()
     {
         placeAsEntryFile(QStringLiteral("main-jet4.mdb"));
-        const QByteArray original = bytesOf(WorkingFolder::entryFile());
+        const QByteArray original = fixture::fileBytes(WorkingFolder::entryFile());
         // Killed after the hard link was made, before the rename.
         QCOMPARE(::link("email.mdb", "email.access.mdb"), 0);
-        writeBytes(QStringLiteral(".email-Ab12Cd.new"), "half a file");
+        fixture::writeFileBytes(QStringLiteral(".email-Ab12Cd.new"), "half a file");
         MessageRecorder rec;
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
@@ -302,7 +272,7 @@ private slots:
         QCOMPARE(WorkingFolder::names(),
                  (QStringList{QStringLiteral(".email-Ab12Cd.new"),
                               QStringLiteral("email.access.mdb"), QStringLiteral("email.mdb")}));
-        QCOMPARE(bytesOf(QStringLiteral("email.access.mdb")), original);
+        QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.mdb")), original);
     }
 
 private:

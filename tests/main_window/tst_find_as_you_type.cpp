@@ -13,11 +13,10 @@
 #include <QMenuBar>
 #include <QTest>
 
+using mainwin::kClipboardBefore;
 using mainwin::WorkingFolder;
 
 namespace {
-
-const QString kClipboardBefore = QStringLiteral("held before the test");
 
 const QStringList kNames{
     QStringLiteral("Out of office"),
@@ -109,20 +108,14 @@ class TestFindAsYouType : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_folder.enter());
-        QGuiApplication::clipboard()->setText(kClipboardBefore);
-    }
+    void init() { QVERIFY(mainwin::enterWithClipboard(m_folder)); }
 
     void cleanup()
     {
         m_main = nullptr;
         m_forms.reset();
         m_rec.reset();
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
+        mainwin::leaveAndCheckWindows(m_folder);
     }
 
     void typingNarrowsTheList_data()

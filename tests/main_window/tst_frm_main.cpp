@@ -13,11 +13,10 @@
 #include <QPointer>
 #include <QTest>
 
+using mainwin::kClipboardBefore;
 using mainwin::WorkingFolder;
 
 namespace {
-
-const QString kClipboardBefore = QStringLiteral("held before the test");
 
 std::vector<fixture::Entry> entriesOf(const QStringList& titles, const QStringList& texts)
 {
@@ -43,18 +42,9 @@ class TestFrmMain : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_folder.enter());
-        QGuiApplication::clipboard()->setText(kClipboardBefore);
-    }
+    void init() { QVERIFY(mainwin::enterWithClipboard(m_folder)); }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     void doubleClickCopiesThatEntrysText_data()
     {
@@ -115,55 +105,43 @@ private slots:
         QVERIFY(fixture::readEntries(WorkingFolder::entryFile()) == entries);
     }
 
-    void enterOnSelectedLineCopies_data()
+    // The keys that copy act on the selected line. Right after the load nothing is selected,
+    // and the list puts its focus frame on the first line when it takes the focus: then they
+    // act on that line and select it.
+    void copyKeysCopyTheLineTheyActOn_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-        QTest::newRow("keypad Enter")
-            << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
-        // The text, as a double-click copies it, never the line's name.
-        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << Qt::KeyboardModifiers(Qt::ControlModifier);
-        QTest::newRow("Ctrl+Insert")
-            << int(Qt::Key_Insert) << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::addColumn<bool>("moveFirst"); // Home, Down select the second line first
+
+        const struct {
+            const char* name;
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        } keys[] = {
+            {"Return", Qt::Key_Return, Qt::NoModifier},
+            {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+            // The text, as a double-click copies it, never the line's name.
+            {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+            {"Ctrl+Insert", Qt::Key_Insert, Qt::ControlModifier},
+        };
+        for (const bool moveFirst : {true, false}) {
+            for (const auto& k : keys) {
+                QTest::addRow("%s line, %s", moveFirst ? "selected" : "framed", k.name)
+                    << int(k.key) << k.modifiers << moveFirst;
+            }
+        }
     }
 
-    void enterOnSelectedLineCopies()
+    void copyKeysCopyTheLineTheyActOn()
     {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(bool, moveFirst);
         fixture::writeEntryFile(WorkingFolder::entryFile(),
                                 {{QStringLiteral("A"), QStringLiteral("text a")},
                                  {QStringLiteral("B"), QStringLiteral("text b\nline 2")},
                                  {QStringLiteral("C"), QStringLiteral("text c")}});
-        MessageRecorder rec;
-        Forms forms;
-        QVERIFY(forms.FrmLoad_Load());
-        QListWidget& list = *forms.frmMain.loaded()->ui->List1;
-        QVERIFY(QTest::qWaitForWindowExposed(forms.frmMain.loaded()));
-
-        list.setFocus();
-        QTest::keyClick(&list, Qt::Key_Home);
-        QTest::keyClick(&list, Qt::Key_Down);
-        QCOMPARE(window_services::ListIndex(list), 1);
-        QTest::keyClick(&list, Qt::Key(key), modifiers);
-
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("text b\nline 2"));
-        QCOMPARE(window_services::ListIndex(list), 1);
-        QCOMPARE(rec.asked.size(), 0);
-    }
-
-    // Right after the load nothing is selected, and the list puts its focus frame on the
-    // first line when it takes the focus: the keys that copy act on that line and select it.
-    void copyKeysActOnTheFramedLine_data() { enterOnSelectedLineCopies_data(); }
-
-    void copyKeysActOnTheFramedLine()
-    {
-        QFETCH(int, key);
-        QFETCH(Qt::KeyboardModifiers, modifiers);
-        fixture::writeEntryFile(WorkingFolder::entryFile(),
-                                {{QStringLiteral("A"), QStringLiteral("text a")},
-                                 {QStringLiteral("B"), QStringLiteral("text b")}});
         MessageRecorder rec;
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
@@ -175,12 +153,20 @@ private slots:
         QTRY_VERIFY(list.hasFocus());
         QCOMPARE(list.currentRow(), 0);
         QCOMPARE(window_services::ListIndex(list), -1);
+        if (moveFirst) {
+            QTest::keyClick(&list, Qt::Key_Home);
+            QTest::keyClick(&list, Qt::Key_Down);
+            QCOMPARE(window_services::ListIndex(list), 1);
+        }
 
         QTest::keyClick(&list, Qt::Key(key), modifiers);
 
-        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("text a"));
-        QCOMPARE(window_services::ListIndex(list), 0);
-        QCOMPARE(main.ui->Label1->text(), QStringLiteral("Copied: A"));
+        const int line = moveFirst ? 1 : 0;
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                     moveFirst ? QStringLiteral("text b\nline 2") : QStringLiteral("text a"));
+        QCOMPARE(window_services::ListIndex(list), line);
+        QCOMPARE(main.ui->Label1->text(),
+                 moveFirst ? QStringLiteral("Copied: B") : QStringLiteral("Copied: A"));
         QCOMPARE(rec.asked.size(), 0);
     }
 

@@ -57,17 +57,12 @@ private slots:
     void init()
     {
         if (!jet::haveFixtures()) {
-            QSKIP("the shared Access fixtures are not beside the project");
+            QSKIP(jet::kNoFixtures);
         }
         QVERIFY(m_folder.enter());
     }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     void menuImportsAndListShowsThemAtOnce_data()
     {
@@ -206,11 +201,9 @@ private slots:
     {
         fixture::writeEntryFile(WorkingFolder::entryFile(),
                                 {{QStringLiteral("Mine"), QStringLiteral("my own")}});
-        QFile cut(QStringLiteral("cut.mdb"));
-        QFile whole(jet::fixture(QStringLiteral("main-jet4.mdb")));
-        QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
-        cut.write(whole.read(whole.size() - 8 * 4096));
-        cut.close();
+        const QByteArray whole = fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
+        QVERIFY(!whole.isEmpty());
+        fixture::writeFileBytes(QStringLiteral("cut.mdb"), whole.left(whole.size() - 8 * 4096));
         MessageRecorder rec;
         ImportFrom from(QDir::current().filePath(QStringLiteral("cut.mdb")));
         Forms forms;

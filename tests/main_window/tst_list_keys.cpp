@@ -19,12 +19,7 @@ class TestListKeys : public QObject {
 private slots:
     void init() { QVERIFY(m_folder.enter()); }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     void firstKeySelectsWhereItLands_data()
     {

@@ -31,12 +31,7 @@ private slots:
                                 {{QStringLiteral("A"), QStringLiteral("a")}});
     }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     // Exit leaves the loop at once: no window closes, so the hidden edit window's close
     // handler, which would bring the main window back, never runs, not even while the

@@ -15,18 +15,10 @@
 #include <QPushButton>
 #include <QTest>
 
+using mainwin::kClipboardBefore;
 using mainwin::WorkingFolder;
 
 namespace {
-
-const QString kClipboardBefore = QStringLiteral("held before the test");
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray accessHeader()
 {
@@ -40,11 +32,11 @@ QByteArray accessHeader()
 void makeUnusableFile(const QString& kind, const QString& path)
 {
     if (kind == QLatin1String("text")) {
-        writeBytes(path, "Dear Sir,\nthank you for your letter.\n");
+        fixture::writeFileBytes(path, "Dear Sir,\nthank you for your letter.\n");
     } else if (kind == QLatin1String("zero bytes")) {
-        writeBytes(path, {});
+        fixture::writeFileBytes(path, {});
     } else if (kind == QLatin1String("access")) {
-        writeBytes(path, accessHeader());
+        fixture::writeFileBytes(path, accessHeader());
     } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir::current().mkdir(QStringLiteral("email.mdb")));
     } else if (kind == QLatin1String("no table Main")) {
@@ -72,18 +64,9 @@ class TestStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        QVERIFY(m_folder.enter());
-        QGuiApplication::clipboard()->setText(kClipboardBefore);
-    }
+    void init() { QVERIFY(mainwin::enterWithClipboard(m_folder)); }
 
-    void cleanup()
-    {
-        m_folder.leave();
-        const QStringList leftovers = mainwin::destroyLeftoverWindows();
-        QVERIFY2(leftovers.isEmpty(), qPrintable(leftovers.join(u", ")));
-    }
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
     void missingFileIsCreatedWithStarterEntry()
     {

@@ -1,4 +1,5 @@
 #include "access_file.h"
+#include "entry_fixture.h"
 #include "jet_fixtures.h"
 
 #include <QFile>
@@ -50,7 +51,7 @@ private slots:
     void init()
     {
         if (!jet::haveFixtures()) {
-            QSKIP("the shared Access fixtures are not beside the project");
+            QSKIP(jet::kNoFixtures);
         }
     }
 
@@ -186,10 +187,7 @@ private slots:
         QFETCH(QString, cause);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("email.mdb"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        out.close();
+        fixture::writeFileBytes(path, bytes);
         AccessFile access;
         const StoreError error = access.open(path);
         QVERIFY(error.isError());
@@ -231,10 +229,7 @@ private slots:
             for (const QByteArray& copy : copies) {
                 ++variants;
                 const QString path = dir.filePath(QStringLiteral("copy.mdb"));
-                QFile out(path);
-                QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                out.write(copy);
-                out.close();
+                fixture::writeFileBytes(path, copy);
                 AccessFile access;
                 StoreError error = access.open(path);
                 if (!error.isError()) {
@@ -289,10 +284,7 @@ private slots:
         bytes[offset] = char(value);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("damaged.mdb"));
-        QFile out(path);
-        QVERIFY(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
-        out.close();
+        fixture::writeFileBytes(path, bytes);
         AccessFile access;
         StoreError error = access.open(path);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
@@ -317,10 +309,7 @@ private slots:
         const auto want = jet::toRows(jet::readJson(QStringLiteral("rows.json")).array());
         int refused = 0;
         for (qsizetype size = whole.size() - 4096; size > 4096 * 4; size -= 4096) {
-            QFile out(path);
-            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            out.write(whole.left(size));
-            out.close();
+            fixture::writeFileBytes(path, whole.left(size));
             AccessFile access;
             StoreError error = access.open(path);
             std::vector<jet::Row> rows;

@@ -42,13 +42,6 @@ QStringList folderEntries(const QString& folder)
                                   QDir::System);
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // A file of Microsoft Access's kind: its first page begins with a version number and the
 // engine's name.
 QByteArray accessHeader(const char* engine)
@@ -135,13 +128,13 @@ void TestEntryFile::openConditions()
     const QString path = dir.filePath(QStringLiteral("email.mdb"));
     const std::vector<fixture::Entry> two = {{"a", "text a"}, {"b", "text b"}};
     if (make == "text") {
-        writeBytes(path, "Dear Sir or Madam,\nthank you for your letter.\n");
+        fixture::writeFileBytes(path, "Dear Sir or Madam,\nthank you for your letter.\n");
     } else if (make == "empty") {
-        writeBytes(path, {});
+        fixture::writeFileBytes(path, {});
     } else if (make == "jet") {
-        writeBytes(path, accessHeader("Standard Jet DB"));
+        fixture::writeFileBytes(path, accessHeader("Standard Jet DB"));
     } else if (make == "ace") {
-        writeBytes(path, accessHeader("Standard ACE DB"));
+        fixture::writeFileBytes(path, accessHeader("Standard ACE DB"));
     } else if (make == "short header") {
         fixture::writeEntryFile(path, two);
         QVERIFY(QFile::resize(path, 60));
@@ -281,9 +274,9 @@ void TestEntryFile::createNeverReplaces()
     if (make == "entries") {
         fixture::writeEntryFile(path, {{"mine", "my text"}});
     } else if (make == "text") {
-        writeBytes(path, "not a database");
+        fixture::writeFileBytes(path, "not a database");
     } else if (make == "empty") {
-        writeBytes(path, {});
+        fixture::writeFileBytes(path, {});
     } else {
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("email.mdb")));
     }

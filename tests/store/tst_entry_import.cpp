@@ -16,19 +16,6 @@ using store::ImportSource;
 
 namespace {
 
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 std::vector<Entry> jet4Rows() { return jet::toRows(jet::readJson("rows.json").array()); }
 
 } // namespace
@@ -40,7 +27,7 @@ private slots:
     void init()
     {
         if (!jet::haveFixtures()) {
-            QSKIP("the shared Access fixtures are not beside the project");
+            QSKIP(jet::kNoFixtures);
         }
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
@@ -109,7 +96,8 @@ private slots:
                                                   {QStringLiteral("C"), QStringLiteral("c 🙂")},
                                                   {QStringLiteral("D"), QString()}});
         } else if (kind == QLatin1String("backup")) {
-            writeBytes(m_entryFile, bytesOf(jet::fixture(QStringLiteral("main-jet3.mdb"))));
+            fixture::writeFileBytes(
+                m_entryFile, fixture::fileBytes(jet::fixture(QStringLiteral("main-jet3.mdb"))));
             const store::ConversionResult converted = store::convertAccessEntryFile(m_entryFile);
             QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
             // The converted file is emptied so that every entry of the backup is new to it.
@@ -161,28 +149,28 @@ private slots:
         QFETCH(QString, cause);
         fixture::writeEntryFile(m_entryFile, {{QStringLiteral("Mine"), QStringLiteral("mine")}});
         ImportSource source{m_folder->filePath(QStringLiteral("source.mdb"))};
-        const QByteArray jet4 = bytesOf(jet::fixture(QStringLiteral("main-jet4.mdb")));
+        const QByteArray jet4 = fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
         std::unique_ptr<FailingVfs> vfs;
         if (kind == QLatin1String("truncated")) {
-            writeBytes(source.path, jet4.left(jet4.size() - 8 * 4096));
+            fixture::writeFileBytes(source.path, jet4.left(jet4.size() - 8 * 4096));
         } else if (kind == QLatin1String("disk full")) {
-            writeBytes(source.path, jet4);
+            fixture::writeFileBytes(source.path, jet4);
             vfs = std::make_unique<FailingVfs>();
             // The journal is written first at commit, so the disk fills there.
             vfs->failWrites(FailingVfs::Target::Journal, SQLITE_FULL);
         } else if (kind == QLatin1String("text")) {
-            writeBytes(source.path, "Dear Sir,\n");
+            fixture::writeFileBytes(source.path, "Dear Sir,\n");
         } else {
-            writeBytes(source.path, jet4);
+            fixture::writeFileBytes(source.path, jet4);
             source.textField = QStringLiteral("Body");
         }
-        const QByteArray before = bytesOf(m_entryFile);
+        const QByteArray before = fixture::fileBytes(m_entryFile);
         const ImportResult result = store::importEntries(m_entryFile, source);
         vfs.reset();
         QVERIFY(result.error.isError());
         QVERIFY2(result.error.cause.contains(cause), qPrintable(result.error.cause));
         QCOMPARE(result.added, qint64(0));
-        QCOMPARE(bytesOf(m_entryFile), before);
+        QCOMPARE(fixture::fileBytes(m_entryFile), before);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("email.mdb"), QStringLiteral("source.mdb")}));
     }
@@ -192,7 +180,7 @@ private slots:
         fixture::writeEntryFile(m_entryFile, {});
         QCOMPARE(QFileInfo(store::accessBackupName(m_entryFile)).fileName(),
                  QStringLiteral("email.access.mdb"));
-        writeBytes(m_folder->filePath(QStringLiteral("email.access.mdb")), "x");
+        fixture::writeFileBytes(m_folder->filePath(QStringLiteral("email.access.mdb")), "x");
         QCOMPARE(QFileInfo(store::accessBackupName(m_entryFile)).fileName(),
                  QStringLiteral("email.access.2.mdb"));
     }

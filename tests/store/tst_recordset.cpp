@@ -12,20 +12,11 @@
 #include <optional>
 #include <sqlite3.h>
 
+using fixture::entriesOf;
 using store::Column;
 using store::StoreError;
 
 namespace {
-
-// Entries named by their titles, each with the text "text <title>".
-std::vector<fixture::Entry> entriesOf(const QStringList& titles)
-{
-    std::vector<fixture::Entry> entries;
-    for (const QString& title : titles) {
-        entries.emplace_back(title, QStringLiteral("text ") + title);
-    }
-    return entries;
-}
 
 // The file's entries as "title|text", in file order.
 QStringList rows(const QString& path)
@@ -60,28 +51,6 @@ bool step(store::Recordset& rs, const QString& name)
     }
     qFatal("unknown step %s", qPrintable(name));
 }
-
-// A second program holding the file's write lock until it lets go.
-class OtherWriter {
-public:
-    explicit OtherWriter(const QString& path)
-    {
-        QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr),
-                 SQLITE_OK);
-    }
-    ~OtherWriter() { sqlite3_close(m_db); }
-    OtherWriter(const OtherWriter&) = delete;
-    OtherWriter& operator=(const OtherWriter&) = delete;
-
-    // No busy timeout: a lock held by anyone else fails at once.
-    bool exec(const char* sql)
-    {
-        return sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 } // namespace
 
@@ -612,7 +581,7 @@ void TestRecordset::removeTakesNoOtherEntry()
     QVERIFY2(rs.lastError().message().contains("did not remove"),
              qPrintable(rs.lastError().message()));
     QCOMPARE(rows(m_path), after);
-    QVERIFY(OtherWriter(m_path).exec("BEGIN IMMEDIATE")); // the file is free again
+    QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // the file is free again
 }
 
 // A rule in the file that sets every change aside: the entry is there, unchanged, so it must
@@ -639,7 +608,7 @@ void TestRecordset::updateRefusedByFile()
     QVERIFY(!rs.currentChanged());
     QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
     QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b"}));
-    QVERIFY(OtherWriter(m_path).exec("BEGIN IMMEDIATE")); // and the file is free
+    QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // and the file is free
 }
 
 void TestRecordset::failureCauses_data()
@@ -783,7 +752,7 @@ void TestRecordset::writeProblem()
     } else if (fault == "folder") {
         vfs.failJournalOpen(EACCES);
     }
-    OtherWriter other(m_path);
+    fixture::OtherProgram other(m_path);
     if (fault == "write lock") {
         QVERIFY(other.exec("BEGIN IMMEDIATE"));
     }
@@ -805,7 +774,7 @@ void TestRecordset::oneLockWaitPerCommand()
     fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
     store::DataControl data(m_path);
     store::Recordset& rs = data.Recordset();
-    OtherWriter other(m_path);
+    fixture::OtherProgram other(m_path);
     QVERIFY(other.exec("BEGIN EXCLUSIVE"));
     QVERIFY(other.exec("UPDATE Main SET Text = 'other'"));
 
@@ -841,7 +810,7 @@ void TestRecordset::busyFileKeepsChange()
     QVERIFY(rs.SetAbsolutePosition(1));
     QVERIFY(rs.setValue(Column::Title, QStringLiteral("b2")));
 
-    OtherWriter other(m_path);
+    fixture::OtherProgram other(m_path);
     QVERIFY(other.exec("BEGIN IMMEDIATE"));
     QVERIFY(other.exec("UPDATE Main SET Text = 'other' WHERE Title = 'c'"));
 
@@ -905,7 +874,7 @@ void TestRecordset::failedWriteKeepsChange()
     QCOMPARE(rs.RecordCount(), 3);
     vfs.stopFailing();
     QCOMPARE(rows(m_path), before);
-    QVERIFY(OtherWriter(m_path).exec("BEGIN IMMEDIATE")); // the failed write let go of it
+    QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // the failed write let go of it
 
     QVERIFY2(rs.MoveFirst(), qPrintable(rs.lastError().cause));
     QCOMPARE(rs.RecordCount(), adding ? 4 : 3);
@@ -946,7 +915,7 @@ void TestRecordset::refusedEntryLeavesFileFree()
     QVERIFY(rs.isAdding());
     QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
 
-    OtherWriter other(m_path);
+    fixture::OtherProgram other(m_path);
     QVERIFY(other.exec("BEGIN IMMEDIATE"));
     QVERIFY(other.exec("UPDATE Main SET Text = 'other'"));
     QVERIFY(other.exec("COMMIT"));

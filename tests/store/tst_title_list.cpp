@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using fixture::entriesOf;
 using store::Column;
 using store::StoreError;
 using store::TitleLoad;
@@ -32,39 +33,6 @@ public:
     QStringList lines;
     QStringList calls;
 };
-
-std::vector<fixture::Entry> entriesOf(const QStringList& titles)
-{
-    std::vector<fixture::Entry> entries;
-    for (const QString& title : titles) {
-        entries.emplace_back(title, QStringLiteral("text ") + title);
-    }
-    return entries;
-}
-
-// Every object of the file's schema as "type|name|sql".
-QStringList schemaOf(const QString& path)
-{
-    QStringList rows;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
-            SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name", -1,
-                           &select, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            QStringList columns;
-            for (int i = 0; i < 3; ++i) {
-                columns.append(QString::fromUtf8(
-                    reinterpret_cast<const char*>(sqlite3_column_text(select, i))));
-            }
-            rows.append(columns.join(QLatin1Char('|')));
-        }
-    }
-    sqlite3_finalize(select);
-    sqlite3_close(db);
-    return rows;
-}
 
 // `count` entries named "Entry 1" on, each with a text of 1,000 characters, about the size of a
 // real collection's texts: small enough to share the table's pages with the names.
@@ -168,7 +136,7 @@ void TestTitleList::load()
     QFETCH(int, position);
 
     fixture::writeEntryFile(m_path, entriesOf(titles));
-    const QStringList schema = schemaOf(m_path);
+    const QStringList schema = fixture::readSchema(m_path);
     store::DataControl data(m_path);
     store::Recordset& rs = data.Recordset();
     FakeList list;
@@ -203,7 +171,7 @@ void TestTitleList::load()
     QVERIFY(!rs.hasPendingChange());
     QCOMPARE(rs.RecordCount(), int(lines.size()));
     // Storing and removing change entries only: a file made elsewhere keeps its schema.
-    QCOMPARE(schemaOf(m_path), schema);
+    QCOMPARE(fixture::readSchema(m_path), schema);
 }
 
 void TestTitleList::failedMoveKeepsLines_data()
@@ -333,7 +301,7 @@ void TestTitleList::namesComeFromTheIndex()
     for (int i = 1; i <= count; ++i) {
         expected.append(QStringLiteral("Entry %1").arg(i));
     }
-    const QStringList schema = schemaOf(m_path);
+    const QStringList schema = fixture::readSchema(m_path);
     QCOMPARE(schema.filter(QStringLiteral("index|")).size(), kind == "program's" ? 1 : 0);
 
     FailingVfs vfs;
@@ -364,7 +332,7 @@ void TestTitleList::namesComeFromTheIndex()
     } else {
         QVERIFY2(read > fileSize / 2, qPrintable(figures));
     }
-    QCOMPARE(schemaOf(m_path), schema);
+    QCOMPARE(fixture::readSchema(m_path), schema);
 }
 
 QTEST_GUILESS_MAIN(TestTitleList)

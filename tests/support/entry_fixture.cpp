@@ -54,6 +54,15 @@ void writeEntryFile(const QString& path, const std::vector<Entry>& entries)
     c.exec(QStringLiteral("COMMIT"));
 }
 
+std::vector<Entry> entriesOf(const QStringList& titles)
+{
+    std::vector<Entry> entries;
+    for (const QString& title : titles) {
+        entries.emplace_back(title, QStringLiteral("text ") + title);
+    }
+    return entries;
+}
+
 void execSql(const QString& path, const QString& sql) { Connection(path).exec(sql); }
 
 std::vector<Entry> readEntries(const QString& path)
@@ -103,10 +112,40 @@ QStringList readRowBytes(const QString& path)
     return rows;
 }
 
+QStringList readSchema(const QString& path)
+{
+    QStringList rows;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT type, name, sql FROM sqlite_master ORDER BY name", -1,
+                           &select, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            QStringList columns;
+            for (int i = 0; i < 3; ++i) {
+                columns.append(QString::fromUtf8(
+                    reinterpret_cast<const char*>(sqlite3_column_text(select, i))));
+            }
+            rows.append(columns.join(QLatin1Char('|')));
+        }
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return rows;
+}
+
 QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 void spoilRootPage(const QString& path, const QString& name)
@@ -135,6 +174,26 @@ void spoilRootPage(const QString& path, const QString& name)
     if (!file.open(QIODevice::ReadWrite) || !file.seek((page - 1) * pageSize) ||
         file.write(QByteArray(int(pageSize), char(0xA5))) != pageSize) {
         qFatal("fixture: cannot overwrite a page of %s", qPrintable(path));
+    }
+}
+
+OtherProgram::OtherProgram(const QString& path)
+{
+    QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+}
+
+bool OtherProgram::exec(const char* sql)
+{
+    return m_db && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void OtherProgram::release()
+{
+    if (m_db) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(m_db);
+        m_db = nullptr;
     }
 }
 

@@ -22,6 +22,9 @@ inline QString fixture(const QString& name) { return QDir(fixtureDir()).filePath
 
 inline bool haveFixtures() { return QFile::exists(fixture(QStringLiteral("main-jet4.mdb"))); }
 
+// Why a test that needs them skips when haveFixtures() is false.
+inline constexpr char kNoFixtures[] = "the shared Access fixtures are not beside the project";
+
 inline QJsonDocument readJson(const QString& name)
 {
     QFile file(fixture(name));
