@@ -80,6 +80,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     move(78, 137); // a layout file keeps only the size of a top-level window
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
+    openMenuOnF10();
     m_find = std::make_unique<ListFind>(*ui->List1);
     SelectWithMovingKeys(*ui->List1);
     // The strip below the list is as high as the layout leaves it, 14 pixels: a smaller font

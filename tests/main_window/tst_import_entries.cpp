@@ -31,6 +31,13 @@ void chooseImport(FrmMain& main, const QString& way)
         QTRY_VERIFY(menu->isVisible());
         QTest::mouseClick(menu, Qt::LeftButton, {},
                           menu->actionGeometry(main.ui->importEntries).center());
+    } else if (way == QLatin1String("F10")) {
+        // F10 opens the first menu with its first item marked; Enter chooses it.
+        QTest::keyClick(main.ui->List1, Qt::Key_F10);
+        QMenu* menu = file->menu();
+        QTRY_VERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), main.ui->importEntries);
+        QTest::keyClick(menu, Qt::Key_Return);
     } else {
         QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
         QMenu* menu = file->menu();
@@ -69,6 +76,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("mouse") << "mouse";
         QTest::newRow("access key") << "access key";
+        QTest::newRow("F10") << "F10";
     }
 
     void menuImportsAndListShowsThemAtOnce()
