@@ -11,11 +11,13 @@
 // typed `runs` times and after one query of 200 characters: it must not grow with the query.
 //
 //     bench_find <email.mdb> [runs]
-// Beside it, what a load of the list costs the find (reading and folding the names).
+// Beside it, what a load of the list costs the find, and what the first key after a load
+// costs more than a later one (folding the names).
 //
 // prints: entries=<n> names_ms=<what a load of the list costs the find>
 //         fold_ms=<what the first key after a load costs more: folding the names>
 //         first_ms=<the first keystroke after a load> worst_ms=<largest median, the first too>
+//         keys_worst_ms=<largest median of the other keystrokes>
 //         <step>_ms=<median> ... point_ms=<the line under the mouse, a few lines shown>
 //         rss_kb=<after the first sequence> rss_end_kb=<at the end>
 
@@ -220,10 +222,10 @@ int main(int argc, char* argv[])
             figures += figure;
         }
     }
-    std::printf("entries=%d names_ms=%.2f fold_ms=%.2f first_ms=%.2f worst_ms=%.2f%s point_ms=%.2f "
-                "rss_kb=%ld rss_end_kb=%ld\n",
+    std::printf("entries=%d names_ms=%.2f fold_ms=%.2f first_ms=%.2f worst_ms=%.2f "
+                "keys_worst_ms=%.2f%s point_ms=%.2f rss_kb=%ld rss_end_kb=%ld\n",
                 int(list.count()), bench::median(namesMs), bench::median(foldMs), first,
-                std::max(worst, first), figures.c_str(), bench::median(pointMs), rssAfterFirst,
-                rssEnd);
+                std::max(worst, first), worst, figures.c_str(), bench::median(pointMs),
+                rssAfterFirst, rssEnd);
     return 0;
 }
