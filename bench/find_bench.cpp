@@ -11,10 +11,13 @@
 // typed `runs` times and after one query of 200 characters: it must not grow with the query.
 //
 //     bench_find <email.mdb> [runs]
-// Beside it, what a load of the list costs the find (reading and folding the names).
+// Beside it, what a load of the list costs the find, and what the first key after a load
+// costs more than a later one (folding the names).
 //
-// prints: entries=<n> names_ms=<reading the names at a load> first_ms=<first keystroke>
-//         worst_ms=<largest median>
+// prints: entries=<n> names_ms=<what a load of the list costs the find>
+//         fold_ms=<what the first key after a load costs more: folding the names>
+//         first_ms=<the first keystroke after a load> worst_ms=<largest median, the first too>
+//         keys_worst_ms=<largest median of the other keystrokes>
 //         <step>_ms=<median> ... point_ms=<the line under the mouse, a few lines shown>
 //         rss_kb=<after the first sequence> rss_end_kb=<at the end>
 
@@ -105,9 +108,10 @@ int main(int argc, char* argv[])
     list.setFocus();
     QCoreApplication::processEvents();
 
-    // What a load of the list costs the find: reading and folding every name, on a list of
-    // its own filled with the same names.
+    // What a load of the list costs the find, and what the first key after it costs more than
+    // the same key later (folding the names), on a list of its own with the same names.
     std::vector<double> namesMs;
+    std::vector<double> foldMs;
     {
         QListWidget other;
         QStringList names;
@@ -116,11 +120,21 @@ int main(int argc, char* argv[])
         }
         other.addItems(names);
         ListFind find(other);
+        const QKeyEvent key(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o"));
+        const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
-            find.listLoaded();
+            find.listLoaded(names);
             namesMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            timer.restart();
+            find.keyPressed(key);
+            const double first = double(timer.nsecsElapsed()) / 1e6;
+            find.keyPressed(escape);
+            timer.restart();
+            find.keyPressed(key);
+            foldMs.push_back(first - double(timer.nsecsElapsed()) / 1e6);
+            find.keyPressed(escape);
         }
     }
 
@@ -146,18 +160,25 @@ int main(int argc, char* argv[])
          {"gap_escape", Qt::Key_Escape, {}}},
     };
 
+    // The first key after each load of the list, which folds the names.
+    std::vector<double> firstMs;
+    for (int run = 0; run < runs; ++run) {
+        if (main.LoadTitleList().isError()) {
+            return 1;
+        }
+        QCoreApplication::processEvents();
+        list.viewport()->repaint();
+        firstMs.push_back(keystroke(list, typed("first", 'o')));
+        keystroke(list, {"escape", Qt::Key_Escape, {}});
+    }
+    const double first = bench::median(firstMs);
+
     std::map<std::string, std::vector<double>> times;
-    double first = 0;
     long rssAfterFirst = 0;
     for (int run = 0; run < runs; ++run) {
         for (const std::vector<Step>& sequence : sequences) {
             for (const Step& step : sequence) {
-                const double ms = keystroke(list, step);
-                if (first == 0) {
-                    first = ms;
-                } else {
-                    times[step.name].push_back(ms);
-                }
+                times[step.name].push_back(keystroke(list, step));
             }
             if (rssAfterFirst == 0) {
                 rssAfterFirst = residentKb();
@@ -201,9 +222,10 @@ int main(int argc, char* argv[])
             figures += figure;
         }
     }
-    std::printf("entries=%d names_ms=%.2f first_ms=%.2f worst_ms=%.2f%s point_ms=%.2f rss_kb=%ld "
-                "rss_end_kb=%ld\n",
-                int(list.count()), bench::median(namesMs), first, worst, figures.c_str(),
-                bench::median(pointMs), rssAfterFirst, rssEnd);
+    std::printf("entries=%d names_ms=%.2f fold_ms=%.2f first_ms=%.2f worst_ms=%.2f "
+                "keys_worst_ms=%.2f%s point_ms=%.2f rss_kb=%ld rss_end_kb=%ld\n",
+                int(list.count()), bench::median(namesMs), bench::median(foldMs), first,
+                std::max(worst, first), worst, figures.c_str(), bench::median(pointMs),
+                rssAfterFirst, rssEnd);
     return 0;
 }

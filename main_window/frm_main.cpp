@@ -112,7 +112,12 @@ store::StoreError FrmMain::LoadTitleList()
 {
     ListBoxLines lines(*ui->List1);
     const store::StoreError error = store::LoadTitleList(Data1, lines);
-    m_find->listLoaded();
+    // A load that fails leaves the lines as they were, which the find then reads itself.
+    if (error.isError()) {
+        m_find->listLoaded();
+    } else {
+        m_find->listLoaded(lines.lines());
+    }
     showFindStatus();
     return error;
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -85,6 +86,39 @@ void appendFolded(QStringView text, std::u16string& out)
             out.push_back(folded);
         }
     }
+}
+
+// The same as appendFolded, for every name of a list at once: `out` is written from `used`
+// on and grows only where a character folds to several. Names are mostly ASCII, which folds
+// without a look-up.
+void appendFoldedAt(QStringView text, std::u16string& out, size_t& used)
+{
+    const FoldTables& tables = foldTables();
+    if (out.size() - used < size_t(text.size())) {
+        out.resize(used + size_t(text.size()) + out.size() / 8);
+    }
+    char16_t* at = out.data() + used;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (unit < 0x80) {
+            *at++ = char16_t(unit - u'A') < 26 ? char16_t(unit + (u'a' - u'A')) : unit;
+            continue;
+        }
+        const char16_t folded = tables.single[unit];
+        if (folded == kSeveral) {
+            const std::u16string& parts = tables.several.at(unit);
+            // Room for these parts and one unit for each character left of the name.
+            const size_t written = size_t(at - out.data());
+            const size_t needed = written + parts.size() + size_t(text.size() - i - 1);
+            if (needed > out.size()) {
+                out.resize(needed + out.size() / 8);
+            }
+            at = std::copy(parts.begin(), parts.end(), out.data() + written);
+        } else if (folded != kDrop) {
+            *at++ = folded;
+        }
+    }
+    used = size_t(at - out.data());
 }
 
 bool isPrintable(const QString& text)
@@ -194,9 +228,11 @@ private:
 
 ListFind::ListFind(QListWidget& list) : m_list(list), m_lines(new Lines(*this, list))
 {
-    // Every line is asked for its height, so a hidden one can have none; lines of no height
-    // would make a scroll step by lines stand still, so the list scrolls by pixels.
-    m_list.setUniformItemSizes(false);
+    // While lines are hidden every line is asked for its height, so that a hidden one can
+    // have none; while every line shows, all have the height of the first one asked, which
+    // spares a load of the list a question for each line. Lines of no height would make a
+    // scroll step by lines stand still, so the list scrolls by pixels.
+    m_list.setUniformItemSizes(true);
     m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list.setItemDelegate(m_lines);
     m_list.viewport()->installEventFilter(m_lines);
@@ -218,22 +254,24 @@ QString ListFind::fold(QStringView text)
     return QString(reinterpret_cast<const QChar*>(folded.data()), qsizetype(folded.size()));
 }
 
-void ListFind::listLoaded()
+void ListFind::listLoaded() { listLoaded(QStringList()); }
+
+void ListFind::listLoaded(const QStringList& lines)
 {
     // A load replaces every line; the lines it brings are all shown.
     const bool hidLines = m_namesRead && m_shownCount != int(m_shown.size());
     m_query.clear();
     m_foldedQuery.clear();
-    // Let go of the old names' memory before the new ones are read.
+    // Let go of the old names' memory; the new ones are folded when the user first types.
     std::u16string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);
     std::vector<bool>().swap(m_shown);
     std::vector<int>().swap(m_shownLines);
+    m_lineTexts = lines;
     m_shownCount = m_list.count();
     m_namesRead = false;
     m_lines->forgetSize();
-    // Read now, while the list is being loaded anyway, so that no keystroke waits for it.
-    readNames();
+    m_list.setUniformItemSizes(true);
     if (hidLines) {
         m_list.doItemsLayout();
     }
@@ -242,27 +280,35 @@ void ListFind::listLoaded()
 void ListFind::readNames()
 {
     const int count = m_list.count();
-    // The names share their text with the list's lines; their length is about what the
-    // folded names need, so the block is reserved once and never copied to grow.
-    QStringList names;
-    names.reserve(count);
-    size_t length = 0;
-    for (int line = 0; line < count; ++line) {
-        names.append(m_list.item(line)->text());
-        length += size_t(names.constLast().size());
+    // The names the load brought share their text with the list's lines; only when they are
+    // not known are they asked of the lines one by one.
+    QStringList names = m_lineTexts;
+    if (names.size() != count) {
+        names.clear();
+        names.reserve(count);
+        for (int line = 0; line < count; ++line) {
+            names.append(m_list.item(line)->text());
+        }
     }
-    m_folded.clear();
-    m_folded.reserve(length);
+    size_t length = 0;
+    for (const QString& name : std::as_const(names)) {
+        length += size_t(name.size());
+    }
+    // About what the folded names need, so that the block is rarely copied to grow.
+    m_folded.assign(length, u'\0');
     m_starts.clear();
     m_starts.reserve(size_t(count) + 1);
+    size_t used = 0;
     for (const QString& name : std::as_const(names)) {
-        m_starts.push_back(qsizetype(m_folded.size()));
-        appendFolded(name, m_folded);
+        m_starts.push_back(qsizetype(used));
+        appendFoldedAt(name, m_folded, used);
     }
-    m_starts.push_back(qsizetype(m_folded.size()));
+    m_starts.push_back(qsizetype(used));
+    m_folded.resize(used);
     m_shown.assign(size_t(count), true);
     m_shownCount = count;
     m_namesRead = true;
+    QStringList().swap(m_lineTexts);
 }
 
 bool ListFind::keyPressed(const QKeyEvent& key)
@@ -403,6 +449,7 @@ void ListFind::setQuery(const QString& query)
                 m_shownLines.push_back(-1); // lines hidden, none shown
             }
         }
+        m_list.setUniformItemSizes(m_shownLines.empty());
         // At once, not when the event loop next comes round: the first match is scrolled to
         // below, and where it is depends on this layout.
         m_list.doItemsLayout();

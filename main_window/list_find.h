@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 class QKeyEvent;
@@ -24,9 +25,11 @@ public:
     ListFind(const ListFind&) = delete;
     ListFind& operator=(const ListFind&) = delete;
 
-    // After every load of the list: the query is forgotten and the names are read and folded
-    // anew (about 20 ms for 100,000 names).
+    // After every load of the list: the query is forgotten, and the names are folded anew
+    // when the user next types (a few milliseconds for 100,000 names). `lines` are the
+    // list's lines as the load brought them, if known.
     void listLoaded();
+    void listLoaded(const QStringList& lines);
 
     // A key pressed in the list. Printable characters join the query, Backspace shortens it,
     // Escape clears it; while there is a query, the moving keys go from line to line shown.
@@ -59,6 +62,8 @@ private:
     Lines* m_lines;
     QString m_query;
     QString m_foldedQuery;
+    // The lines' texts as the last load gave them, or empty.
+    QStringList m_lineTexts;
     // Every folded name one after the other, with where each begins: one block of memory
     // whatever the number of names, and quick to scan.
     std::u16string m_folded;

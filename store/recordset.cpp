@@ -130,6 +130,11 @@ bool Recordset::fail(StoreError::Kind kind)
 bool Recordset::loadKeys(QStringList* titles)
 {
     std::vector<qint64> keys;
+    // Read again, the table is most likely about as long as before.
+    keys.reserve(m_keys.size());
+    if (titles) {
+        titles->reserve(titles->size() + qsizetype(m_keys.size()));
+    }
     // The names come with the keys at little cost: the same pages are read either way.
     Statement& select = *m_selectKeysTitles;
     StatementUse use(select);
@@ -539,16 +544,23 @@ bool Recordset::ReadTitles(QStringList& titles)
         Statement& scan = *m_selectKeysTitles;
         StatementUse use(scan);
         int rc = scan.step();
+        qint64 rowKey = rc == SQLITE_ROW ? scan.columnInt64(0) : 0;
+        const auto next = [&scan, &rc, &rowKey] {
+            rc = scan.step();
+            if (rc == SQLITE_ROW) {
+                rowKey = scan.columnInt64(0);
+            }
+        };
         for (qint64 key : m_keys) {
-            while (rc == SQLITE_ROW && scan.columnInt64(0) < key) {
-                rc = scan.step();
+            while (rc == SQLITE_ROW && rowKey < key) {
+                next();
             }
             if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
                 return fail(StoreError::Kind::Read);
             }
-            if (rc == SQLITE_ROW && scan.columnInt64(0) == key) {
+            if (rc == SQLITE_ROW && rowKey == key) {
                 titles.append(scan.columnText(1));
-                rc = scan.step();
+                next();
             } else {
                 titles.append(QString());
             }

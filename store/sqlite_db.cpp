@@ -168,10 +168,17 @@ QString Statement::columnText(int column) const
     if (!text) {
         return QString();
     }
+    const QByteArrayView bytes(text, sqlite3_column_bytes(m_stmt, column));
     // A field is a whole text, not the start of a stream: a leading U+FEFF is one of its
-    // characters and stays, where QString::fromUtf8 would drop it as a byte order mark.
+    // characters and stays, where QString::fromUtf8 would drop it as a byte order mark. The
+    // decoder also leaves out a sequence cut off at the end, where QString::fromUtf8 would
+    // put a replacement character. Other texts come out the same from both, and
+    // QString::fromUtf8 takes half the time: a name list is read this way a name at a time.
+    if (!bytes.isEmpty() && uchar(bytes.back()) < 0x80 && !bytes.startsWith("\xEF\xBB\xBF")) {
+        return QString::fromUtf8(bytes);
+    }
     QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)));
+    return decoder.decode(bytes);
 }
 
 } // namespace store

@@ -10,12 +10,14 @@ void ListBoxLines::Clear()
 {
     const QSignalBlocker quiet(m_list);
     m_list.clear();
+    m_lines.clear();
 }
 
 void ListBoxLines::AddItems(const QStringList& titles)
 {
     const QSignalBlocker quiet(m_list);
     m_list.addItems(titles);
+    m_lines = titles;
 }
 
 int ListIndex(const QListWidget& list)

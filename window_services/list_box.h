@@ -13,9 +13,12 @@ public:
     explicit ListBoxLines(QListWidget& list) : m_list(list) {}
     void Clear() override;
     void AddItems(const QStringList& titles) override;
+    // What the list was filled with, line by line; empty until it is filled.
+    const QStringList& lines() const { return m_lines; }
 
 private:
     QListWidget& m_list;
+    QStringList m_lines;
 };
 
 // The selected line from 0, -1 when none is selected. A line that only has the keyboard

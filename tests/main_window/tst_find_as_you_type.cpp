@@ -252,6 +252,98 @@ private slots:
         QCOMPARE(m_main->ui->Label1->text(), QStringLiteral("zu: 1 of 2"));
     }
 
+    // A load that fails keeps the lines the list has; they are all shown again, each one line
+    // high, and what is typed next is found among them.
+    void failedReloadShowsEveryLineAgain()
+    {
+        QVERIFY(start(kNames));
+        QListWidget& list = *m_main->ui->List1;
+        const int height = list.visualItemRect(list.item(0)).height();
+        type(list, QStringLiteral("cafe"));
+        QCOMPARE(shownLines(list), (QList<int>{1, 3}));
+        fixture::execSql(WorkingFolder::entryFile(),
+                         QStringLiteral("ALTER TABLE Main RENAME TO Elsewhere"));
+
+        QVERIFY(m_main->LoadTitleList().isError());
+
+        QCOMPARE(mainwin::lines(list), kNames);
+        QCOMPARE(shownLines(list), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+        for (const int line : {0, 7}) {
+            QCOMPARE(list.visualItemRect(list.item(line)).height(), height);
+            QCOMPARE(list.visualItemRect(list.item(line)).top(), line * height);
+        }
+        QCOMPARE(m_main->ui->Label1->text(), QString());
+        type(list, QStringLiteral("resu"));
+        QCOMPARE(shownLines(list), QList<int>{5});
+        QCOMPARE(window_services::ListIndex(list), 5);
+        QCOMPARE(m_main->ui->Label1->text(), QStringLiteral("resu: 1 of 8"));
+    }
+
+    // Names that fold to more characters than they have, ahead of others: every name is
+    // still compared whole and alone.
+    void namesThatFoldLonger_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("three ligatures") << QStringLiteral("ffiffiffi") << QList<int>{0, 2};
+        QTest::newRow("a name after them") << QStringLiteral("office") << QList<int>{1};
+        QTest::newRow("across a ligature") << QStringLiteral("ffl x") << QList<int>{2};
+        QTest::newRow("the last name") << QStringLiteral("last") << QList<int>{3};
+        QTest::newRow("no name across two") << QStringLiteral("ffioff") << QList<int>{};
+    }
+
+    void namesThatFoldLonger()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<int>, shown);
+        QVERIFY(
+            start({QStringLiteral("\uFB03\uFB03\uFB03\uFB03\uFB03\uFB03"), QStringLiteral("Office"),
+                   QStringLiteral("\uFB03\uFB03\uFB03\uFB04 x"), QStringLiteral("Last")}));
+        QListWidget& list = *m_main->ui->List1;
+
+        type(list, query);
+
+        QCOMPARE(shownLines(list), shown);
+        QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
+    }
+
+    // Down from a match near the top to one far below, past every hidden line, scrolls it into
+    // view; with every line back it stays there, and Up moves on from it.
+    void downToAFarMatchScrollsToIt()
+    {
+        QStringList names;
+        for (int i = 0; i < 400; ++i) {
+            names.append(QStringLiteral("Name %1").arg(i, 3, 10, QLatin1Char('0')));
+        }
+        names[3] = QStringLiteral("Wanted near");
+        names[390] = QStringLiteral("Wanted far");
+        QVERIFY(start(names));
+        QListWidget& list = *m_main->ui->List1;
+        const auto inView = [&list](int line) {
+            const QRect rect = list.visualItemRect(list.item(line));
+            return rect.height() > 0 && list.viewport()->rect().contains(rect) &&
+                   list.indexAt(rect.center()).row() == line;
+        };
+
+        type(list, QStringLiteral("want"));
+        QCOMPARE(window_services::ListIndex(list), 3);
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(window_services::ListIndex(list), 390);
+        QVERIFY(inView(390));
+        QCOMPARE(shownLines(list), (QList<int>{3, 390}));
+
+        QTest::keyClick(&list, Qt::Key_Escape);
+        QCOMPARE(shownLines(list).size(), 400);
+        QVERIFY(inView(390));
+        QTest::keyClick(&list, Qt::Key_Up);
+        QCOMPARE(window_services::ListIndex(list), 389);
+        QVERIFY(inView(389));
+        QTest::keyClick(&list, Qt::Key_Home);
+        QCOMPARE(window_services::ListIndex(list), 0);
+        QVERIFY(inView(0));
+    }
+
     void noteAfterQuickCopy_data()
     {
         QTest::addColumn<QString>("copyBy");

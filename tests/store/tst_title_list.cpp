@@ -64,6 +64,8 @@ private slots:
     void readsNoText();
     void namesComeFromTheIndex_data();
     void namesComeFromTheIndex();
+    void namesAsStored_data();
+    void namesAsStored();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -333,6 +335,44 @@ void TestTitleList::namesComeFromTheIndex()
         QVERIFY2(read > fileSize / 2, qPrintable(figures));
     }
     QCOMPARE(fixture::readSchema(m_path), schema);
+}
+
+void TestTitleList::namesAsStored_data()
+{
+    QTest::addColumn<QByteArray>("stored"); // the name's bytes in hexadecimal
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("ASCII") << QByteArray("416220") << QStringLiteral("Ab ");
+    QTest::newRow("accent at the end") << QByteArray("436166C3A9") << QStringLiteral("Café");
+    QTest::newRow("accent, then ASCII") << QByteArray("C3A97421") << QStringLiteral("ét!");
+    QTest::newRow("leading byte order mark") << QByteArray("EFBBBF41") << QStringLiteral("\uFEFFA");
+    QTest::newRow("byte order mark inside")
+        << QByteArray("41EFBBBF42") << QStringLiteral("A\uFEFFB");
+    QTest::newRow("invalid byte") << QByteArray("41FF42") << QStringLiteral("A\uFFFDB");
+    QTest::newRow("character cut, then ASCII")
+        << QByteArray("41E28242") << QStringLiteral("A\uFFFD\uFFFDB");
+    // As the decoder reads a text whose last character is cut off: without it.
+    QTest::newRow("character cut at the end") << QByteArray("41E282") << QStringLiteral("A");
+    QTest::newRow("emoji") << QByteArray("F09F98802E") << QStringLiteral("\U0001F600.");
+}
+
+// A name is read as the bytes stored, on opening the file and on reading the names again.
+void TestTitleList::namesAsStored()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, line);
+    fixture::writeEntryFile(m_path, entriesOf({"before", "placeholder", "after"}));
+    fixture::execSql(m_path, QStringLiteral("UPDATE Main SET Title = CAST(X'%1' AS TEXT) "
+                                            "WHERE Title = 'placeholder'")
+                                 .arg(QString::fromLatin1(stored)));
+    const QStringList lines{QStringLiteral("before"), line, QStringLiteral("after")};
+    store::DataControl data(m_path);
+    FakeList list;
+
+    QVERIFY(!store::LoadTitleList(data, list).isError());
+    QCOMPARE(list.lines, lines);
+    QVERIFY(!store::LoadTitleList(data, list, TitleLoad::SaveChanges).isError());
+    QCOMPARE(list.lines, lines);
 }
 
 QTEST_GUILESS_MAIN(TestTitleList)
