@@ -75,6 +75,9 @@ public:
     bool currentRemoved() const { return m_currentRemoved; }
     // True when a store found the current entry changed or replaced since it was read.
     bool currentChanged() const { return m_currentChanged; }
+    // True while what the current stored entry held when it was read or stored is known: what
+    // a store or Delete checks the file against.
+    bool currentRead() const;
 
     // Why nothing can be stored in the file, found out without changing it: a file opened
     // read-only, a folder or file system that takes no writing. No error when a store may
@@ -118,7 +121,7 @@ private:
     // Whether the current entry's row holds what was read of it; false with m_error set if
     // it does not or cannot be read. Inside the store's transaction.
     bool stillAsRead();
-    bool readRow(std::unique_ptr<std::pair<FieldValue, FieldValue>>& row);
+    bool readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row);
     bool begin();
     bool loadKeys(QStringList* titles = nullptr);
     bool store();
@@ -148,6 +151,11 @@ private:
     bool m_currentChanged = false;
     // Title and Text of the current entry exactly as they were read, while they are known.
     std::unique_ptr<std::pair<FieldValue, FieldValue>> m_read;
+    // The entry last stored, its row as the file held it then, and its fields as they showed
+    // it, until the window shows anything else: coming back to it by its key, the window
+    // still shows what it stored.
+    struct LastStored;
+    std::unique_ptr<LastStored> m_lastStored;
     qint64 m_lastAdded = -1;
     std::optional<QString> m_pendingTitle;
     std::optional<QString> m_pendingText;
