@@ -79,7 +79,7 @@ bool ConvertAccessEntryFile(const QString& file)
     qint64 entries = 0;
     if (const store::StoreError error = store::inspectAccessEntryFile(file, entries);
         error.isError()) {
-        ReportError(error);
+        ReportAndEnd(error);
         return false;
     }
     const QString backup = QFileInfo(store::accessBackupName(file)).fileName();
@@ -102,7 +102,7 @@ bool ConvertAccessEntryFile(const QString& file)
         result = store::convertAccessEntryFile(file, progress.callback());
     }
     if (result.error.isError()) {
-        ReportError(result.error);
+        ReportAndEnd(result.error);
         return false;
     }
     return true;
