@@ -167,7 +167,8 @@ void Recordset::forgetFetched()
     m_currentChanged = false;
 }
 
-bool Recordset::readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row)
+bool Recordset::readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row,
+                        QString* title, QString* text)
 {
     StatementUse use(*m_selectRow);
     m_selectRow->bind(1, key);
@@ -175,9 +176,17 @@ bool Recordset::readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldV
     case SQLITE_ROW:
         row = std::make_unique<std::pair<FieldValue, FieldValue>>(m_selectRow->columnValue(0),
                                                                   m_selectRow->columnValue(1));
+        if (title && text) {
+            *title = m_selectRow->columnText(0);
+            *text = m_selectRow->columnText(1);
+        }
         return true;
     case SQLITE_DONE:
         row.reset();
+        if (title && text) {
+            *title = QString();
+            *text = QString();
+        }
         return true;
     default:
         return false;
@@ -620,25 +629,17 @@ QString Recordset::value(Column column)
     if (!cached) {
         // Whatever the window shows from here on is what it reads now.
         m_lastStored.reset();
-        StatementUse use(*m_selectRow);
-        m_selectRow->bind(1, m_keys[size_t(m_pos)]);
-        switch (m_selectRow->step()) {
-        case SQLITE_ROW:
-            m_read = std::make_unique<std::pair<FieldValue, FieldValue>>(
-                m_selectRow->columnValue(0), m_selectRow->columnValue(1));
-            m_fetchedTitle = m_selectRow->columnText(0);
-            m_fetchedText = m_selectRow->columnText(1);
-            break;
-        case SQLITE_DONE:
-            m_read.reset();
-            m_currentRemoved = true;
-            m_fetchedTitle = QString();
-            m_fetchedText = QString();
-            break;
-        default:
+        QString title;
+        QString text;
+        if (!readRow(m_keys[size_t(m_pos)], m_read, &title, &text)) {
             fail(StoreError::Kind::Read);
             return {};
         }
+        if (!m_read) {
+            m_currentRemoved = true;
+        }
+        m_fetchedTitle = title;
+        m_fetchedText = text;
     }
     return *cached;
 }

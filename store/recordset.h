@@ -121,7 +121,10 @@ private:
     // Whether the current entry's row holds what was read of it; false with m_error set if
     // it does not or cannot be read. Inside the store's transaction.
     bool stillAsRead();
-    bool readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row);
+    // The row under `key`, or none when it is gone; with `title` and `text`, its fields as
+    // the window shows them as well.
+    bool readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row,
+                 QString* title = nullptr, QString* text = nullptr);
     bool begin();
     bool loadKeys(QStringList* titles = nullptr);
     bool store();
