@@ -449,8 +449,8 @@ bool Recordset::Delete()
         const StoreError found = m_error;
         m_db.exec("ROLLBACK");
         if (found.kind == StoreError::Kind::Changed) {
-            // Nothing was stored, so nothing typed was set aside: the entry is as it was
-            // for this window, and the next Remove checks, and says, the same again.
+            // A removal stores nothing, so it leaves no mark of a failed store behind: the
+            // next Remove checks, and says, the same again.
             m_currentChanged = false;
             m_error = {StoreError::Kind::NotRemoved, m_file,
                        QStringLiteral("This entry has been changed or replaced by another window "

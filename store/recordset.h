@@ -87,6 +87,8 @@ public:
     void setReopen(std::function<StoreError()> reopen) { m_reopenFile = std::move(reopen); }
 
     // Key of the current stored entry, -1 if none; SetBookmark makes an entry current again.
+    // Back on the entry last stored, with nothing else read since, it takes that entry as it
+    // was stored: what the fields still show, and what later stores and Delete check for.
     qint64 Bookmark() const;
     bool SetBookmark(qint64 key);
     // Key of the entry the last AddNew became when it was stored, -1 if it was not stored.
