@@ -280,6 +280,20 @@ void FrmEdit::CmdRemove_Click()
                QStringLiteral("Error"));
         return;
     }
+    if (!discardsOnly && rs.AbsolutePosition() >= 0 && !rs.currentRead()) {
+        // Reading the entry failed, so the fields show nothing of it, and nothing shows that
+        // its key still holds the entry whose line was selected. Unselected, the line can be
+        // clicked again.
+        {
+            const QSignalBlocker quiet(ui->List1);
+            ui->List1->clearSelection();
+        }
+        ReportError(QStringLiteral("Tovrel 95 did not remove the entry: it could not read the "
+                                   "entry, so this window has not shown it. Select it in the "
+                                   "list again; once its name and text show, Remove removes "
+                                   "it."));
+        return;
+    }
     if (MsgBox(QStringLiteral("Are you sure?"), OkCancel, QStringLiteral("Confirmation")) !=
         AnswerOk) {
         return;

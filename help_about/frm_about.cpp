@@ -3,8 +3,8 @@
 #include "launch_help.h"
 #include "report.h"
 #include "ui_frm_about.h"
+#include "working_dir.h"
 
-#include <QDir>
 #include <QKeyEvent>
 
 FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmAbout>())
@@ -29,9 +29,8 @@ FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmA
 void FrmAbout::showEvent(QShowEvent* event)
 {
     // The windows open email.mdb in the current folder, which the program never changes, but
-    // the folder is read anew, as they read it.
-    const QString file =
-        QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("email.mdb")));
+    // the folder is read anew, as they read it, and named as they name it.
+    const QString file = window_services::WorkingDirPath(QStringLiteral("email.mdb"));
     ui->Text1->setText(file);
     ui->Text1->setCursorPosition(0);
     ui->Text1->setToolTip(file);

@@ -4,12 +4,12 @@
 #include "entry_import.h"
 #include "message_box.h"
 #include "report.h"
+#include "store_error.h"
 #include "working_dir.h"
 
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -30,11 +30,6 @@ ImportFileChooser& chooserSlot()
 {
     static ImportFileChooser chooser;
     return chooser;
-}
-
-QString nativeName(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 // A progress dialog that appears only for a long copy, fed by the store's callback.
@@ -79,7 +74,7 @@ bool ConvertAccessEntryFile(const QString& file)
     qint64 entries = 0;
     if (const store::StoreError error = store::inspectAccessEntryFile(file, entries);
         error.isError()) {
-        ReportError(error);
+        ReportAndEnd(error);
         return false;
     }
     const QString backup = QFileInfo(store::accessBackupName(file)).fileName();
@@ -89,7 +84,7 @@ bool ConvertAccessEntryFile(const QString& file)
             "versions of Tovrel 95 kept their entries in.\n\nTovrel 95 can copy its %2 into a "
             "new email.mdb and keep the Access file beside it, unchanged, as %3.\n\nChoose OK "
             "to copy the entries, or Cancel to close Tovrel 95 and leave the file as it is.")
-            .arg(nativeName(file), entriesWord(entries), backup);
+            .arg(store::nativePath(file), entriesWord(entries), backup);
     if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
         return false;
     }
@@ -102,7 +97,7 @@ bool ConvertAccessEntryFile(const QString& file)
         result = store::convertAccessEntryFile(file, progress.callback());
     }
     if (result.error.isError()) {
-        ReportError(result.error);
+        ReportAndEnd(result.error);
         return false;
     }
     return true;
@@ -122,13 +117,13 @@ bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
     if (tables.isEmpty()) {
         ReportError(QStringLiteral("The Access database\n%1\n\nhas no table with a text or memo "
                                    "field, so it holds nothing to import.")
-                        .arg(nativeName(access.path())));
+                        .arg(store::nativePath(access.path())));
         return false;
     }
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Import Entries"));
-    auto* intro = new QLabel(
-        QStringLiteral("Choose where the entries are in\n%1").arg(nativeName(access.path())));
+    auto* intro = new QLabel(QStringLiteral("Choose where the entries are in\n%1")
+                                 .arg(store::nativePath(access.path())));
     auto* tableBox = new QComboBox;
     tableBox->setObjectName(QStringLiteral("table"));
     auto* titleBox = new QComboBox;
@@ -228,12 +223,13 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
     if (result.error.isError()) {
         ReportError(QStringLiteral("Tovrel 95 could not import the entries of\n%1\n\n%2: %3\n\n"
                                    "No entry has been added.")
-                        .arg(nativeName(path), result.error.file, result.error.cause));
+                        .arg(store::nativePath(path), result.error.file, result.error.cause));
         return false;
     }
     MsgBox(QStringLiteral("Entries imported from\n%1\n\nAdded: %2\nAlready there, not added "
                           "again: %3")
-               .arg(nativeName(path), entriesWord(result.added), entriesWord(result.alreadyThere)),
+               .arg(store::nativePath(path), entriesWord(result.added),
+                    entriesWord(result.alreadyThere)),
            OkOnly, QString::fromLatin1(kProgramTitle));
     return result.added > 0;
 }

@@ -12,7 +12,7 @@ struct ImportSource;
 
 // Start-up's part: when `file` is an Access database, offers to convert it and does so when
 // the user agrees. False when the program should end: the user chose Cancel, or was told
-// why the file cannot be converted; the file is then as it was.
+// why the file cannot be converted and that the program closes; the file is then as it was.
 bool ConvertAccessEntryFile(const QString& file);
 
 // File > Import Entries...: asks for a file and adds its entries to `entryFile`. True when

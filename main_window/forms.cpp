@@ -16,16 +16,6 @@
 
 using namespace window_services;
 
-namespace {
-
-// Only where it is so: the program ends once the message is answered.
-void ReportAndEnd(const store::StoreError& error)
-{
-    ReportError(error.message() + QStringLiteral("\n\nTovrel 95 will now close."));
-}
-
-} // namespace
-
 Forms::Forms()
     : frmAbout([] { return new FrmAbout; }), frmEdit([this] {
           auto* edit = new FrmEdit(frmAbout);

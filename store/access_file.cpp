@@ -1,8 +1,8 @@
 #include "access_file.h"
 
-#include <QDir>
+#include "store_error.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -74,11 +74,6 @@ QString decodeCp1252(const unsigned char* p, qsizetype n)
         out[i] = QChar(c >= 0x80 && c < 0xa0 ? kCp1252High[c - 0x80] : char16_t(c));
     }
     return out;
-}
-
-QString nativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "data_control.h"
 
 #include "entry_file.h"
+#include "store_error.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace store {
 
@@ -30,7 +29,7 @@ bool DataControl::isUnavailable() const
 Recordset& DataControl::Recordset(QStringList* titles)
 {
     if (!m_recordset) {
-        const QString file = QDir::toNativeSeparators(QFileInfo(m_databaseName).absoluteFilePath());
+        const QString file = nativePath(m_databaseName);
         const StoreError error = openEntryFile(m_db, m_databaseName, RecordSource, ReadOnly);
         if (error.isError()) {
             m_recordset = store::Recordset::unavailable(m_db, error);

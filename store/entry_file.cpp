@@ -1,8 +1,8 @@
 #include "entry_file.h"
 
 #include "sqlite_db.h"
+#include "store_error.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -13,12 +13,6 @@ namespace store {
 namespace {
 
 constexpr int kBusyTimeoutMs = 3000;
-
-StoreError openError(const QString& path, const QString& cause)
-{
-    return {StoreError::Kind::Open, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-            cause};
-}
 
 // Looks at the first bytes before SQLite does, so that a file of another kind is named in
 // plain words and is never opened by the engine at all.

@@ -23,16 +23,6 @@ namespace {
 
 constexpr qint64 kProgressStep = 100;
 
-QString nativePath(const QString& path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-}
-
-StoreError openError(const QString& path, const QString& cause)
-{
-    return {StoreError::Kind::Open, nativePath(path), cause};
-}
-
 QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 QString sqliteCause(const Database& db)

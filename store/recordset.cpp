@@ -24,6 +24,13 @@ std::unique_ptr<Statement> prepare(Database& db, const QByteArray& sql)
 
 } // namespace
 
+struct Recordset::LastStored {
+    qint64 key;
+    std::pair<FieldValue, FieldValue> row;
+    QString title;
+    QString text;
+};
+
 Recordset::Recordset(Database& db, const QString& table, const QString& file, QStringList* titles)
     : m_db(db), m_file(file), m_table(table)
 {
@@ -70,9 +77,11 @@ bool Recordset::reopen()
         m_reopen = false;
         return true;
     }
+    // Every statement goes before the connection does, so that none keeps the old file open;
+    // until new ones are prepared, begin() makes every call try the reopening again.
     for (auto* statement :
          {&m_selectKeysTitles, &m_selectTitle, &m_selectRow, &m_update, &m_insert, &m_delete}) {
-        statement->reset();
+        *statement = nullptr;
     }
     const StoreError error = m_reopenFile();
     if (error.isError()) {
@@ -163,17 +172,26 @@ void Recordset::forgetFetched()
     m_currentChanged = false;
 }
 
-bool Recordset::readRow(std::unique_ptr<std::pair<FieldValue, FieldValue>>& row)
+bool Recordset::readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row,
+                        QString* title, QString* text)
 {
     StatementUse use(*m_selectRow);
-    m_selectRow->bind(1, m_keys[size_t(m_pos)]);
+    m_selectRow->bind(1, key);
     switch (m_selectRow->step()) {
     case SQLITE_ROW:
         row = std::make_unique<std::pair<FieldValue, FieldValue>>(m_selectRow->columnValue(0),
                                                                   m_selectRow->columnValue(1));
+        if (title && text) {
+            *title = m_selectRow->columnText(0);
+            *text = m_selectRow->columnText(1);
+        }
         return true;
     case SQLITE_DONE:
         row.reset();
+        if (title && text) {
+            *title = QString();
+            *text = QString();
+        }
         return true;
     default:
         return false;
@@ -183,7 +201,7 @@ bool Recordset::readRow(std::unique_ptr<std::pair<FieldValue, FieldValue>>& row)
 bool Recordset::stillAsRead()
 {
     std::unique_ptr<std::pair<FieldValue, FieldValue>> now;
-    if (!readRow(now)) {
+    if (!readRow(m_keys[size_t(m_pos)], now)) {
         return fail(StoreError::Kind::Write);
     }
     if (!now) {
@@ -248,6 +266,9 @@ bool Recordset::store()
         if (m_insert->step() != SQLITE_DONE) {
             return rollback(StoreError::Kind::Write);
         }
+        if (!readRow(m_db.lastInsertRowId(), stored)) {
+            return rollback(StoreError::Kind::Write);
+        }
     } else {
         // The write lock is held from here on, so nobody can change the row between the
         // check and the write.
@@ -278,8 +299,7 @@ bool Recordset::store()
                                       "itself (a trigger) keeps this entry as it is.")};
             return false;
         }
-        // What the file holds now is what the next store of this entry checks against.
-        if (!readRow(stored)) {
+        if (!readRow(m_keys[size_t(m_pos)], stored)) {
             return rollback(StoreError::Kind::Write);
         }
     }
@@ -287,14 +307,17 @@ bool Recordset::store()
     if (!m_db.exec("COMMIT")) {
         return rollback(StoreError::Kind::Write);
     }
-    if (stored) {
-        m_read = std::move(stored);
-    }
+    // What the file holds now is what the next store or removal of this entry checks
+    // against; the fields go on showing what was typed, and a new entry's field that nothing
+    // was typed into is empty, as it was stored.
+    m_read = std::move(stored);
     if (m_adding) {
         m_keys.push_back(added);
         m_pos = int(m_keys.size()) - 1;
         m_lastAdded = added;
         m_adding = false;
+        m_fetchedTitle = m_fetchedTitle.value_or(QString());
+        m_fetchedText = m_fetchedText.value_or(QString());
     }
     for (Column column : {Column::Title, Column::Text}) {
         if (pending(column)) {
@@ -303,6 +326,11 @@ bool Recordset::store()
     }
     m_pendingTitle.reset();
     m_pendingText.reset();
+    m_lastStored.reset();
+    if (m_read && m_fetchedTitle && m_fetchedText) {
+        m_lastStored = std::make_unique<LastStored>(
+            LastStored{m_keys[size_t(m_pos)], *m_read, *m_fetchedTitle, *m_fetchedText});
+    }
     return true;
 }
 
@@ -349,6 +377,8 @@ int Recordset::AbsolutePosition() const
     return !m_adding && m_pos >= 0 && m_pos < int(m_keys.size()) ? m_pos : -1;
 }
 
+bool Recordset::currentRead() const { return m_read != nullptr; }
+
 bool Recordset::hasCurrent() const { return m_adding || AbsolutePosition() >= 0; }
 
 qint64 Recordset::Bookmark() const
@@ -364,7 +394,17 @@ bool Recordset::SetBookmark(qint64 key)
         m_error = {StoreError::Kind::Read, m_file, QStringLiteral("The entry is not there.")};
         return false;
     }
-    return SetAbsolutePosition(int(found - m_keys.begin()));
+    if (!SetAbsolutePosition(int(found - m_keys.begin()))) {
+        return false;
+    }
+    // Back on the entry just stored, whose fields still show what was stored: that, and not
+    // whatever the file holds by now, is what a later store or removal must find there.
+    if (m_lastStored && m_lastStored->key == key) {
+        m_read = std::make_unique<std::pair<FieldValue, FieldValue>>(m_lastStored->row);
+        m_fetchedTitle = m_lastStored->title;
+        m_fetchedText = m_lastStored->text;
+    }
+    return true;
 }
 
 bool Recordset::AddNew()
@@ -373,6 +413,7 @@ bool Recordset::AddNew()
         return false;
     }
     forgetFetched();
+    m_lastStored.reset();
     m_adding = true;
     m_lastAdded = -1;
     return true;
@@ -412,11 +453,18 @@ bool Recordset::Delete()
     if (m_read && !stillAsRead()) {
         const StoreError found = m_error;
         m_db.exec("ROLLBACK");
-        if (found.kind != StoreError::Kind::Removed) {
+        if (found.kind == StoreError::Kind::Changed) {
+            // A removal stores nothing, so it leaves no mark of a failed store behind: the
+            // next Remove checks, and says, the same again.
+            m_currentChanged = false;
             m_error = {StoreError::Kind::NotRemoved, m_file,
                        QStringLiteral("This entry has been changed or replaced by another window "
                                       "or program since this window read it; what is there now "
                                       "may be another entry.")};
+            return false;
+        }
+        if (found.kind != StoreError::Kind::Removed) {
+            m_error = found;
             return false;
         }
         // Removed already, which is just as good.
@@ -457,6 +505,7 @@ bool Recordset::Delete()
     m_keys.erase(m_keys.begin() + pos);
     m_pos = -1;
     forgetFetched();
+    m_lastStored.reset();
     return true;
 }
 
@@ -590,25 +639,19 @@ QString Recordset::value(Column column)
     }
     auto& cached = fetched(column);
     if (!cached) {
-        StatementUse use(*m_selectRow);
-        m_selectRow->bind(1, m_keys[size_t(m_pos)]);
-        switch (m_selectRow->step()) {
-        case SQLITE_ROW:
-            m_read = std::make_unique<std::pair<FieldValue, FieldValue>>(
-                m_selectRow->columnValue(0), m_selectRow->columnValue(1));
-            m_fetchedTitle = m_selectRow->columnText(0);
-            m_fetchedText = m_selectRow->columnText(1);
-            break;
-        case SQLITE_DONE:
-            m_read.reset();
-            m_currentRemoved = true;
-            m_fetchedTitle = QString();
-            m_fetchedText = QString();
-            break;
-        default:
+        // Whatever the window shows from here on is what it reads now.
+        m_lastStored.reset();
+        QString title;
+        QString text;
+        if (!readRow(m_keys[size_t(m_pos)], m_read, &title, &text)) {
             fail(StoreError::Kind::Read);
             return {};
         }
+        if (!m_read) {
+            m_currentRemoved = true;
+        }
+        m_fetchedTitle = title;
+        m_fetchedText = text;
     }
     return *cached;
 }

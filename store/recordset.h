@@ -75,6 +75,9 @@ public:
     bool currentRemoved() const { return m_currentRemoved; }
     // True when a store found the current entry changed or replaced since it was read.
     bool currentChanged() const { return m_currentChanged; }
+    // True while what the current stored entry held when it was read or stored is known: what
+    // a store or Delete checks the file against.
+    bool currentRead() const;
 
     // Why nothing can be stored in the file, found out without changing it: a file opened
     // read-only, a folder or file system that takes no writing. No error when a store may
@@ -84,6 +87,8 @@ public:
     void setReopen(std::function<StoreError()> reopen) { m_reopenFile = std::move(reopen); }
 
     // Key of the current stored entry, -1 if none; SetBookmark makes an entry current again.
+    // Back on the entry last stored, with nothing else read since, it takes that entry as it
+    // was stored: what the fields still show, and what later stores and Delete check for.
     qint64 Bookmark() const;
     bool SetBookmark(qint64 key);
     // Key of the entry the last AddNew became when it was stored, -1 if it was not stored.
@@ -118,7 +123,10 @@ private:
     // Whether the current entry's row holds what was read of it; false with m_error set if
     // it does not or cannot be read. Inside the store's transaction.
     bool stillAsRead();
-    bool readRow(std::unique_ptr<std::pair<FieldValue, FieldValue>>& row);
+    // The row under `key`, or none when it is gone; with `title` and `text`, its fields as
+    // the window shows them as well.
+    bool readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row,
+                 QString* title = nullptr, QString* text = nullptr);
     bool begin();
     bool loadKeys(QStringList* titles = nullptr);
     bool store();
@@ -148,6 +156,11 @@ private:
     bool m_currentChanged = false;
     // Title and Text of the current entry exactly as they were read, while they are known.
     std::unique_ptr<std::pair<FieldValue, FieldValue>> m_read;
+    // The entry last stored, its row as the file held it then, and its fields as they showed
+    // it, until the window shows anything else: coming back to it by its key, the window
+    // still shows what it stored.
+    struct LastStored;
+    std::unique_ptr<LastStored> m_lastStored;
     qint64 m_lastAdded = -1;
     std::optional<QString> m_pendingTitle;
     std::optional<QString> m_pendingText;

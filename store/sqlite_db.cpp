@@ -40,7 +40,9 @@ bool Database::open(const QString& path, int flags)
 void Database::close()
 {
     if (m_db) {
-        // Every statement is finalized by its owner first, so this never leaves one behind.
+        // A statement still alive (opening a file that turns out unfit closes the connection
+        // under the statement that found it out) keeps the connection until it is finalized,
+        // and the connection goes with the last one.
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }

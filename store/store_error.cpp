@@ -63,6 +63,16 @@ QString StoreError::message() const
     return {};
 }
 
+QString nativePath(const QString& path)
+{
+    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+}
+
+StoreError openError(const QString& path, const QString& cause)
+{
+    return {StoreError::Kind::Open, nativePath(path), cause};
+}
+
 bool isTemporary(int code)
 {
     const int primary = code & 0xff;

@@ -30,6 +30,11 @@ struct StoreError {
     QString message() const;
 };
 
+// `path` as the messages name a file: whole, with this system's separators.
+QString nativePath(const QString& path);
+// The file at `path` cannot serve as the entry file, for `cause`.
+StoreError openError(const QString& path, const QString& cause);
+
 // SQLite's result code in plain words, with SQLite's own text where it adds something.
 // `systemErrno` is the operating system's error behind it, where SQLite kept one.
 QString describeSqliteError(int code, const QString& sqliteText, int systemErrno = 0);

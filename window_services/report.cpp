@@ -12,4 +12,9 @@ void ReportError(const QString& message)
 
 void ReportError(const store::StoreError& error) { ReportError(error.message()); }
 
+void ReportAndEnd(const store::StoreError& error)
+{
+    ReportError(error.message() + QStringLiteral("\n\nTovrel 95 will now close."));
+}
+
 } // namespace window_services

@@ -46,6 +46,9 @@ private slots:
 
     void changedElsewhere_data();
     void changedElsewhere();
+    void changedElsewhereWhileShown_data();
+    void changedElsewhereWhileShown();
+    void removeOnlyWhatWasShown();
     void storeThatCannotWork_data();
     void storeThatCannotWork();
     void retryWorksOnceCauseIsGone();
@@ -165,6 +168,95 @@ void TestEditWaysOut::changedElsewhere()
         QCOMPARE(lines(*session.main()->ui->List1), titlesOf(stored));
     }
     QCOMPARE(fixture::readEntries(session.file), stored);
+}
+
+void TestEditWaysOut::changedElsewhereWhileShown_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<bool>("elsewhere");
+    QTest::addColumn<QStringList>("then");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<Entries>("stored");
+
+    const QStringList saved{"select 1", "name  mine", "save"};
+    const Entries theirs{kAlpha, {"theirs", "b text"}, kGamma};
+    const QString changed = "changed or replaced by another window or program";
+    const QString notRemoved = "did not remove the entry";
+    // The entry stays current after Save Changes, showing what was stored: that is what
+    // another copy's change is found against.
+    QTest::newRow("saved, typed on: stored")
+        << saved << false << QStringList{"name !", "select 0"} << QStringList()
+        << Entries{kAlpha, {"Beta mine!", "b text"}, kGamma};
+    QTest::newRow("saved, changed elsewhere, typed on: not stored")
+        << saved << true << QStringList{"name !", "select 0"} << QStringList{changed} << theirs;
+    QTest::newRow("saved, changed elsewhere, removed: not removed")
+        << saved << true << QStringList{"remove"} << QStringList{kConfirm, notRemoved} << theirs;
+    QTest::newRow("saved, removed: removed") << saved << false << QStringList{"remove"}
+                                             << QStringList{kConfirm} << Entries{kAlpha, kGamma};
+    // However often it is asked, a confirmed Remove that removes nothing says so.
+    QTest::newRow("changed elsewhere, removed twice")
+        << QStringList{"select 1"} << true << QStringList{"remove", "remove"}
+        << QStringList{kConfirm, notRemoved, kConfirm, notRemoved} << theirs;
+}
+
+void TestEditWaysOut::changedElsewhereWhileShown()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, elsewhere);
+    QFETCH(QStringList, then);
+    QFETCH(QStringList, said);
+    QFETCH(Entries, stored);
+
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta, kGamma}));
+    session.run(before);
+    QCOMPARE(boxes(rec.asked), QStringList());
+    if (elsewhere) {
+        fixture::execSql(session.file, "UPDATE Main SET Title = 'theirs' WHERE rowid = 2");
+    }
+    const QString shown = session.edit()->ui->Text1->text();
+
+    session.run(then);
+    const QStringList asked = boxes(rec.asked);
+    QCOMPARE(asked.size(), said.size());
+    for (qsizetype i = 0; i < said.size(); ++i) {
+        QVERIFY2(asked[i].contains(said[i]), qPrintable(asked[i]));
+    }
+    if (then.first().startsWith("name") && !said.isEmpty()) {
+        // Nothing typed is lost: it stays in the fields.
+        QCOMPARE(session.edit()->ui->Text1->text(), shown + "!");
+    }
+    QCOMPARE(fixture::readEntries(session.file), stored);
+}
+
+// A line selected while another program kept even readers out: the fields show nothing of
+// the entry, so Remove removes nothing until the entry has been shown.
+void TestEditWaysOut::removeOnlyWhatWasShown()
+{
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta, kGamma}));
+    {
+        OtherLock lock(session.file, "BEGIN EXCLUSIVE");
+        QVERIFY(lock.held());
+        waitForUser();
+        session.run({"select 1"});
+    }
+    QCOMPARE(rec.asked.size(), 1);
+    QCOMPARE(session.edit()->ui->Text1->text(), "");
+
+    waitForUser();
+    session.run({"remove"});
+    QCOMPARE(rec.asked.size(), 2);
+    QVERIFY2(rec.asked[1].prompt.contains("did not remove"), qPrintable(rec.asked[1].prompt));
+    QCOMPARE(fixture::readEntries(session.file), (Entries{kAlpha, kBeta, kGamma}));
+
+    session.run({"select 1"});
+    QCOMPARE(session.edit()->ui->Text1->text(), "Beta");
+    session.run({"remove"});
+    QCOMPARE(boxes(rec.asked).mid(2), QStringList{kConfirm});
+    QCOMPARE(fixture::readEntries(session.file), (Entries{kAlpha, kGamma}));
 }
 
 void TestEditWaysOut::storeThatCannotWork_data()

@@ -249,6 +249,9 @@ private slots:
         QCOMPARE(told.buttons, int(window_services::OkOnly));
         QVERIFY2(told.prompt.contains(WorkingFolder::nativeEntryFile()), qPrintable(told.prompt));
         QVERIFY2(told.prompt.contains(cause), qPrintable(told.prompt));
+        // The program ends once this is answered, and says so, as at every failed start.
+        QVERIFY2(told.prompt.endsWith(QStringLiteral("\n\nTovrel 95 will now close.")),
+                 qPrintable(told.prompt));
         QCOMPARE(fixture::fileBytes(WorkingFolder::entryFile()), before);
         QCOMPARE(WorkingFolder::names(), namesBefore);
     }

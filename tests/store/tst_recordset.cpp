@@ -81,11 +81,16 @@ private slots:
     void removeTakesNoOtherEntry_data() { noSilentOverwrite_data(); }
     void removeTakesNoOtherEntry();
     void updateRefusedByFile();
+    void storedEntryStaysGuarded_data();
+    void storedEntryStaysGuarded();
+    void removeReportsFailedCheck();
 
     void failureCauses_data();
     void failureCauses();
     void retryReopensFile_data();
     void retryReopensFile();
+    void failedReopenTriedByEveryCall_data();
+    void failedReopenTriedByEveryCall();
     void writeProblem_data();
     void writeProblem();
     void oneLockWaitPerCommand();
@@ -581,6 +586,11 @@ void TestRecordset::removeTakesNoOtherEntry()
     QVERIFY2(rs.lastError().message().contains("did not remove"),
              qPrintable(rs.lastError().message()));
     QCOMPARE(rows(m_path), after);
+    // Asked again, it says so again: a confirmed Remove never passes without a word.
+    QVERIFY(!rs.Delete());
+    QCOMPARE(rs.lastError().kind, StoreError::Kind::NotRemoved);
+    QVERIFY(!rs.currentChanged());
+    QCOMPARE(rows(m_path), after);
     QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // the file is free again
 }
 
@@ -609,6 +619,129 @@ void TestRecordset::updateRefusedByFile()
     QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
     QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b"}));
     QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // and the file is free
+}
+
+void TestRecordset::storedEntryStaysGuarded_data()
+{
+    QTest::addColumn<bool>("adding");
+    QTest::addColumn<QString>("back");
+    QTest::addColumn<QString>("elsewhere");
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QStringList>("after");
+
+    // Each: an entry edited or added, stored, and the cursor on it again the way Save Changes
+    // leaves it (every title read, then back by its key) or without a move; another copy
+    // stores its own name there or not; then one more letter typed, or Remove.
+    const QString theirs = "UPDATE Main SET Title = 'theirs' WHERE Title = 'mine'";
+    const QStringList mineB{"a|text a", "mine!|text b", "c|text c"};
+    const QStringList theirsB{"a|text a", "theirs|text b", "c|text c"};
+    const QStringList abc{"a|text a", "b|text b", "c|text c"};
+    QTest::newRow("edited, back by key, typed on") << false << "bookmark"
+                                                   << ""
+                                                   << "type"
+                                                   << "" << mineB;
+    QTest::newRow("edited, back by key, changed elsewhere, typed on")
+        << false << "bookmark" << theirs << "type"
+        << "Changed" << theirsB;
+    QTest::newRow("edited, not moved, changed elsewhere, typed on")
+        << false << "update" << theirs << "type"
+        << "Changed" << theirsB;
+    QTest::newRow("edited, back by key, removed") << false << "bookmark"
+                                                  << ""
+                                                  << "remove"
+                                                  << "" << QStringList({"a|text a", "c|text c"});
+    QTest::newRow("edited, back by key, changed elsewhere, removed")
+        << false << "bookmark" << theirs << "remove"
+        << "NotRemoved" << theirsB;
+    QTest::newRow("added, back by key, typed on") << true << "bookmark"
+                                                  << ""
+                                                  << "type"
+                                                  << "" << abc + QStringList({"mine!|new"});
+    QTest::newRow("added, not moved, typed on") << true << "update"
+                                                << ""
+                                                << "type"
+                                                << "" << abc + QStringList({"mine!|new"});
+    QTest::newRow("added, back by key, changed elsewhere, typed on")
+        << true << "bookmark" << theirs << "type"
+        << "Changed" << abc + QStringList({"theirs|new"});
+    QTest::newRow("added, back by key, changed elsewhere, removed")
+        << true << "bookmark" << theirs << "remove"
+        << "NotRemoved" << abc + QStringList({"theirs|new"});
+}
+
+// What was just stored is what this record set last showed of the entry, so it is what the
+// next store or Remove of it checks the file against.
+void TestRecordset::storedEntryStaysGuarded()
+{
+    QFETCH(bool, adding);
+    QFETCH(QString, back);
+    QFETCH(QString, elsewhere);
+    QFETCH(QString, then);
+    QFETCH(QString, refused);
+    QFETCH(QStringList, after);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    if (adding) {
+        QVERIFY(rs.AddNew());
+        QVERIFY(rs.setValue(Column::Text, QStringLiteral("new")));
+    } else {
+        QVERIFY(rs.SetAbsolutePosition(1));
+        QCOMPARE(rs.value(Column::Title), QStringLiteral("b"));
+    }
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("mine")));
+    const qint64 editing = rs.Bookmark();
+    if (back == "bookmark") {
+        QStringList titles;
+        QVERIFY(rs.MoveFirst());
+        QVERIFY(rs.ReadTitles(titles));
+        QVERIFY(rs.SetBookmark(adding ? rs.LastAdded() : editing));
+    } else {
+        QVERIFY(rs.Update());
+    }
+    if (!elsewhere.isEmpty()) {
+        fixture::execSql(m_path, elsewhere);
+    }
+
+    bool ok = false;
+    if (then == "type") {
+        QCOMPARE(rs.value(Column::Title), QStringLiteral("mine"));
+        QVERIFY(rs.setValue(Column::Title, QStringLiteral("mine!")));
+        ok = rs.MoveFirst();
+    } else {
+        ok = rs.Delete();
+    }
+    QVERIFY2(ok == refused.isEmpty(), qPrintable(rs.lastError().message()));
+    if (refused == "Changed") {
+        QCOMPARE(rs.lastError().kind, StoreError::Kind::Changed);
+        QCOMPARE(rs.value(Column::Title), QStringLiteral("mine!"));
+    } else if (refused == "NotRemoved") {
+        QCOMPARE(rs.lastError().kind, StoreError::Kind::NotRemoved);
+    }
+    QCOMPARE(rows(m_path), after);
+}
+
+// The check before a removal could not read the entry: that is said as it is, not as an
+// entry changed elsewhere.
+void TestRecordset::removeReportsFailedCheck()
+{
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("b"));
+    fixture::execSql(m_path, "ALTER TABLE Main RENAME TO Kept");
+
+    QVERIFY(!rs.Delete());
+    const StoreError error = rs.lastError();
+    QCOMPARE(error.kind, StoreError::Kind::Write);
+    QVERIFY2(error.cause.contains("no such table"), qPrintable(error.cause));
+    QVERIFY2(!error.message().contains("changed or replaced"), qPrintable(error.message()));
+    QVERIFY(!rs.currentChanged());
+    fixture::execSql(m_path, "ALTER TABLE Kept RENAME TO Main");
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b", "c|text c"}));
 }
 
 void TestRecordset::failureCauses_data()
@@ -714,6 +847,59 @@ void TestRecordset::retryReopensFile()
     }
     QVERIFY2(rs.MoveFirst(), qPrintable(rs.lastError().cause));
     QCOMPARE(rows(m_path), QStringList({"a|text a", "typed|text b"}));
+}
+
+void TestRecordset::failedReopenTriedByEveryCall_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::newRow("select an entry") << "pos:0";
+    QTest::newRow("Refresh") << "refresh";
+    QTest::newRow("read the titles") << "titles";
+    QTest::newRow("ask whether it can be written") << "write problem";
+}
+
+// The file was replaced while a change was pending, and opening it again failed: whatever
+// the next call is, it opens the file again rather than reading the one that is gone.
+void TestRecordset::failedReopenTriedByEveryCall()
+{
+    QFETCH(QString, call);
+
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    const QString other = m_dir->filePath(QStringLiteral("other.mdb"));
+    const QString good = m_dir->filePath(QStringLiteral("good.mdb"));
+    fixture::execSql(other, "CREATE TABLE Notes (Title TEXT, Text TEXT)");
+    fixture::writeEntryFile(good, entriesOf({"x", "y"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
+    QVERIFY(QFile::rename(other, m_path + ".new"));
+    QVERIFY(QFile::remove(m_path));
+    QVERIFY(QFile::rename(m_path + ".new", m_path));
+    QVERIFY(!rs.MoveFirst());
+    QVERIFY(!rs.MoveFirst()); // opened again: the file now there has no table Main
+    QVERIFY2(rs.lastError().cause.contains("no table Main"), qPrintable(rs.lastError().cause));
+    rs.CancelUpdate();
+
+    auto run = [&] {
+        QStringList titles;
+        if (call == "titles") {
+            return rs.ReadTitles(titles);
+        }
+        if (call == "write problem") {
+            return !rs.WriteProblem().isError();
+        }
+        return step(rs, call);
+    };
+    QVERIFY(!run());
+    QVERIFY2(rs.lastError().cause.contains("no table Main"), qPrintable(rs.lastError().cause));
+    QCOMPARE(rs.value(Column::Title), QString());
+
+    QVERIFY(QFile::remove(m_path));
+    QVERIFY(QFile::rename(good, m_path));
+    QVERIFY2(run(), qPrintable(rs.lastError().cause));
+    QVERIFY(rs.SetAbsolutePosition(0));
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("x"));
 }
 
 void TestRecordset::writeProblem_data()
