@@ -238,8 +238,8 @@ void TestEditWaysOut::removeOnlyWhatWasShown()
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta, kGamma}));
     {
-        OtherLock lock(session.file, "BEGIN EXCLUSIVE");
-        QVERIFY(lock.held());
+        fixture::OtherProgram lock(session.file);
+        QVERIFY(lock.exec("BEGIN EXCLUSIVE"));
         waitForUser();
         session.run({"select 1"});
     }
