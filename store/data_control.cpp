@@ -3,7 +3,6 @@
 #include "entry_file.h"
 #include "store_error.h"
 
-
 namespace store {
 
 DataControl::DataControl(const QString& databaseName) : m_databaseName(databaseName) {}
