@@ -37,7 +37,7 @@ QString headerProblem(const QString& path)
     if (jetTag == "Standard Jet DB" || jetTag == "Standard ACE DB") {
         return QStringLiteral(
             "This is a Microsoft Access database. Tovrel 95 keeps its entries in an SQLite "
-            "database under the same name; an Access file has to be converted first.");
+            "database under the same name; start Tovrel 95 again to convert the Access file.");
     }
     if (!head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
         return QStringLiteral("The file is not an SQLite database.");

@@ -26,26 +26,6 @@ int ListIndex(const QListWidget& list)
     return selected.isEmpty() ? -1 : list.row(selected.first());
 }
 
-int FirstShownLine(const QListWidget& list)
-{
-    for (int line = 0; line < list.count(); ++line) {
-        if (!list.isRowHidden(line)) {
-            return line;
-        }
-    }
-    return -1;
-}
-
-int LastShownLine(const QListWidget& list)
-{
-    for (int line = list.count() - 1; line >= 0; --line) {
-        if (!list.isRowHidden(line)) {
-            return line;
-        }
-    }
-    return -1;
-}
-
 void SelectLine(QListWidget& list, int line)
 {
     if (line < 0) {
@@ -75,10 +55,10 @@ public:
         int line = -1;
         switch (key->key()) {
         case Qt::Key_Home:
-            line = FirstShownLine(m_list);
+            line = m_list.count() > 0 ? 0 : -1;
             break;
         case Qt::Key_End:
-            line = LastShownLine(m_list);
+            line = m_list.count() - 1;
             break;
         case Qt::Key_Up:
         case Qt::Key_Down:
@@ -87,7 +67,7 @@ public:
             if (ListIndex(m_list) >= 0) {
                 return false;
             }
-            line = FirstShownLine(m_list);
+            line = m_list.count() > 0 ? 0 : -1;
             break;
         default:
             return false;

@@ -25,10 +25,6 @@ private:
 // focus frame is not selected.
 int ListIndex(const QListWidget& list);
 
-// The first and the last line not hidden, -1 when every line is hidden or the list is empty.
-int FirstShownLine(const QListWidget& list);
-int LastShownLine(const QListWidget& list);
-
 // Selects `line` as a click on it would, or selects nothing when it is -1.
 void SelectLine(QListWidget& list, int line);
 
@@ -36,7 +32,7 @@ void SelectLine(QListWidget& list, int line);
 // while none is selected. A list that takes the focus puts its focus frame on the first line
 // without selecting it; on its own, Qt then moves on from the frame, so Down would select the
 // second line and Up or Home would select nothing. Home and End go to the first and the last
-// line shown, also when lines are hidden.
+// line. (Find as you type moves among the lines it shows before these keys arrive here.)
 void SelectWithMovingKeys(QListWidget& list);
 
 } // namespace window_services
