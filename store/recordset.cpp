@@ -136,6 +136,25 @@ bool Recordset::fail(StoreError::Kind kind)
     return false;
 }
 
+bool Recordset::beginWrite()
+{
+    // A store that failed for good left the connection as it was; the next try starts anew.
+    if (m_reopen && !reopen()) {
+        return false;
+    }
+    if (!m_db.exec("BEGIN IMMEDIATE")) {
+        return fail(StoreError::Kind::Write);
+    }
+    return true;
+}
+
+bool Recordset::rollBack(StoreError::Kind kind)
+{
+    fail(kind);
+    m_db.exec("ROLLBACK");
+    return false;
+}
+
 bool Recordset::loadKeys(QStringList* titles)
 {
     std::vector<qint64> keys;
@@ -247,27 +266,19 @@ bool Recordset::store()
         }
         return true;
     }
-    if (m_reopen && !reopen()) {
+    if (!beginWrite()) {
         return false;
     }
-    if (!m_db.exec("BEGIN IMMEDIATE")) {
-        return fail(StoreError::Kind::Write);
-    }
-    auto rollback = [this](StoreError::Kind kind) {
-        fail(kind);
-        m_db.exec("ROLLBACK");
-        return false;
-    };
     std::unique_ptr<std::pair<FieldValue, FieldValue>> stored;
     if (m_adding) {
         StatementUse use(*m_insert);
         m_insert->bind(1, m_pendingTitle.value_or(QString()));
         m_insert->bind(2, m_pendingText.value_or(QString()));
         if (m_insert->step() != SQLITE_DONE) {
-            return rollback(StoreError::Kind::Write);
+            return rollBack(StoreError::Kind::Write);
         }
         if (!readRow(m_db.lastInsertRowId(), stored)) {
-            return rollback(StoreError::Kind::Write);
+            return rollBack(StoreError::Kind::Write);
         }
     } else {
         // The write lock is held from here on, so nobody can change the row between the
@@ -288,7 +299,7 @@ bool Recordset::store()
         }
         m_update->bind(3, m_keys[size_t(m_pos)]);
         if (m_update->step() != SQLITE_DONE) {
-            return rollback(StoreError::Kind::Write);
+            return rollBack(StoreError::Kind::Write);
         }
         if (m_db.changes() == 0) {
             // The row is there as it was read, yet nothing changed: a rule in the file (a
@@ -300,12 +311,12 @@ bool Recordset::store()
             return false;
         }
         if (!readRow(m_keys[size_t(m_pos)], stored)) {
-            return rollback(StoreError::Kind::Write);
+            return rollBack(StoreError::Kind::Write);
         }
     }
     const qint64 added = m_adding ? m_db.lastInsertRowId() : -1;
     if (!m_db.exec("COMMIT")) {
-        return rollback(StoreError::Kind::Write);
+        return rollBack(StoreError::Kind::Write);
     }
     // What the file holds now is what the next store or removal of this entry checks
     // against; the fields go on showing what was typed, and a new entry's field that nothing
@@ -439,17 +450,9 @@ bool Recordset::Delete()
     if (pos < 0) {
         return true;
     }
-    if (m_reopen && !reopen()) {
+    if (!beginWrite()) {
         return false;
     }
-    if (!m_db.exec("BEGIN IMMEDIATE")) {
-        return fail(StoreError::Kind::Write);
-    }
-    auto rollback = [this](StoreError::Kind kind) {
-        fail(kind);
-        m_db.exec("ROLLBACK");
-        return false;
-    };
     if (m_read && !stillAsRead()) {
         const StoreError found = m_error;
         m_db.exec("ROLLBACK");
@@ -474,7 +477,7 @@ bool Recordset::Delete()
             StatementUse use(*m_delete);
             m_delete->bind(1, m_keys[size_t(pos)]);
             if (m_delete->step() != SQLITE_DONE) {
-                return rollback(StoreError::Kind::Write);
+                return rollBack(StoreError::Kind::Write);
             }
         }
         // No row deleted: either another window removed it already, which is just as good,
@@ -493,11 +496,11 @@ bool Recordset::Delete()
                                           "program has removed the others.")};
                 return false;
             default:
-                return rollback(StoreError::Kind::Read);
+                return rollBack(StoreError::Kind::Read);
             }
         }
         if (!m_db.exec("COMMIT")) {
-            return rollback(StoreError::Kind::Write);
+            return rollBack(StoreError::Kind::Write);
         }
     }
     m_pendingTitle.reset();

@@ -132,6 +132,10 @@ private:
     bool store();
     bool moveTo(int position);
     bool fail(StoreError::Kind kind);
+    // One write transaction, on a connection opened anew where a failed store asked for it.
+    bool beginWrite();
+    // Ends the write transaction with nothing written; the error says why.
+    bool rollBack(StoreError::Kind kind);
     void forgetFetched();
     std::optional<QString>& pending(Column column);
     std::optional<QString>& fetched(Column column);
