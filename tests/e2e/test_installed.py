@@ -66,12 +66,13 @@ class Installed(e2e.E2ETestCase):
 
     def picture(self, window):
         """A digest of the window's picture once drawing has settled: two pictures in a row
-        alike."""
+        alike, and not of one colour, as a window mapped but not yet painted is."""
         last = [None]
 
         def settled():
             now = self.x.pixels(window)
-            same = now == last[0]
+            rgb = now[2]
+            same = now == last[0] and rgb != rgb[:3] * (len(rgb) // 3)
             last[0] = now
             return same
 
