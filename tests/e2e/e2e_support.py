@@ -57,7 +57,7 @@ class XServer:
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen,
-             "-nolisten", "tcp", "-noreset"],
+             "-nolisten", "tcp", "-noreset", "-br"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -173,6 +173,21 @@ class XServer:
             rest = rest[end:]
         width, height = int(fields[1]), int(fields[2])
         return width, height, rest[1:1 + 3 * width * height]
+
+    def drawn_pixels(self, window):
+        """The window's picture as pixels() gives it, once the window is drawn: two pictures
+        in a row alike, and not of one colour, as a window mapped but not yet painted is on
+        this server's black ground."""
+        last = [None]
+
+        def settled():
+            now = self.pixels(window)
+            rgb = now[2]
+            same = now == last[0] and rgb != rgb[:3] * (len(rgb) // 3)
+            last[0] = now
+            return now if same else None
+
+        return wait_until(settled, "the window to be drawn")
 
     def screenshot(self, window, path):
         self.run("import", "-window", str(window), path)
@@ -363,7 +378,7 @@ class E2ETestCase(unittest.TestCase):
         of the window: each line's name is a band of dark pixels on the list's ground, which
         is white, or tinted blue where the current line is marked, while the window around
         it is a neutral grey."""
-        width, height, rgb = self.x.pixels(window)
+        width, height, rgb = self.x.drawn_pixels(window)
 
         def pixel(x, y):
             i = 3 * (y * width + x)

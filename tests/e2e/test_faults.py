@@ -140,6 +140,10 @@ class Faults(e2e.E2ETestCase):
                 self.x.type("By " + number.name)
                 self.x.key("Tab")
                 self.x.type("typed, never saved")
+                # The keys reach the program through its X connection, the signal by another
+                # way: a program running behind would see the signal before the last keys.
+                # What is typed is what the program holds, so wait until it holds all of it.
+                self.assertEqual(self.copy_field(), "typed, never saved")
                 self.assertEqual(e2e.read_entries(self.mdb), stored)
                 os.kill(program.pid, number)
                 self.assertEqual(program.wait_exit(), 0)

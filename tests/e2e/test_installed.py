@@ -65,18 +65,8 @@ class Installed(e2e.E2ETestCase):
         super().tearDownClass()
 
     def picture(self, window):
-        """A digest of the window's picture once drawing has settled: two pictures in a row
-        alike."""
-        last = [None]
-
-        def settled():
-            now = self.x.pixels(window)
-            same = now == last[0]
-            last[0] = now
-            return same
-
-        e2e.wait_until(settled, "the window to be drawn")
-        return hashlib.sha256(repr(last[0]).encode()).hexdigest()
+        """A digest of the window's picture once it is drawn."""
+        return hashlib.sha256(repr(self.x.drawn_pixels(window)).encode()).hexdigest()
 
     def viewer(self, argv):
         """Starts a help viewer alone and answers its window's picture."""

@@ -56,7 +56,7 @@ class FindAsYouType(e2e.E2ETestCase):
     def shown_lines(self, window):
         """How many lines the main list shows, read off a picture of the window: a line is
         a band of dark letters on the white ground, or the band of the selection's tint."""
-        width, height, rgb = self.x.pixels(window)
+        width, height, rgb = self.x.drawn_pixels(window)
 
         def pixel(x, y):
             i = 3 * (y * width + x)
