@@ -22,8 +22,8 @@
 #include "floor_titles.h"
 #include "forms.h"
 #include "frm_main.h"
-#include "heap.h"
 #include "message_box.h"
+#include "program_process.h"
 #include "report.h"
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
@@ -270,10 +270,7 @@ private:
 
 int main(int argc, char* argv[])
 {
-    window_services::PrepareHeapForLists();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::prepareProgramProcess();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -25,6 +25,7 @@
 #include "forms.h"
 #include "frm_main.h"
 #include "list_find.h"
+#include "program_process.h"
 #include "ui_frm_main.h"
 
 #include <QApplication>
@@ -85,9 +86,7 @@ Step typed(const char* name, char c)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::prepareProgramProcess();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_find <email.mdb> [runs]\n");

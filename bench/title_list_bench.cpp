@@ -13,8 +13,8 @@
 #include "bench_util.h"
 #include "data_control.h"
 #include "floor_titles.h"
-#include "heap.h"
 #include "list_box.h"
+#include "program_process.h"
 #include "title_list.h"
 
 #include <QApplication>
@@ -50,10 +50,7 @@ double load(store::DataControl& data, QListWidget& list)
 
 int main(int argc, char* argv[])
 {
-    window_services::PrepareHeapForLists();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
+    bench::prepareProgramProcess();
     QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "usage: bench_title_list <email.mdb> [runs]\n");
