@@ -100,11 +100,14 @@ private:
         QTest::mouseClick(widget, Qt::LeftButton, {}, at.isNull() ? widget->rect().center() : at);
     }
 
-    static void scrollTo(QListWidget& list, int row) { list.scrollToItem(list.item(row)); }
-
-    static QPoint lineCenter(QListWidget& list, int row)
+    static void scrollTo(window_services::ListBox& list, int row)
     {
-        return list.visualItemRect(list.item(row)).center();
+        list.scrollTo(list.model()->index(row, 0));
+    }
+
+    static QPoint lineCenter(window_services::ListBox& list, int row)
+    {
+        return list.lineRect(row).center();
     }
 
     void buildRun()
@@ -119,7 +122,7 @@ private:
         m_steps.push_back({nullptr, [this, middle] { scrollTo(*main().ui->List1, middle); }, {}});
         m_steps.push_back({timed("quick_copy"),
                            [this, middle] {
-                               QListWidget& list = *main().ui->List1;
+                               window_services::ListBox& list = *main().ui->List1;
                                const QPoint at = lineCenter(list, middle);
                                click(list.viewport(), at);
                                QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
@@ -144,7 +147,7 @@ private:
         m_steps.push_back({nullptr, [this, middle] { scrollTo(*edit().ui->List1, middle); }, {}});
         m_steps.push_back({timed("selection"),
                            [this, middle] {
-                               QListWidget& list = *edit().ui->List1;
+                               window_services::ListBox& list = *edit().ui->List1;
                                click(list.viewport(), lineCenter(list, middle));
                            },
                            {}});
@@ -175,7 +178,7 @@ private:
         m_steps.push_back({nullptr, [this, n] { scrollTo(*edit().ui->List1, n); }, {}});
         m_steps.push_back({nullptr,
                            [this, n] {
-                               QListWidget& list = *edit().ui->List1;
+                               window_services::ListBox& list = *edit().ui->List1;
                                click(list.viewport(), lineCenter(list, n));
                            },
                            {}});

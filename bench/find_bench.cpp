@@ -24,6 +24,7 @@
 #include "bench_util.h"
 #include "forms.h"
 #include "frm_main.h"
+#include "list_box.h"
 #include "list_find.h"
 #include "program_process.h"
 #include "ui_frm_main.h"
@@ -33,7 +34,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -58,7 +58,7 @@ struct Step {
     QString text;
 };
 
-double keystroke(QListWidget& list, const Step& step)
+double keystroke(window_services::ListBox& list, const Step& step)
 {
     QElapsedTimer timer;
     timer.start();
@@ -103,7 +103,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     FrmMain& main = *forms.frmMain.loaded();
-    QListWidget& list = *main.ui->List1;
+    window_services::ListBox& list = *main.ui->List1;
     list.setFocus();
     QCoreApplication::processEvents();
 
@@ -112,19 +112,15 @@ int main(int argc, char* argv[])
     std::vector<double> namesMs;
     std::vector<double> foldMs;
     {
-        QListWidget other;
-        QStringList names;
-        for (int line = 0; line < list.count(); ++line) {
-            names.append(list.item(line)->text());
-        }
-        other.addItems(names);
+        window_services::ListBox other;
+        other.setLines(list.lines());
         ListFind find(other);
         const QKeyEvent key(QEvent::KeyPress, Qt::Key_O, Qt::NoModifier, QStringLiteral("o"));
         const QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
-            find.listLoaded(names);
+            find.listLoaded();
             namesMs.push_back(double(timer.nsecsElapsed()) / 1e6);
             timer.restart();
             find.keyPressed(key);

@@ -5,7 +5,8 @@
 //   open   LoadTitleList in its full form on a DataControl that is already open;
 //   floor  one SELECT Title ... ORDER BY rowid into a QStringList and one addItems, on a
 //          connection opened for it: the least any way of filling the list can do.
-// Each time fills a new, empty list widget, made and destroyed outside the timing.
+// Each time fills a new, empty list (the program's list box; a list widget for the floor),
+// made and destroyed outside the timing.
 //
 //     bench_title_list <email.mdb> [runs]
 // prints: entries=<n> fresh_ms=<median> open_ms=<median> floor_ms=<median>
@@ -25,14 +26,14 @@
 
 namespace {
 
-std::unique_ptr<QListWidget> emptyList()
+template <typename List> std::unique_ptr<List> emptyList()
 {
-    auto list = std::make_unique<QListWidget>();
+    auto list = std::make_unique<List>();
     list->setUniformItemSizes(true);
     return list;
 }
 
-double load(store::DataControl& data, QListWidget& list)
+double load(store::DataControl& data, window_services::ListBox& list)
 {
     window_services::ListBoxLines lines(list);
     QElapsedTimer timer;
@@ -62,7 +63,7 @@ int main(int argc, char* argv[])
     store::DataControl open(path);
     {
         // Opens it, and warms the file cache and the allocator for every way alike.
-        auto list = emptyList();
+        auto list = emptyList<window_services::ListBox>();
         load(open, *list);
     }
 
@@ -70,7 +71,7 @@ int main(int argc, char* argv[])
     int entries = 0;
     for (int run = 0; run < runs; ++run) {
         {
-            auto list = emptyList();
+            auto list = emptyList<window_services::ListBox>();
             auto data = std::make_unique<store::DataControl>(path);
             QElapsedTimer timer;
             timer.start();
@@ -78,12 +79,12 @@ int main(int argc, char* argv[])
             fresh.push_back(double(timer.nsecsElapsed()) / 1e6);
         }
         {
-            auto list = emptyList();
+            auto list = emptyList<window_services::ListBox>();
             openMs.push_back(load(open, *list));
             entries = list->count();
         }
         {
-            auto list = emptyList();
+            auto list = emptyList<QListWidget>();
             QElapsedTimer timer;
             timer.start();
             list->addItems(bench::floorTitles(path.toUtf8().constData()));

@@ -66,7 +66,7 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     connect(ui->CmdNew, &QPushButton::clicked, this, &FrmEdit::CmdNew_Click);
     connect(ui->CmdSave, &QPushButton::clicked, this, &FrmEdit::CmdSave_Click);
     connect(ui->CmdRemove, &QPushButton::clicked, this, &FrmEdit::CmdRemove_Click);
-    connect(ui->List1, &QListWidget::itemSelectionChanged, this, &FrmEdit::List1_Click);
+    connect(ui->List1, &ListBox::itemSelectionChanged, this, &FrmEdit::List1_Click);
     // Connected after the view's own handler, so that it speaks last.
     connect(ui->List1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FrmEdit::List1_CurrentChanged);
@@ -203,9 +203,8 @@ void FrmEdit::List1_Click()
         ui->List1->clearSelection();
         if (!stored) {
             // Nothing moved: the fields still show the entry being edited; the list says so.
-            if (QListWidgetItem* item = ui->List1->item(rs.AbsolutePosition())) {
-                item->setSelected(true);
-            }
+            const QModelIndex line = ui->List1->model()->index(rs.AbsolutePosition(), 0);
+            ui->List1->selectionModel()->select(line, QItemSelectionModel::Select);
         } else {
             setFieldsShowEntry(false);
         }

@@ -90,7 +90,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     ui->Label1->setFont(stripFont);
     new NextAction(*this);
 
-    connect(ui->List1, &QListWidget::itemDoubleClicked, this, &FrmMain::List1_DblClick);
+    connect(ui->List1, &QAbstractItemView::doubleClicked, this, &FrmMain::List1_DblClick);
     connect(ui->importEntries, &QAction::triggered, this, &FrmMain::importEntries_Click);
     connect(ui->exit, &QAction::triggered, this, &FrmMain::exit_Click);
     connect(ui->edit, &QAction::triggered, this, &FrmMain::edit_Click);
@@ -112,12 +112,7 @@ store::StoreError FrmMain::LoadTitleList()
 {
     ListBoxLines lines(*ui->List1);
     const store::StoreError error = store::LoadTitleList(Data1, lines);
-    // A load that fails leaves the lines as they were, which the find then reads itself.
-    if (error.isError()) {
-        m_find->listLoaded();
-    } else {
-        m_find->listLoaded(lines.lines());
-    }
+    m_find->listLoaded();
     showFindStatus();
     return error;
 }
@@ -142,7 +137,7 @@ void FrmMain::List1_DblClick()
                                    "see the list as it is now."));
     } else {
         SetText(text);
-        showInStrip(QStringLiteral("Copied: ") + ui->List1->item(index)->text());
+        showInStrip(QStringLiteral("Copied: ") + ui->List1->text(index));
     }
 }
 
@@ -166,11 +161,11 @@ void FrmMain::importEntries_Click()
 void FrmMain::copyFromKeyboard()
 {
     if (ListIndex(*ui->List1) < 0) {
-        const QListWidgetItem* framed = ui->List1->currentItem();
-        if (!framed || !m_find->isShown(ui->List1->row(framed))) {
+        const int framed = ui->List1->currentRow();
+        if (framed < 0 || !m_find->isShown(framed)) {
             return;
         }
-        SelectLine(*ui->List1, ui->List1->row(framed));
+        SelectLine(*ui->List1, framed);
     }
     List1_DblClick();
 }

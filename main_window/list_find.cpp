@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -140,7 +139,9 @@ bool isPrintable(const QString& text)
 // ones no height and no paint.
 class ListFind::Lines : public QStyledItemDelegate {
 public:
-    Lines(ListFind& find, QListWidget& list) : QStyledItemDelegate(&list), m_find(find) {}
+    Lines(ListFind& find, window_services::ListBox& list) : QStyledItemDelegate(&list), m_find(find)
+    {
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -185,7 +186,7 @@ private:
     // they follow each other, one line high each, from the top of the list's contents.
     void paintShownLines(const QRect& area) const
     {
-        QListWidget& list = m_find.m_list;
+        window_services::ListBox& list = m_find.m_list;
         const std::vector<int>& lines = m_find.m_shownLines;
         if (lines.front() < 0) {
             return; // none shown
@@ -226,7 +227,7 @@ private:
     mutable QSize m_size;
 };
 
-ListFind::ListFind(QListWidget& list) : m_list(list), m_lines(new Lines(*this, list))
+ListFind::ListFind(window_services::ListBox& list) : m_list(list), m_lines(new Lines(*this, list))
 {
     // While lines are hidden every line is asked for its height, so that a hidden one can
     // have none; while every line shows, all have the height of the first one asked, which
@@ -254,9 +255,7 @@ QString ListFind::fold(QStringView text)
     return QString(reinterpret_cast<const QChar*>(folded.data()), qsizetype(folded.size()));
 }
 
-void ListFind::listLoaded() { listLoaded(QStringList()); }
-
-void ListFind::listLoaded(const QStringList& lines)
+void ListFind::listLoaded()
 {
     // A load replaces every line; the lines it brings are all shown.
     const bool hidLines = m_namesRead && m_shownCount != int(m_shown.size());
@@ -267,7 +266,6 @@ void ListFind::listLoaded(const QStringList& lines)
     std::vector<qsizetype>().swap(m_starts);
     std::vector<bool>().swap(m_shown);
     std::vector<int>().swap(m_shownLines);
-    m_lineTexts = lines;
     m_shownCount = m_list.count();
     m_namesRead = false;
     m_lines->forgetSize();
@@ -280,18 +278,9 @@ void ListFind::listLoaded(const QStringList& lines)
 void ListFind::readNames()
 {
     const int count = m_list.count();
-    // The names the load brought share their text with the list's lines; only when they are
-    // not known are they asked of the lines one by one.
-    QStringList names = m_lineTexts;
-    if (names.size() != count) {
-        names.clear();
-        names.reserve(count);
-        for (int line = 0; line < count; ++line) {
-            names.append(m_list.item(line)->text());
-        }
-    }
+    const QStringList& names = m_list.lines();
     size_t length = 0;
-    for (const QString& name : std::as_const(names)) {
+    for (const QString& name : names) {
         length += size_t(name.size());
     }
     // About what the folded names need, so that the block is rarely copied to grow.
@@ -299,7 +288,7 @@ void ListFind::readNames()
     m_starts.clear();
     m_starts.reserve(size_t(count) + 1);
     size_t used = 0;
-    for (const QString& name : std::as_const(names)) {
+    for (const QString& name : names) {
         m_starts.push_back(qsizetype(used));
         appendFoldedAt(name, m_folded, used);
     }
@@ -308,7 +297,6 @@ void ListFind::readNames()
     m_shown.assign(size_t(count), true);
     m_shownCount = count;
     m_namesRead = true;
-    QStringList().swap(m_lineTexts);
 }
 
 bool ListFind::keyPressed(const QKeyEvent& key)
@@ -462,7 +450,7 @@ void ListFind::setQuery(const QString& query)
         window_services::SelectLine(m_list, first);
     } else if (before >= 0) {
         // Every line is back; the one the user had reached stays selected and in view.
-        m_list.scrollToItem(m_list.item(before));
+        m_list.scrollTo(m_list.model()->index(before, 0));
     }
 }
 

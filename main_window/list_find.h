@@ -5,7 +5,10 @@
 #include <vector>
 
 class QKeyEvent;
-class QListWidget;
+
+namespace window_services {
+class ListBox;
+}
 
 // Find as you type over a list box of names. Lines whose name does not contain the query are
 // hidden, never removed, so line i stays the entry at position i and everything that goes from
@@ -20,16 +23,14 @@ class QListWidget;
 // that sits where the visible part of the list is, all of them when few lines are shown.
 class ListFind {
 public:
-    explicit ListFind(QListWidget& list);
+    explicit ListFind(window_services::ListBox& list);
     ~ListFind();
     ListFind(const ListFind&) = delete;
     ListFind& operator=(const ListFind&) = delete;
 
     // After every load of the list: the query is forgotten, and the names are folded anew
-    // when the user next types (a few milliseconds for 100,000 names). `lines` are the
-    // list's lines as the load brought them, if known.
+    // when the user next types (a few milliseconds for 100,000 names).
     void listLoaded();
-    void listLoaded(const QStringList& lines);
 
     // A key pressed in the list. Printable characters join the query, Backspace shortens it,
     // Escape clears it; while there is a query, the moving keys go from line to line shown.
@@ -58,12 +59,10 @@ private:
     bool moveKey(const QKeyEvent& key);
     int nextShown(int from, int step) const;
 
-    QListWidget& m_list;
+    window_services::ListBox& m_list;
     Lines* m_lines;
     QString m_query;
     QString m_foldedQuery;
-    // The lines' texts as the last load gave them, or empty.
-    QStringList m_lineTexts;
     // Every folded name one after the other, with where each begins: one block of memory
     // whatever the number of names, and quick to scan.
     std::u16string m_folded;

@@ -1,46 +1,88 @@
 #include "list_box.h"
 
+#include <QAbstractListModel>
 #include <QKeyEvent>
-#include <QListWidget>
 #include <QSignalBlocker>
 
 namespace window_services {
 
-void ListBoxLines::Clear()
+// The names as the view reads them; the strings are the list box's own, shared, not copied.
+class ListBox::Lines : public QAbstractListModel {
+public:
+    explicit Lines(ListBox& list) : QAbstractListModel(&list), m_list(list) {}
+
+    int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : m_list.count();
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || index.parent().isValid()) {
+            return {};
+        }
+        const int line = index.row();
+        return line >= 0 && line < m_list.count() ? QVariant(m_list.m_lines.at(line)) : QVariant();
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+                               : Qt::NoItemFlags;
+    }
+
+    void replace(const QStringList& lines)
+    {
+        beginResetModel();
+        m_list.m_lines = lines;
+        endResetModel();
+    }
+
+private:
+    ListBox& m_list;
+};
+
+ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new Lines(*this))
 {
-    const QSignalBlocker quiet(m_list);
-    m_list.clear();
-    m_lines.clear();
+    setModel(m_model);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
-void ListBoxLines::AddItems(const QStringList& titles)
+void ListBox::setLines(const QStringList& lines)
 {
-    const QSignalBlocker quiet(m_list);
-    m_list.addItems(titles);
-    m_lines = titles;
+    const QSignalBlocker quiet(this);
+    m_model->replace(lines);
 }
 
-int ListIndex(const QListWidget& list)
+void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
-    return selected.isEmpty() ? -1 : list.row(selected.first());
+    QListView::selectionChanged(selected, deselected);
+    emit itemSelectionChanged();
 }
 
-void SelectLine(QListWidget& list, int line)
+int ListIndex(const ListBox& list)
+{
+    const QModelIndexList selected = list.selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void SelectLine(ListBox& list, int line)
 {
     if (line < 0) {
         // No focus frame either, so that nothing is left for a key to act on.
         list.selectionModel()->clear();
         return;
     }
-    list.setCurrentRow(line, QItemSelectionModel::ClearAndSelect);
+    list.selectionModel()->setCurrentIndex(list.model()->index(line, 0),
+                                           QItemSelectionModel::ClearAndSelect);
 }
 
 namespace {
 
 class MovingKeys : public QObject {
 public:
-    explicit MovingKeys(QListWidget& list) : QObject(&list), m_list(list) {}
+    explicit MovingKeys(ListBox& list) : QObject(&list), m_list(list) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -79,11 +121,11 @@ public:
     }
 
 private:
-    QListWidget& m_list;
+    ListBox& m_list;
 };
 
 } // namespace
 
-void SelectWithMovingKeys(QListWidget& list) { list.installEventFilter(new MovingKeys(list)); }
+void SelectWithMovingKeys(ListBox& list) { list.installEventFilter(new MovingKeys(list)); }
 
 } // namespace window_services

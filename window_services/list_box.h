@@ -2,37 +2,74 @@
 
 #include "title_list.h"
 
-class QListWidget;
+#include <QListView>
+#include <QStringList>
 
 namespace window_services {
+
+// A window's list box: a column of names that a load replaces whole, in one step, so that
+// line i is always the i-th name of the last load. Qt's list widget would make an item for
+// every name and delete each again at the next load, which at 100,000 names costs more than
+// reading them.
+class ListBox : public QListView {
+    Q_OBJECT
+
+public:
+    explicit ListBox(QWidget* parent = nullptr);
+
+    int count() const { return int(m_lines.size()); }
+    const QStringList& lines() const { return m_lines; }
+    // The text of `line`, empty when there is no such line.
+    QString text(int line) const { return m_lines.value(line); }
+    // Puts `lines` in place of the list's lines. Nothing is selected and no line has the focus
+    // frame afterwards, and no selection signal is sent: only the user changes the selection.
+    void setLines(const QStringList& lines);
+    void clear() { setLines({}); }
+
+    // The line with the focus frame, -1 when none has it.
+    int currentRow() const { return currentIndex().row(); }
+    // Where `line` is in the viewport, an empty rectangle when there is no such line.
+    QRect lineRect(int line) const { return visualRect(model()->index(line, 0)); }
+
+signals:
+    // The selected lines changed, whoever changed them.
+    void itemSelectionChanged();
+
+protected:
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+
+private:
+    class Lines;
+
+    Lines* m_model;
+    QStringList m_lines;
+};
 
 // A window's list box as the store's title list: filled in one batch, never line by line,
 // and without a selection event: only the user changes the selected line.
 class ListBoxLines : public store::TitleList {
 public:
-    explicit ListBoxLines(QListWidget& list) : m_list(list) {}
-    void Clear() override;
-    void AddItems(const QStringList& titles) override;
-    // What the list was filled with, line by line; empty until it is filled.
-    const QStringList& lines() const { return m_lines; }
+    explicit ListBoxLines(ListBox& list) : m_list(list) {}
+    void Clear() override { m_list.clear(); }
+    void AddItems(const QStringList& titles) override { m_list.setLines(titles); }
 
 private:
-    QListWidget& m_list;
-    QStringList m_lines;
+    ListBox& m_list;
 };
 
 // The selected line from 0, -1 when none is selected. A line that only has the keyboard
 // focus frame is not selected.
-int ListIndex(const QListWidget& list);
+int ListIndex(const ListBox& list);
 
 // Selects `line` as a click on it would, or selects nothing when it is -1.
-void SelectLine(QListWidget& list, int line);
+void SelectLine(ListBox& list, int line);
 
 // A list box whose moving keys select the line they land on, counted from no line at all
 // while none is selected. A list that takes the focus puts its focus frame on the first line
 // without selecting it; on its own, Qt then moves on from the frame, so Down would select the
 // second line and Up or Home would select nothing. Home and End go to the first and the last
 // line. (Find as you type moves among the lines it shows before these keys arrive here.)
-void SelectWithMovingKeys(QListWidget& list);
+void SelectWithMovingKeys(ListBox& list);
 
 } // namespace window_services

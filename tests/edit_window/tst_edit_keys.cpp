@@ -82,7 +82,7 @@ void backToList(Ui::FrmEdit& ui)
 
 // Keys as a person types them at the list: a word types its letters one after another,
 // "Down", "Up", "Home" and "End" are those keys.
-void typeAtList(QListWidget& list, const QString& keys)
+void typeAtList(window_services::ListBox& list, const QString& keys)
 {
     static const QHash<QString, Qt::Key> named{
         {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End}};
@@ -197,7 +197,7 @@ void TestEditKeys::focusToldLast()
     QVERIFY(session.open(kEntries));
     FrmEdit& edit = *session.edit();
     Ui::FrmEdit& ui = *edit.ui;
-    QListWidget& list = *ui.List1;
+    window_services::ListBox& list = *ui.List1;
     if (way != "click") {
         session.run({"select 0"});
         backToList(ui);
@@ -206,7 +206,7 @@ void TestEditKeys::focusToldLast()
     QVERIFY2(reader.active(), "no accessibility on this platform");
 
     const auto at = [&list](int row) {
-        return list.visualItemRect(list.item(row)).center();
+        return list.lineRect(row).center();
     };
     if (way.startsWith("click")) {
         clickLine(list, 2);

@@ -1,3 +1,4 @@
+#include "list_box.h"
 #include "message_recorder.h"
 #include "started_program.h"
 #include "ui_frm_edit.h"
@@ -5,7 +6,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -29,7 +29,7 @@ QWidget* openWindow(StartedProgram& program, const QString& window)
         main.ui->edit->trigger();
         FrmEdit* edit = program.forms.frmEdit.loaded();
         // An entry shown, so that Name and Text take typing.
-        edit->ui->List1->setCurrentRow(0);
+        window_services::SelectLine(*edit->ui->List1, 0);
         return edit;
     }
     if (window == QLatin1String("about")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "list_box.h"
 #include "list_lines.h"
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
-#include <QListWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>

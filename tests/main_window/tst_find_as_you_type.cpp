@@ -42,7 +42,7 @@ std::vector<fixture::Entry> entriesOf(const QStringList& names)
 
 // Types `text` into the list as a keyboard does, one key a character; characters beyond
 // ASCII come as the keys of another layout would bring them, with text and no key code.
-void type(QListWidget& list, const QString& text)
+void type(window_services::ListBox& list, const QString& text)
 {
     for (const QChar ch : text) {
         if (ch.unicode() < 0x80) {
@@ -55,7 +55,7 @@ void type(QListWidget& list, const QString& text)
 }
 
 // "<Backspace>", "<Escape>", "<Down>" and the like are keys; everything else is typed.
-void press(QListWidget& list, const QStringList& steps)
+void press(window_services::ListBox& list, const QStringList& steps)
 {
     static const QHash<QString, Qt::Key> keys{
         {QStringLiteral("<Backspace>"), Qt::Key_Backspace},
@@ -77,11 +77,11 @@ void press(QListWidget& list, const QStringList& steps)
 }
 
 // The lines that take room in the list, whether scrolled into view or not.
-QList<int> shownLines(const QListWidget& list)
+QList<int> shownLines(const window_services::ListBox& list)
 {
     QList<int> shown;
     for (int line = 0; line < list.count(); ++line) {
-        if (list.visualItemRect(list.item(line)).height() > 0) {
+        if (list.lineRect(line).height() > 0) {
             shown.append(line);
         }
     }
@@ -196,7 +196,7 @@ private slots:
         QFETCH(QString, strip);
         QFETCH(QString, copied);
         QVERIFY(start(kNames));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
 
         press(list, steps);
 
@@ -217,7 +217,7 @@ private slots:
     void doubleClickOnANarrowedList()
     {
         QVERIFY(start(kNames));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
         type(list, QStringLiteral("re"));
         QCOMPARE(shownLines(list), (QList<int>{1, 5, 7}));
 
@@ -234,7 +234,7 @@ private slots:
     void reloadClearsTheQueryAndReadsTheNewNames()
     {
         QVERIFY(start({QStringLiteral("Alpha"), QStringLiteral("Bravo")}));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
         fixture::execSql(WorkingFolder::entryFile(),
                          QStringLiteral("UPDATE Main SET Title = 'Zulu' WHERE Title = 'Alpha'"));
         type(list, QStringLiteral("alp"));
@@ -257,8 +257,8 @@ private slots:
     void failedReloadShowsEveryLineAgain()
     {
         QVERIFY(start(kNames));
-        QListWidget& list = *m_main->ui->List1;
-        const int height = list.visualItemRect(list.item(0)).height();
+        window_services::ListBox& list = *m_main->ui->List1;
+        const int height = list.lineRect(0).height();
         type(list, QStringLiteral("cafe"));
         QCOMPARE(shownLines(list), (QList<int>{1, 3}));
         fixture::execSql(WorkingFolder::entryFile(),
@@ -269,8 +269,8 @@ private slots:
         QCOMPARE(mainwin::lines(list), kNames);
         QCOMPARE(shownLines(list), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
         for (const int line : {0, 7}) {
-            QCOMPARE(list.visualItemRect(list.item(line)).height(), height);
-            QCOMPARE(list.visualItemRect(list.item(line)).top(), line * height);
+            QCOMPARE(list.lineRect(line).height(), height);
+            QCOMPARE(list.lineRect(line).top(), line * height);
         }
         QCOMPARE(m_main->ui->Label1->text(), QString());
         type(list, QStringLiteral("resu"));
@@ -300,7 +300,7 @@ private slots:
         QVERIFY(
             start({QStringLiteral("\uFB03\uFB03\uFB03\uFB03\uFB03\uFB03"), QStringLiteral("Office"),
                    QStringLiteral("\uFB03\uFB03\uFB03\uFB04 x"), QStringLiteral("Last")}));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
 
         type(list, query);
 
@@ -319,9 +319,9 @@ private slots:
         names[3] = QStringLiteral("Wanted near");
         names[390] = QStringLiteral("Wanted far");
         QVERIFY(start(names));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
         const auto inView = [&list](int line) {
-            const QRect rect = list.visualItemRect(list.item(line));
+            const QRect rect = list.lineRect(line);
             return rect.height() > 0 && list.viewport()->rect().contains(rect) &&
                    list.indexAt(rect.center()).row() == line;
         };
@@ -371,7 +371,7 @@ private slots:
         QFETCH(QString, next);
         QFETCH(QString, after);
         QVERIFY(start(kNames));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
         const QSize window = m_main->size();
 
         if (copyBy == u"double-click") {
@@ -406,8 +406,7 @@ private slots:
         if (next == u"Down") {
             QTest::keyClick(&list, Qt::Key_Down);
         } else if (next == u"click") {
-            QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                              list.visualItemRect(list.item(0)).center());
+            QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.lineRect(0).center());
         } else if (next == u"menu bar") {
             // A click in the bar beside its menus.
             QMenuBar* bar = m_main->menuBar();
@@ -436,20 +435,20 @@ private slots:
         }
         names[250] = QStringLiteral("The target");
         QVERIFY(start(names));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
         const auto inView = [&list](int line) {
-            return list.viewport()->rect().contains(list.visualItemRect(list.item(line)));
+            return list.viewport()->rect().contains(list.lineRect(line));
         };
 
         type(list, QStringLiteral("targ"));
         QCOMPARE(window_services::ListIndex(list), 250);
         QVERIFY(inView(250));
-        QCOMPARE(list.indexAt(list.visualItemRect(list.item(250)).center()).row(), 250);
+        QCOMPARE(list.indexAt(list.lineRect(250).center()).row(), 250);
 
         QTest::keyClick(&list, Qt::Key_Escape);
         QCOMPARE(window_services::ListIndex(list), 250);
         QVERIFY(inView(250));
-        QCOMPARE(list.indexAt(list.visualItemRect(list.item(250)).center()).row(), 250);
+        QCOMPARE(list.indexAt(list.lineRect(250).center()).row(), 250);
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(window_services::ListIndex(list), 251);
     }
@@ -458,18 +457,18 @@ private slots:
     void linesKeepOneHeight()
     {
         QVERIFY(start({QString(), QStringLiteral("Beta"), QStringLiteral("Gamma")}));
-        QListWidget& list = *m_main->ui->List1;
-        const int height = list.visualItemRect(list.item(1)).height();
+        window_services::ListBox& list = *m_main->ui->List1;
+        const int height = list.lineRect(1).height();
         QVERIFY(height >= list.fontMetrics().height());
-        QCOMPARE(list.visualItemRect(list.item(0)).height(), height);
+        QCOMPARE(list.lineRect(0).height(), height);
 
         type(list, QStringLiteral("a"));
         QCOMPARE(shownLines(list), (QList<int>{1, 2}));
-        QCOMPARE(list.visualItemRect(list.item(1)).top(), list.visualItemRect(list.item(0)).top());
-        QCOMPARE(list.visualItemRect(list.item(2)).height(), height);
+        QCOMPARE(list.lineRect(1).top(), list.lineRect(0).top());
+        QCOMPARE(list.lineRect(2).height(), height);
         QTest::keyClick(&list, Qt::Key_Escape);
-        QCOMPARE(list.visualItemRect(list.item(0)).height(), height);
-        QCOMPARE(list.visualItemRect(list.item(2)).top(), 2 * height);
+        QCOMPARE(list.lineRect(0).height(), height);
+        QCOMPARE(list.lineRect(2).top(), 2 * height);
     }
 
     // However long the name, the strip stays one line on screen; a screen reader gets it all.
@@ -478,7 +477,7 @@ private slots:
         const QString name =
             QStringLiteral("A very long name ") + QString(200, u'x') + QStringLiteral(" end");
         QVERIFY(start({name, QStringLiteral("Short")}));
-        QListWidget& list = *m_main->ui->List1;
+        window_services::ListBox& list = *m_main->ui->List1;
 
         mainwin::doubleClickLine(list, 0);
 

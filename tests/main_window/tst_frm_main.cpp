@@ -146,7 +146,7 @@ private slots:
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
         FrmMain& main = *forms.frmMain.loaded();
-        QListWidget& list = *main.ui->List1;
+        window_services::ListBox& list = *main.ui->List1;
         QVERIFY(QTest::qWaitForWindowActive(&main));
         QCOMPARE(window_services::ListIndex(list), -1);
         list.setFocus();
@@ -179,13 +179,13 @@ private slots:
         MessageRecorder rec;
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
-        QListWidget& list = *forms.frmMain.loaded()->ui->List1;
+        window_services::ListBox& list = *forms.frmMain.loaded()->ui->List1;
         QVERIFY(QTest::qWaitForWindowActive(forms.frmMain.loaded()));
         list.setFocus();
         QTRY_VERIFY(list.hasFocus());
         QTest::keyClicks(&list, QStringLiteral("zz"));
         QCOMPARE(window_services::ListIndex(list), -1);
-        QVERIFY(!list.currentItem());
+        QCOMPARE(list.currentRow(), -1);
 
         QTest::keyClick(&list, Qt::Key_Return);
         QTest::keyClick(&list, Qt::Key_Enter, Qt::KeypadModifier);
@@ -242,7 +242,6 @@ private slots:
 
         QCOMPARE(main.ui->List1->parentWidget(), main.centralWidget());
         QCOMPARE(main.ui->List1->geometry(), QRect(4, 8, 465, 225));
-        QVERIFY(!main.ui->List1->isSortingEnabled());
 
         const QList<QAction*> bar = main.menuBar()->actions();
         QCOMPARE(actionTexts(bar),

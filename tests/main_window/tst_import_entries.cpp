@@ -116,7 +116,7 @@ private slots:
         FrmEdit* edit = forms.frmEdit.loaded();
         QVERIFY(edit);
         QCOMPARE(edit->ui->List1->count(), want.size());
-        QListWidget& editList = *edit->ui->List1;
+        window_services::ListBox& editList = *edit->ui->List1;
         QVERIFY(QTest::qWaitForWindowExposed(edit));
         editList.setFocus();
         QTest::keyClick(&editList, Qt::Key_End);

@@ -66,7 +66,7 @@ private slots:
         FrmMain* main = forms.frmMain.loaded();
         QVERIFY(QTest::qWaitForWindowActive(main));
         QWidget* shown = main;
-        QListWidget* list = main->ui->List1;
+        window_services::ListBox* list = main->ui->List1;
         if (window == u"edit") {
             main->ui->edit->trigger();
             FrmEdit* edit = forms.frmEdit.loaded();

@@ -146,9 +146,8 @@ private slots:
         forms->frmMain.loaded()->ui->edit->trigger();
         FrmEdit* edit = forms->frmEdit.loaded();
         QVERIFY(edit && QTest::qWaitForWindowActive(edit));
-        QListWidget& list = *edit->ui->List1;
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualItemRect(list.item(0)).center());
+        window_services::ListBox& list = *edit->ui->List1;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.lineRect(0).center());
         QTest::keyClicks(edit->ui->Text1, " typed");
         QCOMPARE(edit->Textt1.text(), "A typed");
 
@@ -184,9 +183,8 @@ private slots:
         forms.frmMain.loaded()->ui->edit->trigger();
         FrmEdit* edit = forms.frmEdit.loaded();
         QVERIFY(edit && QTest::qWaitForWindowActive(edit));
-        QListWidget& list = *edit->ui->List1;
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualItemRect(list.item(0)).center());
+        window_services::ListBox& list = *edit->ui->List1;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.lineRect(0).center());
         edit->ui->Text2->moveCursor(QTextCursor::End);
         QTest::keyClicks(edit->ui->Text2, " at logout");
 

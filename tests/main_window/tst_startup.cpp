@@ -215,7 +215,7 @@ private slots:
         QCOMPARE(main.ui->List1->count(), 0);
         QCOMPARE(forms.frmEdit.loaded()->ui->List1->count(), 0);
 
-        QListWidget& list = *main.ui->List1;
+        window_services::ListBox& list = *main.ui->List1;
         const QPoint inside = list.viewport()->rect().center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, inside);
         QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, inside);

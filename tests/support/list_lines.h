@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QListWidget>
+#include "list_box.h"
+
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -8,31 +9,30 @@
 // A list box's lines as the user reads them, and clicks on them as the user makes them.
 namespace listing {
 
-inline QStringList lines(const QListWidget& list)
+// What the view shows on each line, asked of the view's model as a screen reader would.
+inline QStringList lines(const window_services::ListBox& list)
 {
     QStringList texts;
-    for (int row = 0; row < list.count(); ++row) {
-        texts.append(list.item(row)->text());
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+        texts.append(list.model()->index(row, 0).data().toString());
     }
     return texts;
 }
 
-inline void clickLine(QListWidget& list, int row)
+inline void clickLine(window_services::ListBox& list, int row)
 {
-    QListWidgetItem* item = list.item(row);
-    QVERIFY2(item, qPrintable(QStringLiteral("no line %1").arg(row)));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
+    QVERIFY2(row >= 0 && row < list.count(), qPrintable(QStringLiteral("no line %1").arg(row)));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.lineRect(row).center());
 }
 
 // A double-click as the user makes it, on a line scrolled into view first. QTest's
-// double-click alone makes an item view emit no itemDoubleClicked, so the click that selects
+// double-click alone makes an item view emit no doubleClicked, so the click that selects
 // the line comes first.
-inline void doubleClickLine(QListWidget& list, int row)
+inline void doubleClickLine(window_services::ListBox& list, int row)
 {
-    QListWidgetItem* item = list.item(row);
-    QVERIFY2(item, qPrintable(QStringLiteral("no line %1").arg(row)));
-    list.scrollToItem(item);
-    const QPoint at = list.visualItemRect(item).center();
+    QVERIFY2(row >= 0 && row < list.count(), qPrintable(QStringLiteral("no line %1").arg(row)));
+    list.scrollTo(list.model()->index(row, 0));
+    const QPoint at = list.lineRect(row).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, at);
 }
