@@ -7,6 +7,7 @@
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 using mainwin::WorkingFolder;
@@ -93,6 +94,45 @@ private slots:
             QCOMPARE(edit->ui->Text1->text(), names.at(line));
             QCOMPARE(edit->ui->Text2->toPlainText(), QStringLiteral("text of ") + names.at(line));
         }
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
+    // A reload replaces every line at once: what was selected, and the focus frame, go with
+    // the old lines, without a selection event, and the first key counts from no line again.
+    void reloadStartsAfresh()
+    {
+        const QStringList names{QStringLiteral("Ärger vermeiden"), QStringLiteral("日本語の返信"),
+                                QStringLiteral("Daumen 👍🏽"), QStringLiteral("\u200Fשלום")};
+        std::vector<fixture::Entry> entries;
+        for (const QString& name : names) {
+            entries.emplace_back(name, name + QStringLiteral(" text"));
+        }
+        fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain* main = forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->ui->edit->trigger();
+        FrmEdit* edit = forms.frmEdit.loaded();
+        QVERIFY(edit && QTest::qWaitForWindowActive(edit));
+        window_services::ListBox& list = *edit->ui->List1;
+        list.setFocus();
+        QTRY_VERIFY(list.hasFocus());
+        QTest::keyClick(&list, Qt::Key_End);
+        QCOMPARE(window_services::ListIndex(list), 3);
+
+        QSignalSpy selections(&list, &window_services::ListBox::itemSelectionChanged);
+        QTest::mouseClick(edit->ui->CmdSave, Qt::LeftButton);
+        QCOMPARE(selections.size(), 0);
+        QCOMPARE(mainwin::lines(list), names);
+        QCOMPARE(window_services::ListIndex(list), -1);
+
+        list.setFocus();
+        QTRY_VERIFY(list.hasFocus());
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(window_services::ListIndex(list), 0);
+        QCOMPARE(edit->ui->Text1->text(), names.at(0));
         QCOMPARE(rec.asked.size(), 0);
     }
 
