@@ -70,7 +70,7 @@ def main():
         edit = program.wait_new_window(main_window, "the edit window")
         x.run("xdotool", "windowmove", "--sync", str(edit), "0", "0")
         x.run("xdotool", "windowsize", "--sync", str(edit), str(SCREEN[0]), str(SCREEN[1]))
-        x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")  # to the list; the second entry; Name
+        x.key("Tab", "Tab", "Tab", "Tab", "Down", "Down", "Tab")  # to the list; the second entry; Name
         e2e.wait_until(lambda: field_shows(x, ENTRIES[1][0]), "the entry in Name")
         x.key("End")
         shot(edit, "edit-window.png")
