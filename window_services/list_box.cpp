@@ -18,11 +18,10 @@ public:
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if ((role != Qt::DisplayRole && role != Qt::EditRole) || index.parent().isValid()) {
+        if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) {
             return {};
         }
-        const int line = index.row();
-        return line >= 0 && line < m_list.count() ? QVariant(m_list.m_lines.at(line)) : QVariant();
+        return m_list.text(index.row());
     }
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
@@ -45,8 +44,6 @@ private:
 ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new Lines(*this))
 {
     setModel(m_model);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
 void ListBox::setLines(const QStringList& lines)

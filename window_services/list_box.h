@@ -9,8 +9,8 @@ namespace window_services {
 
 // A window's list box: a column of names that a load replaces whole, in one step, so that
 // line i is always the i-th name of the last load. Qt's list widget would make an item for
-// every name and delete each again at the next load, which at 100,000 names costs more than
-// reading them.
+// every name and delete each again at the next load, which at 100,000 names costs about as
+// much as reading them.
 class ListBox : public QListView {
     Q_OBJECT
 
