@@ -1,5 +1,6 @@
 #include "frm_about.h"
 #include "message_recorder.h"
+#include "program_icon.h"
 #include "started_program.h"
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -45,6 +47,8 @@ private slots:
     void modelessAndBroughtForward_data();
     void modelessAndBroughtForward();
     void keepsProgramRunningWhileOnlyItIsOpen();
+    void iconDrawsEverySize_data();
+    void iconDrawsEverySize();
 };
 
 void TestFrmAbout::cleanup() { QTRY_COMPARE(visibleAboutWindows().size(), 0); }
@@ -275,6 +279,37 @@ void TestFrmAbout::keepsProgramRunningWhileOnlyItIsOpen()
     QCOMPARE(closedWithMain, 0);
     QVERIFY(aboutOpenAlone);
     QCOMPARE(lastClosed.size(), 1);
+}
+
+void TestFrmAbout::iconDrawsEverySize_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("drawnFrom");
+    QTest::newRow("16, shipped") << 16 << 16;
+    QTest::newRow("48, shipped") << 48 << 48;
+    QTest::newRow("256, shipped, never offered to a title bar") << 256 << 256;
+    QTest::newRow("20, from the next larger") << 20 << 24;
+    QTest::newRow("100, from the next larger") << 100 << 128;
+    QTest::newRow("400, from the largest") << 400 << 256;
+}
+
+// The pictures are decoded only when a size is asked for, so a size must still come from the
+// right picture the first time it is asked, in any order.
+void TestFrmAbout::iconDrawsEverySize()
+{
+    QFETCH(int, asked);
+    QFETCH(int, drawnFrom);
+    const QImage shipped(QStringLiteral(":/icons/tovrel95-%1.png").arg(drawnFrom));
+    QVERIFY(!shipped.isNull());
+    const QImage drawn = ProgramIcon().pixmap(QSize(asked, asked)).toImage();
+    const int side = std::min(asked, drawnFrom);
+    QCOMPARE(drawn.size(), QSize(side, side));
+    if (asked == drawnFrom) {
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 shipped.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    const QList<QSize> offered = ProgramIcon().availableSizes();
+    QVERIFY(offered.contains(QSize(16, 16)) && offered.contains(QSize(48, 48)));
 }
 
 QTEST_MAIN(TestFrmAbout)
