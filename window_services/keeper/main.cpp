@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QStringDecoder>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -96,7 +97,9 @@ int main(int argc, char* argv[])
     xcb_grab_server(connection);
     bool taken = false;
     if (x11_selection::Owner(connection, clipboard) == window) {
-        board->setText(QString::fromUtf8(text));
+        // QString::fromUtf8 would drop a leading U+FEFF, which is part of the text here.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        board->setText(decoder(text));
         const xcb_window_t owner = x11_selection::Owner(connection, clipboard);
         taken = owner != XCB_NONE && owner != window;
     }
