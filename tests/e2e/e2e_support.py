@@ -118,6 +118,18 @@ class XServer:
         self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
                  "click", "--repeat", "2", "--delay", "60", "1")
 
+    def drag(self, window, x, y, target, to_x, to_y):
+        """Presses the left button at x, y in `window`, moves as a hand does, a few pixels at
+        first and then on to to_x, to_y in `target`, and lets go there. The pauses give the
+        programs time to speak the drag-and-drop protocol between the steps."""
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
+                 "mousedown", "1",
+                 "mousemove_relative", "8", "0", "sleep", "0.05",
+                 "mousemove_relative", "8", "0", "sleep", "0.05",
+                 "mousemove", "--window", str(target), str(to_x), str(to_y), "sleep", "0.1",
+                 "mousemove", "--window", str(target), str(to_x + 4), str(to_y), "sleep", "0.2",
+                 "mouseup", "1")
+
     # The X clipboard, through xclip like any other program.
 
     def clipboard(self):

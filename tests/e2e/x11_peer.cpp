@@ -3,6 +3,7 @@
 //   x11_peer drop-target X Y   a window titled "Drop target" at X, Y that takes dropped text
 //                              and prints, for each drop, one line: the formats offered,
 //                              separated by blanks, a tab, and the text as UTF-8 in hex
+//                              (as it came, where it came as text/plain;charset=utf-8)
 //   x11_peer clipboard-manager owns CLIPBOARD_MANAGER, as a desktop's clipboard manager
 //                              does, prints "ready", and answers every request to save the
 //                              clipboard with a refusal after printing "asked to save the
@@ -34,7 +35,12 @@ protected:
     {
         event->acceptProposedAction();
         const QByteArray formats = event->mimeData()->formats().join(QLatin1Char(' ')).toUtf8();
-        const QByteArray text = event->mimeData()->text().toUtf8().toHex();
+        // The bytes as they came, where the format names its encoding: a conversion to a
+        // string would drop a leading U+FEFF.
+        const QMimeData* data = event->mimeData();
+        const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+        const QByteArray text =
+            (data->hasFormat(utf8) ? data->data(utf8) : data->text().toUtf8()).toHex();
         std::printf("%s\t%s\n", formats.constData(), text.constData());
         std::fflush(stdout);
     }
