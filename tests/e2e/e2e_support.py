@@ -270,6 +270,24 @@ class Program:
         return window
 
 
+def keeper_pids(display):
+    """The clipboard keepers that serve this display."""
+    found = []
+    for name in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/cmdline" % name, "rb") as f:
+                argv = f.read().split(b"\0")
+            if os.path.basename(argv[0]) != b"tovrel95-clipboard":
+                continue
+            with open("/proc/%s/environ" % name, "rb") as f:
+                environment = f.read().split(b"\0")
+        except OSError:
+            continue
+        if b"DISPLAY=" + display.encode() in environment:
+            found.append(int(name))
+    return found
+
+
 def sql_text(value):
     """A string as an SQL expression for the sqlite3 tool, which would drop the carriage
     return of a line break inside a literal."""

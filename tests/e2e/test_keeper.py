@@ -17,24 +17,6 @@ LARGE = "".join("line %05d\u00a0of a large text\n" % n for n in range(8000)) + "
 ENTRIES = [("Marks", MARKS), ("Large", LARGE), ("Plain", "plain text")]
 
 
-def keeper_pids(display):
-    """The clipboard keepers that serve this display."""
-    found = []
-    for name in filter(str.isdigit, os.listdir("/proc")):
-        try:
-            with open("/proc/%s/cmdline" % name, "rb") as f:
-                argv = f.read().split(b"\0")
-            if os.path.basename(argv[0]) != b"tovrel95-clipboard":
-                continue
-            with open("/proc/%s/environ" % name, "rb") as f:
-                environment = f.read().split(b"\0")
-        except OSError:
-            continue
-        if b"DISPLAY=" + display.encode() in environment:
-            found.append(int(name))
-    return found
-
-
 def end_process(pid):
     try:
         os.kill(pid, signal.SIGKILL)
@@ -49,7 +31,7 @@ class KeeperTestCase(e2e.E2ETestCase):
         if not os.access(self.keeper, os.X_OK):
             self.skipTest("tovrel95-clipboard is not built beside tovrel95")
         # Whatever a test leaves running ends with it.
-        self.addCleanup(lambda: [end_process(pid) for pid in keeper_pids(self.x.display)])
+        self.addCleanup(lambda: [end_process(pid) for pid in e2e.keeper_pids(self.x.display)])
         e2e.write_entries(self.mdb, ENTRIES)
 
     def quick_copy(self, program, line):
@@ -77,13 +59,13 @@ class CopiedTextOutlivesTheProgram(KeeperTestCase):
                     end(program)
                     # The keeper serves the text the moment the program is gone.
                     self.assertEqual(self.x.clipboard(), text.encode())
-                    keepers = keeper_pids(self.x.display)
+                    keepers = e2e.keeper_pids(self.x.display)
                     self.assertEqual(len(keepers), 1, "one keeper serves the text")
                     self.assertEqual(self.x.clipboard(), text.encode(), "asked a second time")
 
                     # Another program copies: the keeper ends, and its text is gone for good.
                     self.x.set_clipboard(b"copied elsewhere")
-                    e2e.wait_until(lambda: not keeper_pids(self.x.display), "the keeper to end")
+                    e2e.wait_until(lambda: not e2e.keeper_pids(self.x.display), "the keeper to end")
                     self.assertEqual(self.x.clipboard(), b"copied elsewhere")
 
     def test_no_keeper_once_another_program_has_copied(self):
@@ -91,7 +73,7 @@ class CopiedTextOutlivesTheProgram(KeeperTestCase):
         self.quick_copy(program, 0)
         self.x.set_clipboard(b"copied elsewhere")
         self.exit_by_menu(program)
-        self.assertEqual(keeper_pids(self.x.display), [])
+        self.assertEqual(e2e.keeper_pids(self.x.display), [])
         self.assertEqual(self.x.clipboard(), b"copied elsewhere")
 
     def test_the_keeper_takes_the_clipboard_only_from_the_window_it_is_given(self):
@@ -132,7 +114,7 @@ class WithAClipboardManager(KeeperTestCase):
         self.quick_copy(program, 0)
         self.exit_by_menu(program)
         self.assertEqual(said(), b"asked to save the clipboard")
-        self.assertEqual(keeper_pids(self.x.display), [])
+        self.assertEqual(e2e.keeper_pids(self.x.display), [])
 
 
 if __name__ == "__main__":
