@@ -117,11 +117,14 @@ void KeepClipboardText()
         XCB_NONE) {
         return;
     }
+    // Qt's word that the clipboard is this program's can be older than the server's: another
+    // program may have copied a moment ago, before its notice was read. The server's owner
+    // decides, and the keeper takes the clipboard only from that window.
     const xcb_window_t owner =
         x11_selection::Owner(connection, x11_selection::Atom(connection, "CLIPBOARD"));
     const QString keeper =
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("tovrel95-clipboard"));
-    if (owner == XCB_NONE || !QFileInfo(keeper).isExecutable()) {
+    if (!x11_selection::MadeHere(connection, owner) || !QFileInfo(keeper).isExecutable()) {
         return;
     }
 

@@ -1,6 +1,7 @@
 #include "list_box.h"
 
 #include <QAbstractListModel>
+#include <QCursor>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -86,6 +87,10 @@ void ListBox::startDrag(Qt::DropActions)
     data->setData(QStringLiteral("text/plain;charset=utf-8"), text->toUtf8());
     auto* drag = new QDrag(this);
     drag->setMimeData(data);
+    // The line goes along under the pointer, where it was taken.
+    const QRect rect = lineRect(line);
+    drag->setPixmap(viewport()->grab(rect));
+    drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
     // A copy, never a move: whatever the target answers, the list and the entry stay.
     drag->exec(Qt::CopyAction, Qt::CopyAction);
 }

@@ -28,4 +28,13 @@ inline xcb_window_t Owner(xcb_connection_t* connection, xcb_atom_t selection)
     return owner;
 }
 
+// Whether `window` was made by this connection: the server gives every client a range of
+// ids of its own.
+inline bool MadeHere(xcb_connection_t* connection, xcb_window_t window)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    return window != XCB_NONE && (window & ~setup->resource_id_mask) ==
+                                     (setup->resource_id_base & ~setup->resource_id_mask);
+}
+
 } // namespace x11_selection
