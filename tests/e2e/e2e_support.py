@@ -288,6 +288,13 @@ def keeper_pids(display):
     return found
 
 
+def end_process(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+
+
 def sql_text(value):
     """A string as an SQL expression for the sqlite3 tool, which would drop the carriage
     return of a line break inside a literal."""

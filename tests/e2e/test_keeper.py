@@ -4,7 +4,6 @@ comes in only where nothing else keeps the text."""
 
 import os
 import select
-import signal
 import subprocess
 import unittest
 
@@ -17,13 +16,6 @@ LARGE = "".join("line %05d\u00a0of a large text\n" % n for n in range(8000)) + "
 ENTRIES = [("Marks", MARKS), ("Large", LARGE), ("Plain", "plain text")]
 
 
-def end_process(pid):
-    try:
-        os.kill(pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-
-
 class KeeperTestCase(e2e.E2ETestCase):
     def setUp(self):
         super().setUp()
@@ -31,7 +23,7 @@ class KeeperTestCase(e2e.E2ETestCase):
         if not os.access(self.keeper, os.X_OK):
             self.skipTest("tovrel95-clipboard is not built beside tovrel95")
         # Whatever a test leaves running ends with it.
-        self.addCleanup(lambda: [end_process(pid) for pid in e2e.keeper_pids(self.x.display)])
+        self.addCleanup(lambda: [e2e.end_process(pid) for pid in e2e.keeper_pids(self.x.display)])
         e2e.write_entries(self.mdb, ENTRIES)
 
     def quick_copy(self, program, line):
@@ -65,7 +57,8 @@ class CopiedTextOutlivesTheProgram(KeeperTestCase):
 
                     # Another program copies: the keeper ends, and its text is gone for good.
                     self.x.set_clipboard(b"copied elsewhere")
-                    e2e.wait_until(lambda: not e2e.keeper_pids(self.x.display), "the keeper to end")
+                    e2e.wait_until(lambda: not e2e.keeper_pids(self.x.display),
+                                   "the keeper to end")
                     self.assertEqual(self.x.clipboard(), b"copied elsewhere")
 
     def test_no_keeper_once_another_program_has_copied(self):
@@ -77,10 +70,12 @@ class CopiedTextOutlivesTheProgram(KeeperTestCase):
         self.assertEqual(self.x.clipboard(), b"copied elsewhere")
 
     def test_the_keeper_takes_the_clipboard_only_from_the_window_it_is_given(self):
-        # Whoever the keeper is told owns the clipboard, it leaves another program's copy be.
+        # Told of a window that does not own the clipboard (the root window, one that never
+        # existed), the keeper leaves another program's copy be.
         self.x.set_clipboard(b"copied elsewhere")
         root = self.x.run("xdotool", "search", "--maxdepth", "0", "--name", "").stdout.split()
-        for window in root[:1] + [b"1", b"0x7fffffff"]:
+        self.assertEqual(len(root), 1, "the root window")
+        for window in root + [b"1", b"0x7fffffff"]:
             with self.subTest(window=window):
                 result = subprocess.run([self.keeper, window.decode()], input=MARKS.encode(),
                                         env=self.x.env, capture_output=True, timeout=e2e.WAIT)

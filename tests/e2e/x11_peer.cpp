@@ -8,6 +8,8 @@
 //                              does, prints "ready", and answers every request to save the
 //                              clipboard with a refusal after printing "asked to save the
 //                              clipboard"
+#include "x11_selection.h"
+
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,7 +18,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -57,15 +58,6 @@ int dropTarget(int argc, char* argv[])
     return app.exec();
 }
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name)
-{
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
 int clipboardManager()
 {
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -76,13 +68,10 @@ int clipboardManager()
     const xcb_window_t window = xcb_generate_id(connection);
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
-    const xcb_atom_t manager = atom(connection, "CLIPBOARD_MANAGER");
-    const xcb_atom_t saveTargets = atom(connection, "SAVE_TARGETS");
+    const xcb_atom_t manager = x11_selection::Atom(connection, "CLIPBOARD_MANAGER");
+    const xcb_atom_t saveTargets = x11_selection::Atom(connection, "SAVE_TARGETS");
     xcb_set_selection_owner(connection, window, manager, XCB_CURRENT_TIME);
-    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, manager), nullptr);
-    const bool owning = owner && owner->owner == window;
-    std::free(owner);
+    const bool owning = x11_selection::Owner(connection, manager) == window;
     if (!owning) {
         return 1;
     }
