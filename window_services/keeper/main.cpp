@@ -40,8 +40,8 @@ bool readAll(int fd, QByteArray& text)
 }
 
 // Ends the keeper when the X server says that another window owns the clipboard now. Qt
-// reports that as a clipboard change as well, but passes over one whose time stamp equals
-// its own, and the keeper must not outlive its ownership.
+// reports that as a clipboard change as well, but passes over a notice whose time stamp is
+// not later than its own, and the keeper must not outlive its ownership.
 class ClipboardTaken : public QAbstractNativeEventFilter {
 public:
     explicit ClipboardTaken(xcb_atom_t clipboard) : m_clipboard(clipboard) {}
