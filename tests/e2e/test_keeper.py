@@ -20,8 +20,8 @@ class KeeperTestCase(e2e.E2ETestCase):
     def setUp(self):
         super().setUp()
         self.keeper = os.path.join(os.path.dirname(e2e.program_path()), "tovrel95-clipboard")
-        if not os.access(self.keeper, os.X_OK):
-            self.skipTest("tovrel95-clipboard is not built beside tovrel95")
+        # Built with the program, always: without it a copied text dies with the program.
+        self.assertTrue(os.access(self.keeper, os.X_OK), "tovrel95-clipboard beside tovrel95")
         # Whatever a test leaves running ends with it.
         self.addCleanup(lambda: [e2e.end_process(pid) for pid in e2e.keeper_pids(self.x.display)])
         e2e.write_entries(self.mdb, ENTRIES)
