@@ -1,3 +1,4 @@
+#include "clipboard.h"
 #include "end_requests.h"
 #include "forms.h"
 #include "heap.h"
@@ -20,5 +21,7 @@ int main(int argc, char* argv[])
     if (!forms.FrmLoad_Load()) {
         return 1;
     }
-    return QApplication::exec();
+    const int code = QApplication::exec();
+    window_services::KeepClipboardText();
+    return code;
 }

@@ -83,6 +83,8 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     openMenuOnF10();
     m_find = std::make_unique<ListFind>(*ui->List1);
     SelectWithMovingKeys(*ui->List1);
+    // A line dragged into another program drops the text that quick copy would copy.
+    ui->List1->setDragText([this](int line) { return quickCopyText(line); });
     // The strip below the list is as high as the layout leaves it, 14 pixels: a smaller font
     // keeps its one line whole there.
     QFont stripFont = ui->Label1->font();
@@ -123,10 +125,18 @@ void FrmMain::List1_DblClick()
     if (index < 0) {
         return;
     }
+    if (const std::optional<QString> text = quickCopyText(index)) {
+        SetText(*text);
+        showInStrip(QStringLiteral("Copied: ") + ui->List1->text(index));
+    }
+}
+
+std::optional<QString> FrmMain::quickCopyText(int index)
+{
     store::Recordset& rs = Data1.Recordset();
     if (!rs.SetAbsolutePosition(index)) {
         ReportError(rs.lastError());
-        return;
+        return std::nullopt;
     }
     const QString text = Text2.text();
     if (rs.lastError().isError()) {
@@ -136,9 +146,9 @@ void FrmMain::List1_DblClick()
                                    "the clipboard is unchanged. Open and close Edit Tovrels to "
                                    "see the list as it is now."));
     } else {
-        SetText(text);
-        showInStrip(QStringLiteral("Copied: ") + ui->List1->text(index));
+        return text;
     }
+    return std::nullopt;
 }
 
 void FrmMain::importEntries_Click()

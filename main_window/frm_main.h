@@ -6,6 +6,7 @@
 #include "title_list.h"
 
 #include <memory>
+#include <optional>
 
 class Forms;
 
@@ -39,6 +40,9 @@ private:
     class NextAction;
 
     void List1_DblClick();
+    // Entry `index`'s text as quick copy puts it on the clipboard, read at this moment;
+    // nothing (and a message) when the line no longer leads to its entry.
+    std::optional<QString> quickCopyText(int index);
     void importEntries_Click();
     // Enter and Ctrl+C: the selected line, or else the line with the focus frame.
     void copyFromKeyboard();

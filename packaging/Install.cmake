@@ -1,9 +1,9 @@
-# Installing Tovrel 95: both programs, the help file and, on free desktops, a menu entry that
+# Installing Tovrel 95: the program, its help viewer and its clipboard keeper, the help file and, on free desktops, a menu entry that
 # starts the program in a per-user data folder, its AppStream metainfo, its icon in the
 # hicolor theme, manual pages and the documents a Debian package carries. `cpack -G DEB` in
 # the build folder makes the Debian package.
 
-install(TARGETS tovrel95 tovrel95-help
+install(TARGETS tovrel95 tovrel95-help tovrel95-clipboard
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     BUNDLE DESTINATION .
 )
@@ -11,7 +11,7 @@ install(TARGETS tovrel95 tovrel95-help
 if(CMAKE_OBJCOPY AND UNIX AND NOT APPLE)
     install(CODE "
         if(CMAKE_INSTALL_DO_STRIP)
-            foreach(_tovrel_program tovrel95 tovrel95-help)
+            foreach(_tovrel_program tovrel95 tovrel95-help tovrel95-clipboard)
                 set(_tovrel_bindir [==[${CMAKE_INSTALL_BINDIR}]==])
                 if(NOT IS_ABSOLUTE \"\${_tovrel_bindir}\")
                     set(_tovrel_bindir \"\${CMAKE_INSTALL_PREFIX}/\${_tovrel_bindir}\")
@@ -78,7 +78,7 @@ if(UNIX AND NOT APPLE)
     find_program(TOVREL_GZIP gzip REQUIRED)
     set(_tovrel_gzipped)
     foreach(_tovrel_file IN ITEMS changelog man/tovrel95.1 man/tovrel95-help.1
-                                  man/tovrel95-desktop.1)
+                                  man/tovrel95-clipboard.1 man/tovrel95-desktop.1)
         get_filename_component(_tovrel_name ${_tovrel_file} NAME)
         add_custom_command(
             OUTPUT ${_tovrel_stage}/${_tovrel_name}.gz

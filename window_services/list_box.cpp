@@ -1,7 +1,10 @@
 #include "list_box.h"
 
 #include <QAbstractListModel>
+#include <QCursor>
+#include <QDrag>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QSignalBlocker>
 
 namespace window_services {
@@ -26,7 +29,9 @@ public:
 
     Qt::ItemFlags flags(const QModelIndex& index) const override
     {
-        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren
+        // A line can be dragged only once the list has a text to drop for it (setDragText).
+        return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled |
+                                     Qt::ItemNeverHasChildren
                                : Qt::NoItemFlags;
     }
 
@@ -56,6 +61,38 @@ void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelect
 {
     QListView::selectionChanged(selected, deselected);
     emit itemSelectionChanged();
+}
+
+void ListBox::setDragText(DragText dragText)
+{
+    m_dragText = std::move(dragText);
+    setDragDropMode(QAbstractItemView::DragOnly);
+    setDefaultDropAction(Qt::CopyAction);
+}
+
+void ListBox::startDrag(Qt::DropActions)
+{
+    // The press that began the drag has selected its line.
+    const int line = ListIndex(*this);
+    if (!m_dragText || line < 0) {
+        return;
+    }
+    const std::optional<QString> text = m_dragText(line);
+    if (!text) {
+        return;
+    }
+    auto* data = new QMimeData;
+    data->setText(*text);
+    // Named with its encoding as well, for programs that take plain text only in that form.
+    data->setData(QStringLiteral("text/plain;charset=utf-8"), text->toUtf8());
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    // The line goes along under the pointer, where it was taken.
+    const QRect rect = lineRect(line);
+    drag->setPixmap(viewport()->grab(rect));
+    drag->setHotSpot(viewport()->mapFromGlobal(QCursor::pos()) - rect.topLeft());
+    // A copy, never a move: whatever the target answers, the list and the entry stay.
+    drag->exec(Qt::CopyAction, Qt::CopyAction);
 }
 
 int ListIndex(const ListBox& list)

@@ -4,6 +4,8 @@
 
 #include <QListView>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace window_services {
 
@@ -31,6 +33,12 @@ public:
     // Where `line` is in the viewport, an empty rectangle when there is no such line.
     QRect lineRect(int line) const { return visualRect(model()->index(line, 0)); }
 
+    // Once set, the selected line can be dragged out of the list: what it drops is the plain
+    // text `dragText` gives for that line, and nothing when that gives none. The list takes
+    // no drop, its own lines included.
+    using DragText = std::function<std::optional<QString>(int line)>;
+    void setDragText(DragText dragText);
+
 signals:
     // The selected lines changed, whoever changed them.
     void itemSelectionChanged();
@@ -38,12 +46,14 @@ signals:
 protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void startDrag(Qt::DropActions supportedActions) override;
 
 private:
     class Lines;
 
     Lines* m_model;
     QStringList m_lines;
+    DragText m_dragText;
 };
 
 // A window's list box as the store's title list: filled in one batch, never line by line,

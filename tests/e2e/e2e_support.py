@@ -118,6 +118,18 @@ class XServer:
         self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
                  "click", "--repeat", "2", "--delay", "60", "1")
 
+    def drag(self, window, x, y, target, to_x, to_y):
+        """Presses the left button at x, y in `window`, moves as a hand does, a few pixels at
+        first and then on to to_x, to_y in `target`, and lets go there. The pauses give the
+        programs time to speak the drag-and-drop protocol between the steps."""
+        self.run("xdotool", "mousemove", "--window", str(window), str(x), str(y),
+                 "mousedown", "1",
+                 "mousemove_relative", "8", "0", "sleep", "0.05",
+                 "mousemove_relative", "8", "0", "sleep", "0.05",
+                 "mousemove", "--window", str(target), str(to_x), str(to_y), "sleep", "0.1",
+                 "mousemove", "--window", str(target), str(to_x + 4), str(to_y), "sleep", "0.2",
+                 "mouseup", "1")
+
     # The X clipboard, through xclip like any other program.
 
     def clipboard(self):
@@ -256,6 +268,31 @@ class Program:
         window = wait_until(find, what)
         self.x.focus(window)
         return window
+
+
+def keeper_pids(display):
+    """The clipboard keepers that serve this display."""
+    found = []
+    for name in filter(str.isdigit, os.listdir("/proc")):
+        try:
+            with open("/proc/%s/cmdline" % name, "rb") as f:
+                argv = f.read().split(b"\0")
+            if os.path.basename(argv[0]) != b"tovrel95-clipboard":
+                continue
+            with open("/proc/%s/environ" % name, "rb") as f:
+                environment = f.read().split(b"\0")
+        except OSError:
+            continue
+        if b"DISPLAY=" + display.encode() in environment:
+            found.append(int(name))
+    return found
+
+
+def end_process(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
 
 
 def sql_text(value):

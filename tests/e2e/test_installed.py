@@ -81,6 +81,24 @@ class Installed(e2e.E2ETestCase):
         e2e.wait_until(lambda: window not in self.x.visible_windows(), "the viewer to go")
         return shot
 
+    def test_a_copied_text_outlives_the_installed_program(self):
+        # The installed program finds the installed keeper beside itself.
+        text = "one\r\n\u00a0text"
+        e2e.write_entries(self.mdb, [("One", text)])
+        program = self.start(program=os.path.join(self.prefix, "bin", "tovrel95"))
+        window = program.window(what="the main window")
+        self.x.set_clipboard(b"sentinel")
+        self.x.double_click(window, 40, self.list_lines(window)[0])
+        self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), text.encode())
+        self.x.key("alt+f", "Up", "Return")
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(self.x.clipboard(), text.encode())
+        keepers = e2e.keeper_pids(self.x.display)
+        for pid in keepers:
+            self.addCleanup(end_process, pid)
+        self.assertEqual([cmdline(pid)[0] for pid in keepers],
+                         [os.path.join(self.prefix, "bin", "tovrel95-clipboard")])
+
     def test_help_from_a_folder_without_a_help_file(self):
         installed_help = os.path.join(self.prefix, "share", "tovrel95", "email.hlp")
         with open(os.path.join(self.prefix, "share", "applications", APP_ID + ".desktop"),

@@ -2,8 +2,10 @@
 and F1."""
 
 import os
+import select
 import shutil
 import signal
+import subprocess
 import unittest
 
 import e2e_support as e2e
@@ -50,6 +52,83 @@ class QuickCopy(e2e.E2ETestCase):
 
         self.assertTrue(program.running())
         self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], ENTRIES)
+
+
+class DragOut(e2e.E2ETestCase):
+    def setUp(self):
+        super().setUp()
+        peer = os.environ.get("X11_PEER")
+        if not peer or not os.access(peer, os.X_OK):
+            self.skipTest("set X11_PEER to the built x11_peer program")
+        e2e.write_entries(self.mdb, ENTRIES)
+        # Another program's window to the right of the main window, which takes dropped text.
+        self.target = subprocess.Popen([peer, "drop-target", "700", "137"], env=self.x.env,
+                                       stdout=subprocess.PIPE)
+        self.addCleanup(self.target.wait)
+        self.addCleanup(self.target.kill)
+        self.addCleanup(self.target.stdout.close)
+        self.target_window = e2e.wait_until(
+            lambda: self.x.windows(self.target.pid, "Drop target"), "the drop target")[0]
+
+    def dropped(self):
+        """The formats and the bytes of the next drop on the target, None if none comes."""
+        ready, _, _ = select.select([self.target.stdout], [], [], e2e.WAIT)
+        if not ready:
+            return None
+        formats, text = self.target.stdout.readline().rstrip(b"\n").split(b"\t")
+        return formats.decode().split(), bytes.fromhex(text.decode())
+
+    def test_a_line_dragged_into_another_program_drops_its_entrys_text(self):
+        program = self.start()
+        window = program.window(what="the main window")
+        lines = self.list_lines(window)
+        self.x.set_clipboard(b"sentinel")
+        for index in (5, 2, 0, 3):
+            title, text = ENTRIES[index]
+            with self.subTest(line=index, title=title):
+                self.x.drag(window, 40, lines[index], self.target_window, 150, 100)
+                formats, dropped = self.dropped()
+                self.assertIn("text/plain", formats)
+                self.assertIn("text/plain;charset=utf-8", formats)
+                self.assertEqual(dropped, text.encode())
+        # A drag is no copy: the clipboard and the entries stay as they were.
+        self.assertEqual(self.x.clipboard(), b"sentinel")
+        self.assertTrue(program.running())
+        self.assertTrue(program.no_box())
+        self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], ENTRIES)
+
+    def test_a_drag_inside_the_list_changes_nothing(self):
+        program = self.start()
+        window = program.window(what="the main window")
+        lines = self.list_lines(window)
+        self.x.set_clipboard(b"sentinel")
+        self.x.drag(window, 40, lines[0], window, 40, lines[3])
+        self.x.drag(window, 40, lines[4], window, 40, lines[1])
+        self.assertEqual(len(self.list_lines(window)), len(lines))
+        self.assertEqual(self.x.clipboard(), b"sentinel")
+        self.assertTrue(program.no_box())
+        # Each line still copies its own entry's text.
+        for index in (0, 3, 4, 1):
+            with self.subTest(line=index):
+                self.x.double_click(window, 40, lines[index])
+                self.assertEqual(self.x.wait_clipboard_change(b"sentinel"),
+                                 ENTRIES[index][1].encode())
+                self.x.set_clipboard(b"sentinel")
+        self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], ENTRIES)
+
+    def test_a_line_whose_entry_is_gone_drops_nothing(self):
+        program = self.start()
+        window = program.window(what="the main window")
+        lines = self.list_lines(window)
+        e2e.sqlite(self.mdb, "DELETE FROM Main WHERE Title = 'Grüße';\n")
+        self.x.drag(window, 40, lines[1], self.target_window, 150, 100)
+        program.window(dialog=True, what="the message that the entry is gone")
+        self.x.key("Return")
+        e2e.wait_until(program.no_box, "the message to close")
+        # The next drag is the first that reaches the target.
+        self.x.focus(window)
+        self.x.drag(window, 40, lines[0], self.target_window, 150, 100)
+        self.assertEqual(self.dropped()[1], ENTRIES[0][1].encode())
 
 
 class FindAsYouType(e2e.E2ETestCase):

@@ -23,7 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
 import e2e_support as e2e  # noqa: E402
 
 APP_ID = "org.tovrel95.tovrel95"
-PROGRAMS = ("tovrel95", "tovrel95-help", "tovrel95-desktop")
+PROGRAMS = ("tovrel95", "tovrel95-help", "tovrel95-clipboard", "tovrel95-desktop")
 # A line of lintian's or appstreamcli's about the package: error, warning, info, pedantic,
 # experimental, or an override that was used.
 NOTE = re.compile(r"^[EWIPXO]: ")
