@@ -100,11 +100,10 @@ bool Forms::ReturnToMain()
         return true;
     }
     // The main window never shows without its list. While another program holds the file
-    // the edit window stays open, to be closed again in a moment; a file that cannot serve
-    // at all leaves nothing to show.
+    // the user chooses between ending the program and keeping the edit window open, to be
+    // closed again in a moment, so no lock keeps anyone in for as long as it lasts; a file
+    // that cannot serve at all leaves nothing to show. What was typed is settled by now.
     if (error.temporary) {
-        // Nothing typed is at stake here any more, so the user is never kept in the edit
-        // window for as long as another program keeps the file to itself.
         if (MsgBox(error.message() +
                        QStringLiteral("\n\nThe main window shows only with its list. Close "
                                       "Tovrel 95 now? Cancel keeps the edit window open until "
@@ -229,12 +228,12 @@ void Forms::OfferRecoveredEntries()
         ReportError(error);
     }
     if (!left.empty()) {
-        ReportError(QStringLiteral("%1\n\n%2 of the %3 entries kept in\n%4\nare added; the "
-                                   "others stay there until the next start.")
-                        .arg(failed.message())
+        ReportError(QStringLiteral("Tovrel 95 could not add all the entries kept in\n%1\nto\n"
+                                   "%2\n\n%3\n\n%4 of the %5 are added; the others stay "
+                                   "there until the next start.")
+                        .arg(where, failed.file, failed.cause)
                         .arg(added)
-                        .arg(kept.entries.size())
-                        .arg(where));
+                        .arg(kept.entries.size()));
     } else if (!unkept.isEmpty()) {
         ReportError(QStringLiteral("The entries kept in\n%1\nare added, but Tovrel 95 could not "
                                    "remove that file: %2\n\nRemove it yourself, or the next "

@@ -349,6 +349,35 @@ private slots:
         }
     }
 
+    // The file takes only some of the kept entries: those are added, the others stay kept,
+    // and the message says which happened to how many.
+    void keptEntriesTheFileRefusesStayKept()
+    {
+        const QString recovery = store::recoveryFilePath(WorkingFolder::entryFile());
+        QCOMPARE(store::keepInRecoveryFile(recovery, {"taken", "t"}), QString());
+        QCOMPARE(store::keepInRecoveryFile(recovery, {"refused", "r"}), QString());
+        fixture::execSql(WorkingFolder::entryFile(),
+                         "CREATE TRIGGER keep BEFORE INSERT ON Main WHEN NEW.Title = 'refused' "
+                         "BEGIN SELECT RAISE(ABORT, 'no such entries here'); END");
+
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+
+        QCOMPARE(rec.asked.size(), 2);
+        QVERIFY2(rec.asked[0].prompt.contains("\"taken\"\n\"refused\""),
+                 qPrintable(rec.asked[0].prompt));
+        const QString said = rec.asked[1].prompt;
+        for (const char* part : {"no such entries here", "1 of the 2 are added"}) {
+            QVERIFY2(said.contains(part), qPrintable(said));
+        }
+        QVERIFY2(!said.contains("kept in the fields"), qPrintable(said));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 (Entries{{"A", "a"}, {"taken", "t"}}));
+        QCOMPARE(mainwin::lines(*forms.frmMain.loaded()->ui->List1), (QStringList{"A", "taken"}));
+        QCOMPARE(recovered(), (Entries{{"refused", "r"}}));
+    }
+
     // Another program keeps the file to itself while the user closes the edit window with a
     // change typed: after the one wait the user may close without storing, and with the list
     // unreadable too, end the program, rather than wait for as long as the lock lasts.
