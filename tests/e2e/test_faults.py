@@ -29,6 +29,16 @@ class Faults(e2e.E2ETestCase):
         self.x.type(text)
         self.x.key("alt+s")
 
+    def keep_open_when_asked(self, program, edit):
+        """OK on the edit window, then Esc to the question whether to close without storing:
+        the window stays open and gets the focus back."""
+        self.x.key("alt+o")
+        program.window(dialog=True, what="the question whether to close without storing")
+        self.x.key("Escape")
+        e2e.wait_until(program.no_box, "the question to close")
+        self.assertIn(edit, program.windows())
+        self.x.focus(edit)
+
     def select_from_text(self, line):
         """From the Text field back to the edit window's list, where no line is selected,
         then down to `line`: the first Down selects the first line, and the keys stay in the
@@ -89,12 +99,7 @@ class Faults(e2e.E2ETestCase):
         # The typed text is kept: closing asks first whether to let it go, and Esc keeps the
         # window open; Remove then lets it go and removes nothing more.
         self.x.focus(second_edit)
-        self.x.key("alt+o")
-        second.window(dialog=True, what="the question whether to close without storing")
-        self.x.key("Escape")
-        e2e.wait_until(second.no_box, "the question to close")
-        self.assertIn(second_edit, second.windows())
-        self.x.focus(second_edit)
+        self.keep_open_when_asked(second, second_edit)
         self.x.key("alt+r")
         second.box("Confirmation")
         self.x.key("Return")
@@ -213,12 +218,7 @@ class Faults(e2e.E2ETestCase):
         self.addCleanup(locker.close)
 
         # After the one wait, closing asks; Esc keeps the window, Enter closes it unstored.
-        self.x.key("alt+o")
-        program.window(dialog=True, what="the question whether to close without storing")
-        self.x.key("Escape")
-        e2e.wait_until(program.no_box, "the question to close")
-        self.assertIn(edit, program.windows())
-        self.x.focus(edit)
+        self.keep_open_when_asked(program, edit)
         self.x.key("alt+o")
         program.window(dialog=True, what="the question whether to close without storing")
         self.x.key("Return")
