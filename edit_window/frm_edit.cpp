@@ -298,7 +298,16 @@ void FrmEdit::CmdRemove_Click()
         return;
     }
     if (!rs.Delete()) {
-        ReportError(rs.lastError());
+        // A removal stores nothing, so what kept it from working is said as an entry not
+        // removed, never as changes not stored; what was typed, if anything, stays.
+        store::StoreError error = rs.lastError();
+        if (error.kind == store::StoreError::Kind::Write) {
+            error.kind = store::StoreError::Kind::NotRemoved;
+        }
+        const QString kept = rs.hasPendingChange()
+                                 ? QStringLiteral("\n\nWhat you typed is kept in the fields.")
+                                 : QString();
+        ReportError(error.message() + kept);
         return;
     }
     const store::StoreError error = LoadTitleList(store::TitleLoad::Remove);
@@ -327,35 +336,78 @@ store::StoreError FrmEdit::StorePendingChange()
     return {};
 }
 
+FrmEdit::EndStore FrmEdit::StoreBeforeEnd()
+{
+    EndStore end;
+    if (!Data1.isOpen()) {
+        return end;
+    }
+    store::Recordset& rs = Data1.Recordset();
+    if (!rs.hasPendingChange()) {
+        return end;
+    }
+    // Both fields were read when the first of them was typed into, so this reads nothing
+    // from the file: what is typed is known even while the file cannot be read.
+    end.typed = {rs.value(store::Column::Title), rs.value(store::Column::Text)};
+    if (rs.Update()) {
+        end.way = EndStore::Way::Stored;
+        return end;
+    }
+    end.error = rs.lastError();
+    end.way = EndStore::Way::NotStored;
+    if ((rs.currentRemoved() || rs.currentChanged()) && !rs.isAdding()) {
+        // The entry is no longer the one typed into: New's way keeps the text as a new entry
+        // and leaves what is there now as it is.
+        rs.CancelUpdate();
+        if (rs.AddNew() && rs.setValue(store::Column::Title, end.typed.title) &&
+            rs.setValue(store::Column::Text, end.typed.text) && rs.Update() &&
+            rs.LastAdded() >= 0) {
+            end.way = EndStore::Way::StoredAsNew;
+        } else if (rs.lastError().isError()) {
+            end.error = rs.lastError();
+        }
+    }
+    return end;
+}
+
+QString FrmEdit::whatIsLost()
+{
+    const QString name = ui->Text1->text();
+    if (Data1.Recordset().isAdding()) {
+        return name.isEmpty() ? QStringLiteral("the new entry")
+                              : QStringLiteral("the new entry \"%1\"").arg(name);
+    }
+    return QStringLiteral("what you typed into \"%1\"").arg(name);
+}
+
 void FrmEdit::Form_Unload(bool& cancel)
 {
-    // Closing stores what was typed. If another program holds the file, the window stays
-    // open with the text in it, to try again; for any other cause the user may let it go.
-    if (const store::StoreError error = StorePendingChange(); error.isError()) {
-        if (error.temporary) {
-            ReportError(error);
-            cancel = true;
-            return;
-        }
-        store::Recordset& rs = Data1.Recordset();
-        const QString name = ui->Text1->text();
-        const QString lost =
-            rs.isAdding() ? (name.isEmpty() ? QStringLiteral("the new entry")
-                                            : QStringLiteral("the new entry \"%1\"").arg(name))
-                          : QStringLiteral("what you typed into \"%1\"").arg(name);
+    // Closing stores what was typed. When that does not work the user decides: close without
+    // storing, or keep the window open with the text. A lock held by another program has had
+    // its wait by then, so the window never shuts the user in for as long as the lock lasts.
+    const store::StoreError error = StorePendingChange();
+    if (error.isError()) {
+        const QString stay = error.temporary
+                                 ? QStringLiteral("\n\nCancel keeps the edit window open with your "
+                                                  "text, to try again in a moment.")
+                                 : QString();
         const QString prompt =
             QStringLiteral("Tovrel 95 cannot store your changes in\n%1\n\n%2\n\nClose the "
-                           "edit window without storing them? Then %3 is lost.")
-                .arg(error.file, error.cause, lost);
+                           "edit window without storing them? Then %3 is lost.%4")
+                .arg(error.file, error.cause, whatIsLost(), stay);
         if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
             cancel = true;
             return;
         }
-        rs.CancelUpdate();
     }
     bool shown = true;
     emit returnToMain(shown);
     cancel = !shown;
+    // What the user let go goes once the window really closes; while it stays open, the
+    // fields show the text and it is still there to store.
+    if (error.isError() && shown) {
+        Data1.Recordset().CancelUpdate();
+    }
 }
 
 void FrmEdit::Form_GotFocus()

@@ -3,6 +3,7 @@
 #include "data_control.h"
 #include "form.h"
 #include "form_slot.h"
+#include "recovery_file.h"
 #include "title_list.h"
 
 #include <QPointer>
@@ -32,6 +33,23 @@ public:
     void CheckStorable();
     // Stores what was typed, as closing does; the error, if any, is the caller's to show.
     store::StoreError StorePendingChange();
+
+    // What became of the typed text when the program is made to end.
+    struct EndStore {
+        enum class Way {
+            NothingTyped,
+            Stored,
+            StoredAsNew, // the entry had been changed or removed elsewhere
+            NotStored,   // the file took nothing; `typed` is all there is of it now
+        };
+        Way way = Way::NothingTyped;
+        store::KeptEntry typed;
+        // Why the entry itself, or at last the file, did not take it.
+        store::StoreError error;
+    };
+    // Stores what was typed without asking anything: into its entry, or into a new one where
+    // the entry was changed or removed elsewhere, as New would. The window shows nothing.
+    EndStore StoreBeforeEnd();
 
     store::DataControl Data1;
     store::BoundField Textt1{Data1, store::Column::Title};
@@ -65,6 +83,8 @@ private:
     void Form_GotFocus();
 
     bool mirroring() const;
+    // What closing without storing drops, in the words the question uses.
+    QString whatIsLost();
     void showEntry();
     // Name and Text take typing only while they show an entry, so nothing typed can land in
     // an entry the user cannot see.

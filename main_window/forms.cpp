@@ -5,7 +5,10 @@
 #include "end_requests.h"
 #include "entry_file.h"
 #include "frm_main.h"
+#include "message_box.h"
+#include "recovery_file.h"
 #include "report.h"
+#include "store_error.h"
 #include "ui_frm_main.h"
 #include "working_dir.h"
 
@@ -13,8 +16,32 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <cstdio>
+#include <cstdlib>
 
 using namespace window_services;
+
+namespace {
+
+// The windows whose typed text exit() must store: the platform calls it when the display's
+// connection is gone, from inside the event loop, with every window still there.
+Forms* g_storeAtExit = nullptr;
+
+extern "C" void storeAtExit()
+{
+    if (Forms* forms = std::exchange(g_storeAtExit, nullptr)) {
+        forms->StoreBeforeEnd();
+    }
+}
+
+// Said on the standard error, the one place left to say anything while the program ends.
+void sayAtEnd(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+} // namespace
 
 Forms::Forms()
     : frmAbout([] { return new FrmAbout; }), frmEdit([this] {
@@ -28,7 +55,12 @@ Forms::Forms()
     StartCommandsWhenIdle();
 }
 
-Forms::~Forms() = default;
+Forms::~Forms()
+{
+    if (g_storeAtExit == this) {
+        g_storeAtExit = nullptr;
+    }
+}
 
 bool Forms::FrmLoad_Load()
 {
@@ -53,6 +85,7 @@ bool Forms::FrmLoad_Load()
         return false;
     }
     main.show();
+    OfferRecoveredEntries();
     return true;
 }
 
@@ -67,12 +100,19 @@ bool Forms::ReturnToMain()
         return true;
     }
     // The main window never shows without its list. While another program holds the file
-    // the edit window stays open, to be closed again in a moment; a file that cannot serve
-    // at all leaves nothing to show.
+    // the user chooses between ending the program and keeping the edit window open, to be
+    // closed again in a moment, so no lock keeps anyone in for as long as it lasts; a file
+    // that cannot serve at all leaves nothing to show. What was typed is settled by now.
     if (error.temporary) {
-        ReportError(error.message() +
-                    QStringLiteral("\n\nThe edit window stays open until the list can be read."));
-        return false;
+        if (MsgBox(error.message() +
+                       QStringLiteral("\n\nThe main window shows only with its list. Close "
+                                      "Tovrel 95 now? Cancel keeps the edit window open until "
+                                      "the list can be read."),
+                   OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+            return false;
+        }
+        QCoreApplication::exit(0);
+        return true;
     }
     ReportAndEnd(error);
     QCoreApplication::exit(1);
@@ -81,13 +121,39 @@ bool Forms::ReturnToMain()
 
 void Forms::StoreBeforeEnd()
 {
-    if (FrmEdit* edit = frmEdit.loaded()) {
-        // One transaction: the change is stored whole or not at all, and the program ends
-        // either way.
-        if (const store::StoreError error = edit->StorePendingChange(); error.isError()) {
-            qWarning("%s", qPrintable(error.message()));
-        }
+    FrmEdit* edit = frmEdit.loaded();
+    if (!edit) {
+        return;
     }
+    const FrmEdit::EndStore end = edit->StoreBeforeEnd();
+    const QString entryFile = edit->Data1.DatabaseName();
+    const QString typed = QStringLiteral("what you typed for \"%1\"").arg(end.typed.title);
+    switch (end.way) {
+    case FrmEdit::EndStore::Way::NothingTyped:
+    case FrmEdit::EndStore::Way::Stored:
+        return;
+    case FrmEdit::EndStore::Way::StoredAsNew:
+        sayAtEnd(QStringLiteral("Tovrel 95 stored %1 as a new entry in %2: %3")
+                     .arg(typed, store::nativePath(entryFile), end.error.cause));
+        return;
+    case FrmEdit::EndStore::Way::NotStored:
+        break;
+    }
+    if (m_keptForRecovery == end.typed) {
+        return;
+    }
+    const QString recovery = store::recoveryFilePath(entryFile);
+    const QString why = QStringLiteral("Tovrel 95 could not store %1 in %2: %3")
+                            .arg(typed, store::nativePath(entryFile), end.error.cause);
+    if (const QString failed = store::keepInRecoveryFile(recovery, end.typed); !failed.isEmpty()) {
+        sayAtEnd(QStringLiteral("%1 Nor could it keep it in %2: %3. What you typed is lost.")
+                     .arg(why, store::nativePath(recovery), failed));
+        return;
+    }
+    m_keptForRecovery = end.typed;
+    sayAtEnd(QStringLiteral("%1 It is kept in %2, and the next start of Tovrel 95 offers to "
+                            "add it to the entries.")
+                 .arg(why, store::nativePath(recovery)));
 }
 
 void Forms::EndWhenAsked(EndRequests& requests)
@@ -98,4 +164,80 @@ void Forms::EndWhenAsked(EndRequests& requests)
     });
     QObject::connect(qGuiApp, &QGuiApplication::commitDataRequest, &requests,
                      [this](QSessionManager&) { StoreBeforeEnd(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &requests, [this] { StoreBeforeEnd(); });
+    g_storeAtExit = this;
+    static const bool registered = std::atexit(storeAtExit) == 0;
+    if (!registered) {
+        qWarning("Tovrel 95: cannot store what is typed should the display go away");
+    }
+}
+
+void Forms::OfferRecoveredEntries()
+{
+    FrmMain* main = frmMain.loaded();
+    if (!main) {
+        return;
+    }
+    const QString recovery = store::recoveryFilePath(main->Data1.DatabaseName());
+    if (!QFileInfo::exists(recovery)) {
+        return;
+    }
+    const QString where = store::nativePath(recovery);
+    const QString title = QString::fromLatin1(kProgramTitle);
+    const store::RecoveryFile kept = store::readRecoveryFile(recovery);
+    if (!kept.error.isEmpty() || kept.entries.empty()) {
+        if (!kept.error.isEmpty() || !kept.unreadable.isEmpty()) {
+            ReportError(QStringLiteral("Tovrel 95 cannot read the entries kept in\n%1\n\n%2\n\n"
+                                       "The file stays as it is; a text editor shows what is "
+                                       "in it.")
+                            .arg(where, kept.error.isEmpty()
+                                            ? QStringLiteral("It holds no entry in the form "
+                                                             "Tovrel 95 writes.")
+                                            : kept.error));
+        }
+        return;
+    }
+    QStringList names;
+    for (const store::KeptEntry& entry : kept.entries) {
+        names.append(QStringLiteral("\"%1\"").arg(entry.title));
+    }
+    const QString prompt =
+        QStringLiteral("When Tovrel 95 last ended, it could not store what you had typed, and "
+                       "kept it in\n%1\n\n%2\n\nAdd it to your entries now, as new entries? "
+                       "Cancel leaves it there until the next start.")
+            .arg(where, names.join(QLatin1Char('\n')));
+    if (MsgBox(prompt, OkCancel, title) != AnswerOk) {
+        return;
+    }
+    store::Recordset& rs = main->Data1.Recordset();
+    std::size_t added = 0;
+    while (added < kept.entries.size()) {
+        const store::KeptEntry& entry = kept.entries[added];
+        if (!rs.AddNew() || !rs.setValue(store::Column::Title, entry.title) ||
+            !rs.setValue(store::Column::Text, entry.text) || !rs.Update()) {
+            break;
+        }
+        ++added;
+    }
+    const store::StoreError failed = rs.lastError();
+    rs.CancelUpdate();
+    const std::vector<store::KeptEntry> left(kept.entries.begin() + qsizetype(added),
+                                             kept.entries.end());
+    const QString unkept = store::rewriteRecoveryFile(recovery, left, kept.unreadable);
+    if (const store::StoreError error = main->LoadTitleList(); error.isError()) {
+        ReportError(error);
+    }
+    if (!left.empty()) {
+        ReportError(QStringLiteral("Tovrel 95 could not add all the entries kept in\n%1\nto\n"
+                                   "%2\n\n%3\n\n%4 of the %5 are added; the others stay "
+                                   "there until the next start.")
+                        .arg(where, failed.file, failed.cause)
+                        .arg(added)
+                        .arg(kept.entries.size()));
+    } else if (!unkept.isEmpty()) {
+        ReportError(QStringLiteral("The entries kept in\n%1\nare added, but Tovrel 95 could not "
+                                   "remove that file: %2\n\nRemove it yourself, or the next "
+                                   "start offers them again.")
+                        .arg(where, unkept));
+    }
 }

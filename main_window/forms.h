@@ -4,6 +4,8 @@
 #include "frm_about.h"
 #include "frm_edit.h"
 
+#include <optional>
+
 class FrmMain;
 
 namespace window_services {
@@ -27,14 +29,26 @@ public:
     // set and a fresh list. False when the list cannot be read for now and the edit window
     // should stay open.
     bool ReturnToMain();
-    // The program is asked to end (a signal, the desktop's logout): what is typed in the edit
-    // window is stored as closing it would store it, without asking anything.
+    // The program is made to end (a signal, the desktop's logout, the display gone): what is
+    // typed in the edit window is stored without asking anything, as a new entry where its
+    // entry was changed or removed elsewhere, and where the file takes nothing it is kept in
+    // the recovery file beside the entry file. What happened goes to the standard error.
     void StoreBeforeEnd();
     // Asked to end by a signal, the program stores what is typed and ends; at the desktop's
-    // logout it stores it and leaves the ending to the session.
+    // logout it stores it and leaves the ending to the session. Ending by any other road
+    // (the event loop left, exit() called by the platform when the display is gone) stores
+    // it too.
     void EndWhenAsked(window_services::EndRequests& requests);
+    // Offers to add the entries kept in the recovery file when the program last ended; at
+    // start-up, once the main window shows.
+    void OfferRecoveredEntries();
 
     window_services::FormSlot<FrmAbout> frmAbout;
     window_services::FormSlot<FrmEdit> frmEdit;
     window_services::FormSlot<FrmMain> frmMain;
+
+private:
+    // The last entry this program kept in the recovery file: ending is seen by more than one
+    // road (the signal, then the event loop left), and each must not keep it once more.
+    std::optional<store::KeptEntry> m_keptForRecovery;
 };

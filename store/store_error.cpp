@@ -50,6 +50,10 @@ QString StoreError::message() const
                               "typed is kept in the fields; the entry in the file is as it was.")
             .arg(file, cause);
     case Kind::NotRemoved:
+        if (temporary) {
+            return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2%3")
+                .arg(file, cause, later);
+        }
         return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2\n\nClose the "
                               "edit window and open it again to see the entry as it is now.")
             .arg(file, cause);

@@ -226,6 +226,12 @@ class Program:
     def running(self):
         return self.process.poll() is None
 
+    def output(self):
+        """Everything the program wrote to its standard output and error so far."""
+        self.log.flush()
+        with open(self.log.name, "rb") as f:
+            return f.read()
+
     def wait_exit(self, timeout=WAIT):
         try:
             return self.process.wait(timeout=timeout)
@@ -391,17 +397,18 @@ class E2ETestCase(unittest.TestCase):
         os.mkdir(self.logs)
         self.mdb = os.path.join(self.folder, "email.mdb")
 
-    def start(self, folder=None, program=None):
-        program = Program(self.x, folder or self.folder, self.logs, program)
+    def start(self, folder=None, program=None, x=None):
+        program = Program(x or self.x, folder or self.folder, self.logs, program)
         self.addCleanup(program.close)
         return program
 
-    def copy_field(self):
+    def copy_field(self, x=None):
         """What the focused field of the edit window holds, through Ctrl+A and the Edit
         menu's Ctrl+C."""
-        self.x.set_clipboard(b"sentinel")
-        self.x.key("ctrl+a", "ctrl+c")
-        return self.x.wait_clipboard_change(b"sentinel").decode()
+        x = x or self.x
+        x.set_clipboard(b"sentinel")
+        x.key("ctrl+a", "ctrl+c")
+        return x.wait_clipboard_change(b"sentinel").decode()
 
     def wait_file(self, expected):
         """Waits until the entry file holds `expected`; shows the difference if it never does."""

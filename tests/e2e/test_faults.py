@@ -2,6 +2,7 @@
 write lock, SIGKILL in mid-session, requests to end, and entry files that cannot serve.
 Nothing stored may be lost, and no entry may take what was meant for another."""
 
+import json
 import os
 import signal
 import time
@@ -10,6 +11,8 @@ import unittest
 import e2e_support as e2e
 
 ENTRIES = [("Alpha", "Text A"), ("Bravo", "Text B"), ("Charlie", "Text C")]
+# Where the program keeps what it could not store when it was made to end.
+RECOVERED = "email.recovered.jsonl"
 
 
 class Faults(e2e.E2ETestCase):
@@ -25,6 +28,16 @@ class Faults(e2e.E2ETestCase):
         self.x.key("Tab")
         self.x.type(text)
         self.x.key("alt+s")
+
+    def keep_open_when_asked(self, program, edit):
+        """OK on the edit window, then Esc to the question whether to close without storing:
+        the window stays open and gets the focus back."""
+        self.x.key("alt+o")
+        program.window(dialog=True, what="the question whether to close without storing")
+        self.x.key("Escape")
+        e2e.wait_until(program.no_box, "the question to close")
+        self.assertIn(edit, program.windows())
+        self.x.focus(edit)
 
     def select_from_text(self, line):
         """From the Text field back to the edit window's list, where no line is selected,
@@ -86,12 +99,7 @@ class Faults(e2e.E2ETestCase):
         # The typed text is kept: closing asks first whether to let it go, and Esc keeps the
         # window open; Remove then lets it go and removes nothing more.
         self.x.focus(second_edit)
-        self.x.key("alt+o")
-        second.window(dialog=True, what="the question whether to close without storing")
-        self.x.key("Escape")
-        e2e.wait_until(second.no_box, "the question to close")
-        self.assertIn(second_edit, second.windows())
-        self.x.focus(second_edit)
+        self.keep_open_when_asked(second, second_edit)
         self.x.key("alt+r")
         second.box("Confirmation")
         self.x.key("Return")
@@ -151,12 +159,14 @@ class Faults(e2e.E2ETestCase):
                 self.assertEqual(e2e.read_entries(self.mdb), stored)
 
         # Storing cannot work while another program holds the file: the program ends all the
-        # same, within its one wait for the lock, and leaves nothing half stored.
+        # same, within its one wait for the lock, leaves nothing half stored, and keeps what
+        # was typed beside the file, for the next start to offer back.
         program = self.start()
         self.open_edit(program)
         self.x.key("alt+n")
         e2e.wait_until(lambda: self.copy_field() == "", "New to empty the fields")
-        self.x.type("Never stored")
+        self.x.type("Kept aside")
+        self.assertEqual(self.copy_field(), "Kept aside")
         locker = e2e.LockHolder(self.mdb, "BEGIN IMMEDIATE;")
         self.addCleanup(locker.close)
         os.kill(program.pid, signal.SIGTERM)
@@ -164,6 +174,100 @@ class Faults(e2e.E2ETestCase):
         self.assertEqual(locker.release(), 0)
         self.assertEqual(e2e.integrity(self.mdb), "ok")
         self.assertEqual(e2e.read_entries(self.mdb), stored)
+        self.assertEqual(sorted(os.listdir(self.folder)), ["email.mdb", RECOVERED])
+        self.assertEqual(os.stat(os.path.join(self.folder, RECOVERED)).st_mode & 0o777, 0o600)
+        self.assertIn(b"It is kept in", program.output())
+        self.assertNotIn(b"kept in the fields", program.output())
+
+        # Another copy changed the entry being edited: the typed text becomes a new entry.
+        program = self.start()
+        program.window(dialog=True, what="the offer to bring back what was kept")
+        self.x.key("Escape")  # not yet
+        main = program.window(what="the main window")
+        self.x.key("alt+e")
+        program.wait_new_window(main, "the edit window")
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")  # Alpha, the caret in Name
+        self.x.key("End")
+        self.x.type(" mine")
+        self.assertEqual(self.copy_field(), "Alpha mine")
+        e2e.sqlite(self.mdb, "UPDATE Main SET Text = 'theirs' WHERE id = 1;")
+        os.kill(program.pid, signal.SIGTERM)
+        self.assertEqual(program.wait_exit(), 0)
+        stored[0] = (1, "Alpha", "theirs")
+        stored.append((len(stored) + 1, "Alpha mine", "Text A"))
+        self.assertEqual(e2e.read_entries(self.mdb), stored)
+        self.assertIn(b"as a new entry", program.output())
+
+        # The next start offers the kept entry again; Enter adds it.
+        program = self.start()
+        program.window(dialog=True, what="the offer to bring back what was kept")
+        self.x.key("Return")
+        stored.append((len(stored) + 1, "Kept aside", ""))
+        self.wait_file(stored)
+        self.assertEqual(os.listdir(self.folder), ["email.mdb"])
+
+    def test_write_lock_never_keeps_the_user_in(self):
+        e2e.write_entries(self.mdb, ENTRIES[:2])
+        program = self.start()
+        edit = self.open_edit(program)
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")
+        self.x.key("End")
+        self.x.type(" while locked")
+        self.assertEqual(self.copy_field(), "Alpha while locked")
+        locker = e2e.LockHolder(self.mdb, "BEGIN IMMEDIATE;")
+        self.addCleanup(locker.close)
+
+        # After the one wait, closing asks; Esc keeps the window, Enter closes it unstored.
+        self.keep_open_when_asked(program, edit)
+        self.x.key("alt+o")
+        program.window(dialog=True, what="the question whether to close without storing")
+        self.x.key("Return")
+        program.wait_new_window(edit, "the main window")
+        self.assertEqual(locker.release(), 0)
+        self.assertEqual(e2e.read_entries(self.mdb),
+                         [(1, "Alpha", "Text A"), (2, "Bravo", "Text B")])
+
+    def test_display_lost_keeps_what_is_typed(self):
+        """The X server goes away while text is typed: the platform ends the program at once,
+        and what was typed is stored first, or kept beside the file when it cannot be."""
+        e2e.write_entries(self.mdb, ENTRIES[:2])
+        stored = e2e.read_entries(self.mdb)
+        for case in ("free", "locked", "changed elsewhere"):
+            with self.subTest(case=case):
+                x = e2e.XServer()
+                self.addCleanup(x.close)
+                program = self.start(x=x)
+                main = program.window(what="the main window")
+                x.key("alt+e")
+                program.wait_new_window(main, "the edit window")
+                x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab")  # Alpha, the caret in Name
+                x.key("End")
+                typed = stored[0][1] + " " + case
+                x.type(" " + case)
+                self.assertEqual(self.copy_field(x), typed)
+                if case == "locked":
+                    locker = e2e.LockHolder(self.mdb, "BEGIN IMMEDIATE;")
+                    self.addCleanup(locker.close)
+                elif case == "changed elsewhere":
+                    e2e.sqlite(self.mdb, "UPDATE Main SET Text = 'theirs' WHERE id = 1;")
+                x.process.kill()
+                x.process.wait()
+                # The platform ends the program with its own exit code.
+                self.assertNotEqual(program.wait_exit(), 0)
+                if case == "free":
+                    stored[0] = (1, typed, stored[0][2])
+                elif case == "locked":
+                    self.assertEqual(locker.release(), 0)
+                    self.assertIn(b"It is kept in", program.output())
+                    with open(os.path.join(self.folder, RECOVERED), "rb") as f:
+                        self.assertEqual(json.loads(f.read()), {"Title": typed, "Text": "Text A"})
+                    os.remove(os.path.join(self.folder, RECOVERED))
+                else:
+                    self.assertIn(b"as a new entry", program.output())
+                    stored.append((len(stored) + 1, typed, stored[0][2]))
+                    stored[0] = (1, stored[0][1], "theirs")
+                self.assertEqual(e2e.integrity(self.mdb), "ok")
+                self.assertEqual(e2e.read_entries(self.mdb), stored)
         self.assertEqual(os.listdir(self.folder), ["email.mdb"])
 
     def test_killed_mid_session_keeps_every_stored_entry(self):

@@ -364,9 +364,10 @@ void TestEditCommands::removeWithoutStoredEntryCurrent()
 }
 
 // The store waits 3 seconds for a busy file before it gives up: the one slow test here.
+// Closing then asks whether to close without storing; Cancel keeps the window and the text.
 void TestEditCommands::closingWhileFileBusyKeepsWindowOpen()
 {
-    MessageRecorder rec;
+    MessageRecorder rec({AnswerCancel});
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
     session.run({"select 0", "name  more"});
@@ -379,6 +380,7 @@ void TestEditCommands::closingWhileFileBusyKeepsWindowOpen()
     QCOMPARE(rec.asked[0].title, "Tovrel 95");
     QVERIFY2(rec.asked[0].prompt.contains("Another window or program is using the file"),
              qPrintable(rec.asked[0].prompt));
+    QCOMPARE(rec.asked[0].buttons, int(window_services::OkCancel));
     FrmEdit* edit = session.edit();
     QVERIFY(edit && edit->isVisible());
     QVERIFY(!session.main());

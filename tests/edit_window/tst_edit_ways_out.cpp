@@ -57,6 +57,10 @@ private slots:
     void permissionsSaidAtOpening_data();
     void permissionsSaidAtOpening();
     void closingThroughRealBox();
+    void lockedWhenClosing_data();
+    void lockedWhenClosing();
+    void removeUnderLockSaysWhatIsTrue_data();
+    void removeUnderLockSaysWhatIsTrue();
     void mainWindowShowsOnlyWithItsList();
     void editWindowOpensOnlyWithItsList();
     void oneLockWaitPerClick();
@@ -498,11 +502,128 @@ void TestEditWaysOut::closingThroughRealBox()
     QCOMPARE(fixture::readEntries(session.file), (Entries{{"Alpha more", "a text"}, kBeta}));
 }
 
+void TestEditWaysOut::lockedWhenClosing_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<bool>("closed");
+
+    // The closing question comes after the one wait for the lock; under an exclusive lock the
+    // main window's list cannot be read either, and a second question offers to end.
+    QTest::newRow("write lock, OK, closed without storing")
+        << QByteArray("BEGIN IMMEDIATE") << "ok" << QList<int>{AnswerOk} << true;
+    QTest::newRow("write lock, close box, Cancel: the window and the text stay")
+        << QByteArray("BEGIN IMMEDIATE") << "close box" << QList<int>{AnswerCancel} << false;
+    QTest::newRow("exclusive lock, OK, list unreadable, Cancel: the window and the text stay")
+        << QByteArray("BEGIN EXCLUSIVE") << "ok" << QList<int>{AnswerOk, AnswerCancel} << false;
+}
+
+// Another program holds the file for as long as it likes while the user closes the edit
+// window with a change typed: the user is never kept in, and nothing goes without a word.
+void TestEditWaysOut::lockedWhenClosing()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, way);
+    QFETCH(QList<int>, answers);
+    QFETCH(bool, closed);
+
+    MessageRecorder rec(answers);
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta}));
+    session.run({"select 0", "name  more"});
+    fixture::OtherProgram other(session.file);
+    QVERIFY(other.exec(lock.constData()));
+    waitForUser();
+
+    session.run({way});
+    QCOMPARE(rec.asked.size(), answers.size());
+    const window_services::MessageRequest box = rec.asked[0];
+    QCOMPARE(box.title, "Tovrel 95");
+    QCOMPARE(box.buttons, int(window_services::OkCancel));
+    for (const char* said :
+         {"Another window or program is using the file", "Close the edit window without storing",
+          "what you typed into \"Alpha more\" is lost", "try again in a moment"}) {
+        QVERIFY2(box.prompt.contains(said), qPrintable(box.prompt));
+    }
+    if (answers.size() > 1) {
+        QCOMPARE(rec.asked[1].buttons, int(window_services::OkCancel));
+        QVERIFY2(rec.asked[1].prompt.contains("Close Tovrel 95 now?"),
+                 qPrintable(rec.asked[1].prompt));
+    }
+    QCOMPARE(!session.edit(), closed);
+    if (closed) {
+        QVERIFY(session.main() && session.main()->isVisible());
+        QCOMPARE(lines(*session.main()->ui->List1), (QStringList{"Alpha", "Beta"}));
+        other.release();
+        QCOMPARE(fixture::readEntries(session.file), (Entries{kAlpha, kBeta}));
+        return;
+    }
+    // The window stays as it was: what is typed is still there to store once the file is free.
+    QVERIFY(!session.main() || !session.main()->isVisible());
+    QCOMPARE(session.edit()->ui->Text1->text(), "Alpha more");
+    QCOMPARE(session.edit()->Textt1.text(), "Alpha more");
+    other.release();
+    waitForUser();
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), answers.size());
+    QVERIFY(session.main() && session.main()->isVisible());
+    QCOMPARE(fixture::readEntries(session.file), (Entries{{"Alpha more", "a text"}, kBeta}));
+}
+
+void TestEditWaysOut::removeUnderLockSaysWhatIsTrue_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("write lock, nothing typed") << QByteArray("BEGIN IMMEDIATE") << "";
+    QTest::newRow("exclusive lock, nothing typed") << QByteArray("BEGIN EXCLUSIVE") << "";
+    QTest::newRow("write lock, a name typed") << QByteArray("BEGIN IMMEDIATE") << " more";
+}
+
+// Remove confirmed while another program holds the file removes nothing, and says that:
+// nothing was stored or not stored, and only what was typed is said to be kept.
+void TestEditWaysOut::removeUnderLockSaysWhatIsTrue()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(QString, typed);
+
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta, kGamma}));
+    session.run({"select 1"});
+    if (!typed.isEmpty()) {
+        session.run({"name " + typed});
+    }
+    fixture::OtherProgram other(session.file);
+    QVERIFY(other.exec(lock.constData()));
+    waitForUser();
+
+    session.run({"remove"});
+    QCOMPARE(boxes(rec.asked).size(), 2);
+    QCOMPARE(boxes(rec.asked)[0], kConfirm);
+    const QString said = rec.asked[1].prompt;
+    QVERIFY2(said.startsWith("Tovrel 95 did not remove the entry from"), qPrintable(said));
+    QVERIFY2(said.contains("Another window or program is using the file"), qPrintable(said));
+    QVERIFY2(said.contains("Try again in a moment"), qPrintable(said));
+    QVERIFY2(!said.contains("store"), qPrintable(said));
+    QCOMPARE(said.contains("What you typed is kept in the fields"), !typed.isEmpty());
+    QCOMPARE(session.edit()->ui->Text1->text(), "Beta" + typed);
+    other.release();
+    QCOMPARE(fixture::readEntries(session.file), (Entries{kAlpha, kBeta, kGamma}));
+
+    // Once the file is free, Remove removes the entry shown.
+    waitForUser();
+    session.run({"remove"});
+    QCOMPARE(boxes(rec.asked).mid(2), QStringList{kConfirm});
+    QCOMPARE(fixture::readEntries(session.file), (Entries{kAlpha, kGamma}));
+}
+
 // Under another program's exclusive lock the main window's list cannot be read when the edit
-// window closes: the edit window stays, and the main window never shows an empty list.
+// window closes: the main window never shows an empty list, and Cancel keeps the edit window.
 void TestEditWaysOut::mainWindowShowsOnlyWithItsList()
 {
-    MessageRecorder rec;
+    MessageRecorder rec({AnswerCancel});
     EditSession session;
     QVERIFY(session.open({kAlpha, kBeta}));
     fixture::OtherProgram lock(session.file);
