@@ -108,10 +108,10 @@ store::StoreError FrmMain::Form_Initialize()
     return LoadTitleList();
 }
 
-store::StoreError FrmMain::LoadTitleList()
+store::StoreError FrmMain::LoadTitleList(store::TitleLoad form)
 {
     ListBoxLines lines(*ui->List1);
-    const store::StoreError error = store::LoadTitleList(Data1, lines);
+    const store::StoreError error = store::LoadTitleList(Data1, lines, form);
     m_find->listLoaded();
     showFindStatus();
     return error;
@@ -120,25 +120,33 @@ store::StoreError FrmMain::LoadTitleList()
 void FrmMain::List1_DblClick()
 {
     const int index = ListIndex(*ui->List1);
-    if (index < 0) {
-        return;
+    if (index >= 0) {
+        copyEntryOfLine(index);
     }
+}
+
+bool FrmMain::copyEntryOfLine(int line)
+{
+    const QString name = ui->List1->text(line);
     store::Recordset& rs = Data1.Recordset();
-    if (!rs.SetAbsolutePosition(index)) {
-        ReportError(rs.lastError());
-        return;
+    QString text;
+    if (!rs.textIfTitle(line, name, text)) {
+        const store::StoreError error = rs.lastError();
+        if (error.kind == store::StoreError::Kind::OutOfDate) {
+            // The keys are read anew too: after a VACUUM every key may mean another entry.
+            const store::StoreError reload = LoadTitleList(store::TitleLoad::Remove);
+            ReportError(error);
+            if (reload.isError()) {
+                ReportError(reload);
+            }
+        } else {
+            ReportError(error);
+        }
+        return false;
     }
-    const QString text = Text2.text();
-    if (rs.lastError().isError()) {
-        ReportError(rs.lastError());
-    } else if (rs.currentRemoved()) {
-        ReportError(QStringLiteral("This entry has been removed by another window or program; "
-                                   "the clipboard is unchanged. Open and close Edit Tovrels to "
-                                   "see the list as it is now."));
-    } else {
-        SetText(text);
-        showInStrip(QStringLiteral("Copied: ") + ui->List1->text(index));
-    }
+    SetText(text);
+    showInStrip(QStringLiteral("Copied: ") + name);
+    return true;
 }
 
 void FrmMain::importEntries_Click()

@@ -24,7 +24,7 @@ public:
 
     // The creation handler: runs only when the program creates the window at start-up.
     store::StoreError Form_Initialize();
-    store::StoreError LoadTitleList();
+    store::StoreError LoadTitleList(store::TitleLoad form = store::TitleLoad::Full);
 
     store::DataControl Data1;
     store::BoundField Text1{Data1, store::Column::Title};
@@ -39,6 +39,10 @@ private:
     class NextAction;
 
     void List1_DblClick();
+    // Every quick copy: puts the text of the entry that `line` names on the clipboard, or
+    // nothing at all when the line no longer names the entry in its place; then it says so
+    // and shows the list as the file holds it now.
+    bool copyEntryOfLine(int line);
     void importEntries_Click();
     // Enter and Ctrl+C: the selected line, or else the line with the focus frame.
     void copyFromKeyboard();
