@@ -22,6 +22,12 @@ std::unique_ptr<Statement> prepare(Database& db, const QByteArray& sql)
     return std::make_unique<Statement>(db, sql.constData());
 }
 
+// A field as the edit window names it.
+QString fieldWord(Column column)
+{
+    return column == Column::Title ? QStringLiteral("name") : QStringLiteral("text");
+}
+
 } // namespace
 
 struct Recordset::LastStored {
@@ -370,8 +376,7 @@ bool Recordset::readsBackAsTyped(const std::pair<FieldValue, FieldValue>* stored
         // A field of numeric affinity takes "0042" as the number 42 and "1.50" as 1.5; the
         // entry would then read back other than typed, and nothing says so later.
         const bool number = read->type == SQLITE_INTEGER || read->type == SQLITE_FLOAT;
-        const QString what =
-            column == Column::Title ? QStringLiteral("name") : QStringLiteral("text");
+        const QString what = fieldWord(column);
         const QString field =
             column == Column::Title ? QStringLiteral("Title") : QStringLiteral("Text");
         const QString cause =
@@ -768,7 +773,7 @@ QString Recordset::storeLoss(Column column)
     if (shownBytes == stored.bytes) {
         return {};
     }
-    const QString what = column == Column::Title ? QStringLiteral("name") : QStringLiteral("text");
+    const QString what = fieldWord(column);
     if (stored.bytes.startsWith(shownBytes)) {
         return QStringLiteral("The %1 of this entry, as another program stored it, ends in a "
                               "character cut off in the middle (%2 bytes), which Tovrel 95 "

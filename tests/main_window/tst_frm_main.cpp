@@ -218,6 +218,7 @@ private slots:
                  qPrintable(rec.asked.at(0).prompt));
         QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
         QVERIFY(main.isVisible());
+        QCOMPARE(mainwin::lines(*main.ui->List1), QStringList{QStringLiteral("Keep")});
     }
 
     // Another program gives a key another meaning: in a file without AUTOINCREMENT a new
