@@ -120,33 +120,34 @@ store::StoreError FrmMain::LoadTitleList(store::TitleLoad form)
 void FrmMain::List1_DblClick()
 {
     const int index = ListIndex(*ui->List1);
-    if (index >= 0) {
-        copyEntryOfLine(index);
+    if (index < 0) {
+        return;
+    }
+    if (const std::optional<QString> text = entryTextOfLine(index)) {
+        SetText(*text);
+        showInStrip(QStringLiteral("Copied: ") + ui->List1->text(index));
     }
 }
 
-bool FrmMain::copyEntryOfLine(int line)
+std::optional<QString> FrmMain::entryTextOfLine(int line)
 {
-    const QString name = ui->List1->text(line);
     store::Recordset& rs = Data1.Recordset();
     QString text;
-    if (!rs.textIfTitle(line, name, text)) {
-        const store::StoreError error = rs.lastError();
-        if (error.kind == store::StoreError::Kind::OutOfDate) {
-            // The keys are read anew too: after a VACUUM every key may mean another entry.
-            const store::StoreError reload = LoadTitleList(store::TitleLoad::Remove);
-            ReportError(error);
-            if (reload.isError()) {
-                ReportError(reload);
-            }
-        } else {
-            ReportError(error);
-        }
-        return false;
+    if (rs.textIfTitle(line, ui->List1->text(line), text)) {
+        return text;
     }
-    SetText(text);
-    showInStrip(QStringLiteral("Copied: ") + name);
-    return true;
+    const store::StoreError error = rs.lastError();
+    if (error.kind == store::StoreError::Kind::OutOfDate) {
+        // The keys are read anew too: after a VACUUM every key may mean another entry.
+        const store::StoreError reload = LoadTitleList(store::TitleLoad::Remove);
+        ReportError(error);
+        if (reload.isError()) {
+            ReportError(reload);
+        }
+    } else {
+        ReportError(error);
+    }
+    return std::nullopt;
 }
 
 void FrmMain::importEntries_Click()

@@ -6,6 +6,7 @@
 #include "title_list.h"
 
 #include <memory>
+#include <optional>
 
 class Forms;
 
@@ -39,10 +40,11 @@ private:
     class NextAction;
 
     void List1_DblClick();
-    // Every quick copy: puts the text of the entry that `line` names on the clipboard, or
-    // nothing at all when the line no longer names the entry in its place; then it says so
-    // and shows the list as the file holds it now.
-    bool copyEntryOfLine(int line);
+    // The text of the entry that `line` names, read now: every way a text leaves the list
+    // takes it from here. When the line no longer names the entry in its place (another
+    // program gave its key to another entry), there is none: the user is told that the list
+    // was out of date, and it shows the entries as the file holds them now.
+    std::optional<QString> entryTextOfLine(int line);
     void importEntries_Click();
     // Enter and Ctrl+C: the selected line, or else the line with the focus frame.
     void copyFromKeyboard();
