@@ -75,37 +75,30 @@ void TestEditForeignValues::bytesNoFieldHoldsAskFirst_data()
     const QString notText = "not valid text";
     const QString fffd = QStringLiteral("H\uFFFDllo");
 
+    // clang-format off
     QTest::newRow("bad bytes in Text, Cancel")
         << "'Alpha'" << latin1 << "text" << QList<int>{AnswerCancel, AnswerCancel} << notText
         << fffd << "text 416C706861 text 48E96C6C6F";
     QTest::newRow("bad bytes in Text, OK once")
-        << "'Alpha'" << latin1 << "text" << QList<int>{AnswerOk} << notText << fffd + "!?"
-        << "text 416C706861 text 48EFBFBD6C6C6F213F";
+        << "'Alpha'" << latin1 << "text" << QList<int>{AnswerOk} << notText
+        << fffd + "!?" << "text 416C706861 text 48EFBFBD6C6C6F213F";
     QTest::newRow("cut-off character ending Name, Cancel")
-        << cutOff << "'a text'"
-        << "name" << QList<int>{AnswerCancel, AnswerCancel} << "cut off in the middle (2 bytes)"
-        << "Alpha"
-        << "text 416C706861E282 text 612074657874";
+        << cutOff << "'a text'" << "name" << QList<int>{AnswerCancel, AnswerCancel}
+        << "cut off in the middle (2 bytes)"
+        << "Alpha" << "text 416C706861E282 text 612074657874";
     QTest::newRow("cut-off character ending Name, OK once")
-        << cutOff << "'a text'"
-        << "name" << QList<int>{AnswerOk} << "cut off"
-        << "Alpha!?"
-        << "text 416C706861213F text 612074657874";
-    QTest::newRow("BLOB of text in Name stays a BLOB") << "X'416C706861'"
-                                                       << "'a text'"
-                                                       << "name" << QList<int>{} << ""
-                                                       << "Alpha!?"
-                                                       << "blob 416C706861213F text 612074657874";
+        << cutOff << "'a text'" << "name" << QList<int>{AnswerOk} << "cut off"
+        << "Alpha!?" << "text 416C706861213F text 612074657874";
+    QTest::newRow("BLOB of text in Name stays a BLOB")
+        << "X'416C706861'" << "'a text'" << "name" << QList<int>{} << ""
+        << "Alpha!?" << "blob 416C706861213F text 612074657874";
     QTest::newRow("BLOB with bad bytes in Text, OK once")
-        << "'Alpha'"
-        << "X'48E96C6C6F'"
-        << "text" << QList<int>{AnswerOk} << notText << fffd + "!?"
-        << "text 416C706861 blob 48EFBFBD6C6C6F213F";
-    QTest::newRow("bad bytes in Name kept while Text changes") << "CAST(X'41E9' AS TEXT)"
-                                                               << "'a text'"
-                                                               << "text" << QList<int>{} << ""
-                                                               << "a text!?"
-                                                               << "text 41E9 text 612074657874213F";
+        << "'Alpha'" << "X'48E96C6C6F'" << "text" << QList<int>{AnswerOk} << notText
+        << fffd + "!?" << "text 416C706861 blob 48EFBFBD6C6C6F213F";
+    QTest::newRow("bad bytes in Name kept while Text changes")
+        << "CAST(X'41E9' AS TEXT)" << "'a text'" << "text" << QList<int>{} << ""
+        << "a text!?" << "text 41E9 text 612074657874213F";
+    // clang-format on
 }
 
 void TestEditForeignValues::bytesNoFieldHoldsAskFirst()
@@ -180,6 +173,7 @@ void TestEditForeignValues::bytesNoFieldHoldsThroughRealBox()
 
 void TestEditForeignValues::numericFieldsKeepOnlyWhatReadsBack_data()
 {
+    QTest::addColumn<QString>("schema");
     QTest::addColumn<bool>("adding"); // a new entry, else the first one
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
@@ -188,27 +182,34 @@ void TestEditForeignValues::numericFieldsKeepOnlyWhatReadsBack_data()
 
     const QStringList untouched{"1 text 416C706861 text 612074657874",
                                 "2 text 4F74686572 text 6F746865722074657874"};
-    QTest::newRow("name 0042") << false << "0042"
-                               << "a text"
-                               << "\"0042\" would read back as \"42\"" << untouched;
-    QTest::newRow("new entry, text 1.50") << true << "Price"
-                                          << "1.50"
-                                          << "\"1.50\" would read back as \"1.5\"" << untouched;
-    QTest::newRow("new entry, name 7.0") << true << "7.0"
-                                         << "seven"
-                                         << "\"7.0\" would read back as \"7\"" << untouched;
+    const QString shouting = kUntyped + "; CREATE TRIGGER Shout AFTER UPDATE ON Main BEGIN "
+                                        "UPDATE Main SET Title = upper(NEW.Title) WHERE rowid = "
+                                        "NEW.rowid; END";
+    // clang-format off
+    QTest::newRow("name 0042")
+        << kNumeric << false << "0042" << "a text" << "\"0042\" would read back as \"42\""
+        << untouched;
+    QTest::newRow("new entry, text 1.50")
+        << kNumeric << true << "Price" << "1.50" << "\"1.50\" would read back as \"1.5\""
+        << untouched;
+    QTest::newRow("new entry, name 7.0")
+        << kNumeric << true << "7.0" << "seven" << "\"7.0\" would read back as \"7\""
+        << untouched;
+    QTest::newRow("a trigger that changes the name")
+        << shouting << false << "quiet" << "a text" << "a rule stored in the file itself"
+        << untouched;
     QTest::newRow("name 42 reads back as typed")
-        << false << "42"
-        << "a text"
-        << "" << QStringList{"1 integer 3432 text 612074657874", untouched.at(1)};
+        << kNumeric << false << "42" << "a text" << ""
+        << QStringList{"1 integer 3432 text 612074657874", untouched.at(1)};
     QTest::newRow("new entry, text 2.5 reads back as typed")
-        << true << "Half"
-        << "2.5"
-        << "" << QStringList{untouched.at(0), untouched.at(1), "3 text 48616C66 real 322E35"};
+        << kNumeric << true << "Half" << "2.5" << ""
+        << QStringList{untouched.at(0), untouched.at(1), "3 text 48616C66 real 322E35"};
+    // clang-format on
 }
 
 void TestEditForeignValues::numericFieldsKeepOnlyWhatReadsBack()
 {
+    QFETCH(QString, schema);
     QFETCH(bool, adding);
     QFETCH(QString, name);
     QFETCH(QString, text);
@@ -216,7 +217,7 @@ void TestEditForeignValues::numericFieldsKeepOnlyWhatReadsBack()
     QFETCH(QStringList, rows);
 
     EditSession session;
-    writeForeignFile(session.file, kNumeric, "'Alpha'", "'a text'");
+    writeForeignFile(session.file, schema, "'Alpha'", "'a text'");
     QVERIFY(session.start());
     MessageRecorder rec;
     Ui::FrmEdit& ui = *session.edit()->ui;
