@@ -149,8 +149,51 @@ void FrmEdit::fitTypedName()
     }
 }
 
+bool FrmEdit::mayChange(store::Column column)
+{
+    store::Recordset& rs = Data1.Recordset();
+    const QString loss = rs.storeLoss(column);
+    if (loss.isEmpty()) {
+        return true;
+    }
+    const QString prompt = loss + QStringLiteral("\n\nChange it anyway? Cancel leaves the "
+                                                 "entry as it is.");
+    if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+        return false;
+    }
+    rs.acceptStoreLoss(column);
+    return true;
+}
+
+void FrmEdit::takeBackChange(store::Column column)
+{
+    // With mirroring off, putting the stored text back writes nothing.
+    ui->Text4->setText(QStringLiteral("0"));
+    if (column == store::Column::Title) {
+        const QString before = Textt1.text();
+        const int caret =
+            ui->Text1->cursorPosition() - int(ui->Text1->text().size()) + int(before.size());
+        setNameText(before);
+        ui->Text1->setCursorPosition(std::clamp(caret, 0, int(before.size())));
+    } else {
+        QTextCursor cursor = ui->Text2->textCursor();
+        const int shown = ui->Text2->document()->characterCount();
+        const int caret = cursor.position();
+        ui->Text2->setPlainText(Textt2.text());
+        const int restored = ui->Text2->document()->characterCount();
+        cursor = ui->Text2->textCursor();
+        cursor.setPosition(std::clamp(caret - shown + restored, 0, restored - 1));
+        ui->Text2->setTextCursor(cursor);
+    }
+    ui->Text4->setText(QStringLiteral("1"));
+}
+
 void FrmEdit::Text1_Change()
 {
+    if (mirroring() && ui->Text1->text() != Textt1.text() && !mayChange(store::Column::Title)) {
+        takeBackChange(store::Column::Title);
+        return;
+    }
     m_nameBeforeEdit = ui->Text1->text();
     if (mirroring()) {
         Textt1.setText(ui->Text1->text());
@@ -167,6 +210,10 @@ void FrmEdit::Text2_Change()
         const QString updated = field_text::storedAfterEdit(
             stored, ui->Text2->document()->toRawText(), ui->Text2->textCursor().position());
         if (updated != stored) {
+            if (!mayChange(store::Column::Text)) {
+                takeBackChange(store::Column::Text);
+                return;
+            }
             Textt2.setText(updated);
         }
     }

@@ -90,6 +90,11 @@ private:
     // an entry the user cannot see.
     void setFieldsShowEntry(bool showing);
     void setNameText(const QString& text);
+    // Before the first change of a field whose stored bytes no field can show as they are
+    // (another tool's), asks whether storing may change them; false when the user says no.
+    bool mayChange(store::Column column);
+    // Puts back what the field showed before the change the user did not let through.
+    void takeBackChange(store::Column column);
     void fitTypedName();
     // The Text field's selection with the characters the entry holds there.
     QString textSelection(const QTextCursor& cursor);

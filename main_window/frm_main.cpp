@@ -84,7 +84,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     m_find = std::make_unique<ListFind>(*ui->List1);
     SelectWithMovingKeys(*ui->List1);
     // A line dragged into another program drops the text that quick copy would copy.
-    ui->List1->setDragText([this](int line) { return quickCopyText(line); });
+    ui->List1->setDragText([this](int line) { return entryTextOfLine(line); });
     // The strip below the list is as high as the layout leaves it, 14 pixels: a smaller font
     // keeps its one line whole there.
     QFont stripFont = ui->Label1->font();
@@ -110,10 +110,10 @@ store::StoreError FrmMain::Form_Initialize()
     return LoadTitleList();
 }
 
-store::StoreError FrmMain::LoadTitleList()
+store::StoreError FrmMain::LoadTitleList(store::TitleLoad form)
 {
     ListBoxLines lines(*ui->List1);
-    const store::StoreError error = store::LoadTitleList(Data1, lines);
+    const store::StoreError error = store::LoadTitleList(Data1, lines, form);
     m_find->listLoaded();
     showFindStatus();
     return error;
@@ -125,28 +125,29 @@ void FrmMain::List1_DblClick()
     if (index < 0) {
         return;
     }
-    if (const std::optional<QString> text = quickCopyText(index)) {
+    if (const std::optional<QString> text = entryTextOfLine(index)) {
         SetText(*text);
         showInStrip(QStringLiteral("Copied: ") + ui->List1->text(index));
     }
 }
 
-std::optional<QString> FrmMain::quickCopyText(int index)
+std::optional<QString> FrmMain::entryTextOfLine(int line)
 {
     store::Recordset& rs = Data1.Recordset();
-    if (!rs.SetAbsolutePosition(index)) {
-        ReportError(rs.lastError());
-        return std::nullopt;
-    }
-    const QString text = Text2.text();
-    if (rs.lastError().isError()) {
-        ReportError(rs.lastError());
-    } else if (rs.currentRemoved()) {
-        ReportError(QStringLiteral("This entry has been removed by another window or program; "
-                                   "the clipboard is unchanged. Open and close Edit Tovrels to "
-                                   "see the list as it is now."));
-    } else {
+    QString text;
+    if (rs.textIfTitle(line, ui->List1->text(line), text)) {
         return text;
+    }
+    const store::StoreError error = rs.lastError();
+    if (error.kind == store::StoreError::Kind::OutOfDate) {
+        // The keys are read anew too: after a VACUUM every key may mean another entry.
+        const store::StoreError reload = LoadTitleList(store::TitleLoad::Remove);
+        ReportError(error);
+        if (reload.isError()) {
+            ReportError(reload);
+        }
+    } else {
+        ReportError(error);
     }
     return std::nullopt;
 }

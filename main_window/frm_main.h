@@ -25,7 +25,7 @@ public:
 
     // The creation handler: runs only when the program creates the window at start-up.
     store::StoreError Form_Initialize();
-    store::StoreError LoadTitleList();
+    store::StoreError LoadTitleList(store::TitleLoad form = store::TitleLoad::Full);
 
     store::DataControl Data1;
     store::BoundField Text1{Data1, store::Column::Title};
@@ -40,9 +40,11 @@ private:
     class NextAction;
 
     void List1_DblClick();
-    // Entry `index`'s text as quick copy puts it on the clipboard, read at this moment;
-    // nothing (and a message) when the line no longer leads to its entry.
-    std::optional<QString> quickCopyText(int index);
+    // The text of the entry that `line` names, read now: every way a text leaves the list
+    // takes it from here. When the line no longer names the entry in its place (another
+    // program gave its key to another entry), there is none: the user is told that the list
+    // was out of date, and it shows the entries as the file holds them now.
+    std::optional<QString> entryTextOfLine(int line);
     void importEntries_Click();
     // Enter and Ctrl+C: the selected line, or else the line with the focus frame.
     void copyFromKeyboard();

@@ -184,11 +184,9 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
             path, QStringLiteral("Table %1 lacks the field %2.")
                       .arg(table, hasTitle ? QStringLiteral("Text") : QStringLiteral("Title")));
     }
-    // One file, no -wal or -shm beside it. A file that is already in this mode is not
-    // written to by the pragma.
-    if (!readOnly && !db.isReadOnly()) {
-        db.exec("PRAGMA journal_mode = DELETE");
-    }
+    // The file is used in the journal mode it has: a file another program keeps in WAL mode
+    // stays in it, and opening writes nothing. Files this program makes have a rollback
+    // journal, so they are one file with nothing beside it.
     return {};
 }
 

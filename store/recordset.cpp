@@ -22,6 +22,12 @@ std::unique_ptr<Statement> prepare(Database& db, const QByteArray& sql)
     return std::make_unique<Statement>(db, sql.constData());
 }
 
+// A field as the edit window names it.
+QString fieldWord(Column column)
+{
+    return column == Column::Title ? QStringLiteral("name") : QStringLiteral("text");
+}
+
 } // namespace
 
 struct Recordset::LastStored {
@@ -189,6 +195,7 @@ void Recordset::forgetFetched()
     m_read.reset();
     m_currentRemoved = false;
     m_currentChanged = false;
+    m_lossAccepted = {};
 }
 
 bool Recordset::readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row,
@@ -280,6 +287,9 @@ bool Recordset::store()
         if (!readRow(m_db.lastInsertRowId(), stored)) {
             return rollBack(StoreError::Kind::Write);
         }
+        if (!readsBackAsTyped(stored.get())) {
+            return false;
+        }
     } else {
         // The write lock is held from here on, so nobody can change the row between the
         // check and the write.
@@ -291,7 +301,11 @@ bool Recordset::store()
         }
         StatementUse use(*m_update);
         for (const auto& [index, text] : {std::pair{1, &m_pendingTitle}, {2, &m_pendingText}}) {
-            if (*text) {
+            const FieldValue& read = index == 1 ? m_read->first : m_read->second;
+            if (*text && read.type == SQLITE_BLOB) {
+                // A field another tool keeps as a BLOB stays one.
+                m_update->bindBlob(index, **text);
+            } else if (*text) {
                 m_update->bind(index, **text);
             } else {
                 m_update->bindNull(index);
@@ -312,6 +326,9 @@ bool Recordset::store()
         }
         if (!readRow(m_keys[size_t(m_pos)], stored)) {
             return rollBack(StoreError::Kind::Write);
+        }
+        if (!readsBackAsTyped(stored.get())) {
+            return false;
         }
     }
     const qint64 added = m_adding ? m_db.lastInsertRowId() : -1;
@@ -341,6 +358,39 @@ bool Recordset::store()
     if (m_read && m_fetchedTitle && m_fetchedText) {
         m_lastStored = std::make_unique<LastStored>(
             LastStored{m_keys[size_t(m_pos)], *m_read, *m_fetchedTitle, *m_fetchedText});
+    }
+    return true;
+}
+
+bool Recordset::readsBackAsTyped(const std::pair<FieldValue, FieldValue>* stored)
+{
+    if (!stored) {
+        return true;
+    }
+    for (const auto& [column, read] :
+         {std::pair{Column::Title, &stored->first}, {Column::Text, &stored->second}}) {
+        const std::optional<QString>& typed = pending(column);
+        if (!typed || read->bytes == typed->toUtf8()) {
+            continue;
+        }
+        // A field of numeric affinity takes "0042" as the number 42 and "1.50" as 1.5; the
+        // entry would then read back other than typed, and nothing says so later.
+        const bool number = read->type == SQLITE_INTEGER || read->type == SQLITE_FLOAT;
+        const QString what = fieldWord(column);
+        const QString field =
+            column == Column::Title ? QStringLiteral("Title") : QStringLiteral("Text");
+        const QString cause =
+            number ? QStringLiteral("The file would not keep the %1 as you typed it: its field "
+                                    "%2 turns a text that looks like a number into that number, "
+                                    "so \"%3\" would read back as \"%4\".")
+                         .arg(what, field, *typed, QString::fromUtf8(read->bytes))
+                   : QStringLiteral("The file would not keep the %1 as you typed it: a rule "
+                                    "stored in the file itself changes what is stored in its "
+                                    "field %2.")
+                         .arg(what, field);
+        m_db.exec("ROLLBACK");
+        m_error = {StoreError::Kind::Refused, m_file, cause};
+        return false;
     }
     return true;
 }
@@ -670,10 +720,75 @@ bool Recordset::setValue(Column column, const QString& text)
         return false;
     }
     if (current != text) {
+        if (const QString loss = storeLoss(column); !loss.isEmpty()) {
+            m_error = {StoreError::Kind::Refused, m_file, loss};
+            return false;
+        }
         pending(column) = text;
     }
     return true;
 }
+
+bool Recordset::textIfTitle(int position, const QString& title, QString& text)
+{
+    if (!SetAbsolutePosition(position)) {
+        return false;
+    }
+    // Both fields come from one read of the row, so the text is the one under that name.
+    const QString now = value(Column::Title);
+    if (m_error.isError()) {
+        return false;
+    }
+    if (m_currentRemoved || now != title) {
+        m_error = {StoreError::Kind::OutOfDate, m_file,
+                   m_currentRemoved
+                       ? QStringLiteral("The entry \"%1\" has been removed by another window or "
+                                        "program since the list was read.")
+                             .arg(title)
+                       : QStringLiteral("The line \"%1\" no longer names the entry in its place: "
+                                        "another window or program has changed the file since "
+                                        "the list was read.")
+                             .arg(title)};
+        return false;
+    }
+    text = value(Column::Text);
+    return !m_error.isError();
+}
+
+QString Recordset::storeLoss(Column column)
+{
+    if (m_adding || AbsolutePosition() < 0 || m_lossAccepted[size_t(column)]) {
+        return {};
+    }
+    value(column);
+    const std::optional<QString>& shown = fetched(column);
+    if (m_error.isError() || !m_read || !shown) {
+        return {};
+    }
+    const FieldValue& stored = column == Column::Title ? m_read->first : m_read->second;
+    if (stored.type != SQLITE_TEXT && stored.type != SQLITE_BLOB) {
+        return {};
+    }
+    const QByteArray shownBytes = shown->toUtf8();
+    if (shownBytes == stored.bytes) {
+        return {};
+    }
+    const QString what = fieldWord(column);
+    if (stored.bytes.startsWith(shownBytes)) {
+        return QStringLiteral("The %1 of this entry, as another program stored it, ends in a "
+                              "character cut off in the middle (%2 bytes), which Tovrel 95 "
+                              "cannot show. Storing your change leaves those bytes out.")
+            .arg(what)
+            .arg(stored.bytes.size() - shownBytes.size());
+    }
+    return QStringLiteral("The %1 of this entry, as another program stored it, holds bytes that "
+                          "are not valid text; Tovrel 95 shows each of them as \"\uFFFD\". "
+                          "Storing your change stores that character in their place, and the "
+                          "bytes are lost.")
+        .arg(what);
+}
+
+void Recordset::acceptStoreLoss(Column column) { m_lossAccepted[size_t(column)] = true; }
 
 Recordset::ReadBatch::ReadBatch(Recordset& rs) : m_rs(rs)
 {

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,8 +98,23 @@ public:
     // The current entry's field: the pending text if there is one, else the stored one.
     // With no current entry it is empty.
     QString value(Column column);
-    // Returns false when there is no entry to write into.
+    // Returns false when there is no entry to write into, or when the change would lose
+    // stored bytes the user has not agreed to lose (storeLoss).
     bool setValue(Column column, const QString& text);
+
+    // The Text of the entry at `position`, which becomes current, read only if its Title
+    // still is `title`; name and text come from one read of the row. A list loaded earlier
+    // names its entries by position, and another program may have put another entry under
+    // that key since: then nothing is read and lastError() says the list is out of date.
+    bool textIfTitle(int position, const QString& title, QString& text);
+
+    // What storing a change of `column` in the current entry would change besides what was
+    // typed, in words for the user; empty when nothing, or once the user has agreed to it.
+    // Another tool may have stored bytes there that are not valid UTF-8, which no field can
+    // show as they are.
+    QString storeLoss(Column column);
+    // The user agrees to that, for the current entry until another one is read.
+    void acceptStoreLoss(Column column);
 
     const StoreError& lastError() const { return m_error; }
 
@@ -130,6 +146,8 @@ private:
     bool begin();
     bool loadKeys(QStringList* titles = nullptr);
     bool store();
+    // False, with m_error set, when a field just written does not read back as typed.
+    bool readsBackAsTyped(const std::pair<FieldValue, FieldValue>* stored);
     bool moveTo(int position);
     bool fail(StoreError::Kind kind);
     // One write transaction, on a connection opened anew where a failed store asked for it.
@@ -158,6 +176,8 @@ private:
     bool m_adding = false;
     bool m_currentRemoved = false;
     bool m_currentChanged = false;
+    // By Column: the user agreed to what storing a change of that field loses.
+    std::array<bool, 2> m_lossAccepted{};
     // Title and Text of the current entry exactly as they were read, while they are known.
     std::unique_ptr<std::pair<FieldValue, FieldValue>> m_read;
     // The entry last stored, its row as the file held it then, and its fields as they showed

@@ -1,5 +1,7 @@
 #include "sqlite_db.h"
 
+#include <QFileInfo>
+#include <QSet>
 #include <QStringDecoder>
 #include <QThread>
 #include <sqlite3.h>
@@ -11,6 +13,8 @@ namespace {
 int g_command = 0;
 int g_waitRunOutIn = -1;
 int g_waitsRunOut = 0;
+// The files this process has stored something in, by the engine's name for them.
+QSet<QString> g_filesChanged;
 
 } // namespace
 
@@ -40,6 +44,21 @@ bool Database::open(const QString& path, int flags)
 void Database::close()
 {
     if (m_db) {
+        // The last connection to a file in WAL mode copies what the log beside it holds into
+        // the file as it closes. A log that another program left there is left as it is
+        // unless this program stored something in the file, so that a file merely read
+        // stays as it was, byte for byte.
+        const char* file = sqlite3_db_filename(m_db, "main");
+        if (file && *file) {
+            const QString name = QString::fromUtf8(file);
+            if (sqlite3_total_changes64(m_db) > 0) {
+                g_filesChanged.insert(name);
+            }
+            const QFileInfo log(QString::fromUtf8(sqlite3_filename_wal(file)));
+            if (!g_filesChanged.contains(name) && log.exists() && log.size() > 0) {
+                sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+            }
+        }
         // A statement still alive (opening a file that turns out unfit closes the connection
         // under the statement that found it out) keeps the connection until it is finalized,
         // and the connection goes with the last one.
@@ -119,6 +138,12 @@ void Statement::bind(int index, const QString& value)
     sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+void Statement::bindBlob(int index, const QString& value)
+{
+    const QByteArray utf8 = value.toUtf8();
+    sqlite3_bind_blob(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
 void Statement::bindNull(int index) { sqlite3_bind_null(m_stmt, index); }
 
 int Statement::step()
@@ -144,10 +169,14 @@ FieldValue Statement::columnValue(int column) const
     value.type = sqlite3_column_type(m_stmt, column);
     switch (value.type) {
     case SQLITE_INTEGER:
-        value.integer = sqlite3_column_int64(m_stmt, column);
-        break;
     case SQLITE_FLOAT:
-        value.real = sqlite3_column_double(m_stmt, column);
+        if (value.type == SQLITE_INTEGER) {
+            value.integer = sqlite3_column_int64(m_stmt, column);
+        } else {
+            value.real = sqlite3_column_double(m_stmt, column);
+        }
+        value.bytes = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column)),
+                                 sqlite3_column_bytes(m_stmt, column));
         break;
     case SQLITE_TEXT:
     case SQLITE_BLOB: {

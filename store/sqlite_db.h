@@ -66,6 +66,7 @@ int lockWaitsRunOut();
 // program would read the same way still compares unequal when anything in the file differs.
 struct FieldValue {
     int type = 0; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+    // A text's or BLOB's bytes; for a number, the text SQLite reads it as ("42", "1.5").
     QByteArray bytes;
     qint64 integer = 0;
     double real = 0;
@@ -88,6 +89,8 @@ public:
     void bind(int index, qint64 value);
     // An empty string binds as an empty text, never as NULL: the fields hold text.
     void bind(int index, const QString& value);
+    // The text's UTF-8 as a BLOB: a field another tool keeps as a BLOB stays one.
+    void bindBlob(int index, const QString& value);
     void bindNull(int index);
 
     // SQLITE_ROW, SQLITE_DONE or an error code; on an error the database keeps its text.

@@ -57,6 +57,11 @@ QString StoreError::message() const
         return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2\n\nClose the "
                               "edit window and open it again to see the entry as it is now.")
             .arg(file, cause);
+    case Kind::OutOfDate:
+        return QStringLiteral("Tovrel 95 copied nothing from\n%1\n\n%2\n\nThe list was out of "
+                              "date. It now shows the entries as the file holds them; the "
+                              "clipboard is unchanged.")
+            .arg(file, cause);
     case Kind::ReadOnly:
         return QStringLiteral("Tovrel 95 can show the entries of\n%1\nbut cannot store "
                               "changes in it.\n\n%2\n\nName and Text cannot be changed now. "

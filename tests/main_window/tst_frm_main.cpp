@@ -218,6 +218,117 @@ private slots:
                  qPrintable(rec.asked.at(0).prompt));
         QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
         QVERIFY(main.isVisible());
+        QCOMPARE(mainwin::lines(*main.ui->List1), QStringList{QStringLiteral("Keep")});
+    }
+
+    // Another program gives a key another meaning: in a file without AUTOINCREMENT a new
+    // entry takes the key of the last one removed, and a VACUUM renumbers a table without a
+    // key of its own. Every way of copying then copies nothing, says the list was out of
+    // date and shows the entries as the file holds them; the line copies what it names next.
+    void staleLineCopiesNothing_data()
+    {
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("linesAfter");
+        QTest::addColumn<QString>("copiedAfter");
+
+        const struct {
+            const char* name;
+            const char* schema;
+            const char* change;
+            int line;
+            const char* query;
+            QStringList linesAfter;
+            const char* copiedAfter;
+        } changes[] = {
+            {"last entry's key taken by a new one",
+             "CREATE TABLE Main (id INTEGER PRIMARY KEY, Title TEXT, Text TEXT)",
+             "DELETE FROM Main WHERE Title = 'Entry 4'; "
+             "INSERT INTO Main (Title, Text) VALUES ('Entry 5', 'Your new password is 1234')",
+             3,
+             "4",
+             {"Entry 1", "Entry 2", "Entry 3", "Entry 5"},
+             "Your new password is 1234"},
+            {"keys renumbered by VACUUM",
+             "CREATE TABLE Main (Title TEXT, Text TEXT)",
+             "DELETE FROM Main WHERE Title = 'Entry 2'; VACUUM",
+             2,
+             "3",
+             {"Entry 1", "Entry 3", "Entry 4"},
+             "text Entry 4"},
+        };
+        for (const auto& c : changes) {
+            for (const char* road : {"double-click", "Enter", "Ctrl+C"}) {
+                for (const bool find : {false, true}) {
+                    QTest::addRow("%s, %s%s", c.name, road, find ? ", find query" : "")
+                        << QString::fromLatin1(c.schema) << QString::fromLatin1(c.change) << c.line
+                        << QString::fromLatin1(road) << QString::fromLatin1(find ? c.query : "")
+                        << c.linesAfter << QString::fromLatin1(c.copiedAfter);
+                }
+            }
+        }
+    }
+
+    void staleLineCopiesNothing()
+    {
+        QFETCH(QString, schema);
+        QFETCH(QString, change);
+        QFETCH(int, line);
+        QFETCH(QString, road);
+        QFETCH(QString, query);
+        QFETCH(QStringList, linesAfter);
+        QFETCH(QString, copiedAfter);
+        const QString file = WorkingFolder::entryFile();
+        fixture::execSql(file, schema + QStringLiteral(";"));
+        for (int i = 1; i <= 4; ++i) {
+            fixture::execSql(file, QStringLiteral("INSERT INTO Main (Title, Text) VALUES "
+                                                  "('Entry %1', 'text Entry %1')")
+                                       .arg(i));
+        }
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        window_services::ListBox& list = *main.ui->List1;
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        const QString name = list.text(line);
+        list.setFocus();
+        QTRY_VERIFY(list.hasFocus());
+        if (!query.isEmpty()) {
+            QTest::keyClicks(&list, query);
+            QVERIFY(main.ui->Label1->accessibleName().contains(QStringLiteral("1 of 4")));
+        }
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.lineRect(line).center());
+        QCOMPARE(window_services::ListIndex(list), line);
+
+        fixture::execSql(file, change);
+        const QStringList rowsBefore = fixture::readRowBytes(file);
+        if (road == QLatin1String("double-click")) {
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, list.lineRect(line).center());
+        } else if (road == QLatin1String("Enter")) {
+            QTest::keyClick(&list, Qt::Key_Return);
+        } else {
+            QTest::keyClick(&list, Qt::Key_C, Qt::ControlModifier);
+        }
+
+        QCOMPARE(rec.asked.size(), 1);
+        const QString prompt = rec.asked.at(0).prompt;
+        QVERIFY2(prompt.contains(QStringLiteral("The list was out of date")), qPrintable(prompt));
+        QVERIFY2(prompt.contains(QStringLiteral("\"%1\"").arg(name)), qPrintable(prompt));
+        QVERIFY2(prompt.contains(QStringLiteral("clipboard is unchanged")), qPrintable(prompt));
+        QCOMPARE(QGuiApplication::clipboard()->text(), kClipboardBefore);
+        QVERIFY(!main.ui->Label1->text().startsWith(QStringLiteral("Copied")));
+        QCOMPARE(mainwin::lines(list), linesAfter);
+        QCOMPARE(fixture::readTitles(file), linesAfter);
+        QCOMPARE(fixture::readRowBytes(file), rowsBefore);
+
+        mainwin::doubleClickLine(list, line);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), copiedAfter);
+        QCOMPARE(main.ui->Label1->text(), QStringLiteral("Copied: ") + linesAfter.at(line));
+        QCOMPARE(rec.asked.size(), 1);
     }
 
     void layout()

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <sqlite3.h>
 
 using mainwin::kClipboardBefore;
 using mainwin::WorkingFolder;
@@ -51,11 +52,32 @@ void makeUnusableFile(const QString& kind, const QString& path)
     } else if (kind == QLatin1String("damaged table")) {
         fixture::writeEntryFile(path, {{QStringLiteral("a"), QStringLiteral("b")}});
         fixture::spoilRootPage(path, QStringLiteral("Main"));
+    } else if (kind == QLatin1String("WAL, no rowid")) {
+        fixture::execSql(path, QStringLiteral("PRAGMA journal_mode = WAL; CREATE TABLE Main "
+                                              "(Title TEXT PRIMARY KEY, Text TEXT) WITHOUT ROWID; "
+                                              "INSERT INTO Main VALUES ('a', 'b')"));
+    } else if (kind == QLatin1String("WAL, damaged table")) {
+        QVERIFY(!store::createEntryFile(path).isError());
+        fixture::execSql(path, QStringLiteral("PRAGMA journal_mode = WAL"));
+        fixture::spoilRootPage(path, QStringLiteral("MainTitles"));
     } else if (kind == QLatin1String("dangling link")) {
         QVERIFY(QFile::link(QStringLiteral("elsewhere.mdb"), path));
     } else {
         QFAIL("unknown kind of file");
     }
+}
+
+// Another program that stores in a WAL-mode file and ends without copying its log into the
+// file, as one killed or set up so does: what it stored is in the log beside the file alone.
+void leaveInLog(const QString& path, const char* sql)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr),
+             SQLITE_OK);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    QCOMPARE(rc, SQLITE_OK);
 }
 
 } // namespace
@@ -113,6 +135,11 @@ private slots:
                                                        << "The file is damaged (";
         QTest::newRow("other tool's file, table damaged") << "damaged table"
                                                           << "The file is damaged (";
+        // Refused only once the file is open: it is still in the mode it was.
+        QTest::newRow("WAL mode, table without rowid") << "WAL, no rowid"
+                                                       << "rowid";
+        QTest::newRow("WAL mode, names damaged") << "WAL, damaged table"
+                                                 << "The file is damaged (";
     }
 
     void unusableFileIsRefusedUntouched()
@@ -137,6 +164,8 @@ private slots:
         QCOMPARE(asked.buttons, int(window_services::OkOnly));
         QVERIFY2(asked.prompt.contains(WorkingFolder::nativeEntryFile()), qPrintable(asked.prompt));
         QVERIFY2(asked.prompt.contains(cause), qPrintable(asked.prompt));
+        QVERIFY2(asked.prompt.contains(QStringLiteral("The file has not been changed.")),
+                 qPrintable(asked.prompt));
         QCOMPARE(fixture::fileBytes(file), bytesBefore);
         QCOMPARE(WorkingFolder::names(), namesBefore);
     }
@@ -201,6 +230,61 @@ private slots:
                  (QStringList{QStringLiteral("Welcome to Tovrel 95"), QStringLiteral("Second"),
                               QStringLiteral("Fourth")}));
         QCOMPARE(rec.asked.size(), 0);
+    }
+
+    // A file another program keeps in WAL mode is used in that mode: reading it, copying from
+    // it and opening the edit window write nothing, and a log that program left beside the
+    // file, with entries not yet copied into it, stays too.
+    void walFileStaysAsItIs_data()
+    {
+        QTest::addColumn<bool>("leftInLog");
+        QTest::newRow("log empty") << false;
+        QTest::newRow("log left with an entry") << true;
+    }
+
+    void walFileStaysAsItIs()
+    {
+        QFETCH(bool, leftInLog);
+        const QString file = WorkingFolder::entryFile();
+        fixture::writeEntryFile(file, {{QStringLiteral("Filed"), QStringLiteral("in the file")}});
+        fixture::execSql(file, QStringLiteral("PRAGMA journal_mode = WAL"));
+        QStringList expected{QStringLiteral("Filed")};
+        if (leftInLog) {
+            leaveInLog(file, "INSERT INTO Main (Title, Text) VALUES ('Logged', 'in the log')");
+            expected.append(QStringLiteral("Logged"));
+        }
+        const QByteArray bytesBefore = fixture::fileBytes(file);
+        const QByteArray logBefore = fixture::fileBytes(file + QStringLiteral("-wal"));
+        const QStringList namesBefore = WorkingFolder::names();
+        MessageRecorder rec;
+        {
+            Forms forms;
+            QVERIFY(forms.FrmLoad_Load());
+            FrmMain& main = *forms.frmMain.loaded();
+            QVERIFY(QTest::qWaitForWindowExposed(&main));
+            QCOMPARE(mainwin::lines(*main.ui->List1), expected);
+            mainwin::doubleClickLine(*main.ui->List1, int(expected.size()) - 1);
+            QTRY_COMPARE(QGuiApplication::clipboard()->text(),
+                         leftInLog ? QStringLiteral("in the log") : QStringLiteral("in the file"));
+            QMenuBar* bar = main.menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(main.ui->edit).center());
+            FrmEdit* edit = forms.frmEdit.loaded();
+            QVERIFY(edit && edit->isVisible());
+            QCOMPARE(mainwin::lines(*edit->ui->List1), expected);
+            QTest::mouseClick(edit->ui->CmdOK, Qt::LeftButton);
+            QVERIFY(forms.frmMain.loaded());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(rec.asked.size(), 0);
+
+        const QByteArray bytesAfter = fixture::fileBytes(file);
+        QVERIFY(bytesAfter == bytesBefore);
+        // Bytes 18 and 19 of the header say 2 for WAL mode, 1 for a rollback journal.
+        QCOMPARE(int(bytesAfter.at(18)), 2);
+        QCOMPARE(int(bytesAfter.at(19)), 2);
+        QVERIFY(fixture::fileBytes(file + QStringLiteral("-wal")) == logBefore);
+        QCOMPARE(WorkingFolder::names(), namesBefore);
+        QCOMPARE(fixture::readTitles(file), expected);
     }
 
     void emptyMainGivesEmptyWorkingWindow()
