@@ -40,6 +40,7 @@ private:
 
     void List1_DblClick();
     void importEntries_Click();
+    void exportEntries_Click();
     // Enter and Ctrl+C: the selected line, or else the line with the focus frame.
     void copyFromKeyboard();
     // The strip below the list: a word after a quick copy, until the user's next key or
