@@ -24,6 +24,19 @@ bool looksLikeColumnNames(const QStringList& row)
     return !row.isEmpty();
 }
 
+// The UTF-16 decoder lets half a surrogate pair through, which no text can hold.
+bool pairedSurrogates(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+        } else if (text[i].isSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool isCsvFile(const QString& path)
@@ -105,6 +118,11 @@ bool CsvReader::fill()
             return false;
         }
         m_atEnd = true;
+        if (!m_held.isEmpty()) {
+            fail(QStringLiteral("The file is not UTF-8 text, nor UTF-16 with a byte order "
+                                "mark."));
+            return false;
+        }
         switch (m_state) {
         case State::Quoted:
             fail(QStringLiteral("The file ends inside a field in quotes: a closing quote is "
@@ -121,8 +139,14 @@ bool CsvReader::fill()
         }
         return true;
     }
-    const QString text = m_decoder.decode(bytes);
-    if (m_decoder.hasError()) {
+    QString text = m_held + m_decoder.decode(bytes);
+    m_held.clear();
+    if (!text.isEmpty() && text.back().isHighSurrogate()) {
+        // Its other half may come with the next bytes.
+        m_held = text.back();
+        text.chop(1);
+    }
+    if (m_decoder.hasError() || !pairedSurrogates(text)) {
         fail(QStringLiteral("The file is not UTF-8 text, nor UTF-16 with a byte order mark."));
         return false;
     }

@@ -47,6 +47,7 @@ private:
     QFile m_file;
     QStringDecoder m_decoder;
     State m_state = State::FieldStart;
+    QString m_held; // a high surrogate at the end of the bytes read so far
     QString m_field;
     QStringList m_record;
     std::deque<QStringList> m_ready;
