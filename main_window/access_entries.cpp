@@ -154,8 +154,12 @@ bool askFields(QWidget* parent, FieldQuestion& question)
     auto* form = new QFormLayout;
     if (question.offerHeader) {
         form->addRow(headerBox);
+        tableBox->setParent(&dialog); // unused, but owned and never shown
+        tableBox->hide();
     } else {
         form->addRow(QStringLiteral("&Table:"), tableBox);
+        headerBox->setParent(&dialog);
+        headerBox->hide();
     }
     form->addRow(QStringLiteral("&Name from:"), titleBox);
     form->addRow(QStringLiteral("Te&xt from:"), textBox);
