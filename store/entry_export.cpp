@@ -107,6 +107,9 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     }
     // FULL: the commit syncs the new file before it takes its name.
     db.exec("PRAGMA synchronous = FULL");
+    // The new file's pages stay in memory until the commit writes them in order, rather than
+    // being spilled one by one; 16 MB whatever the number of entries.
+    db.exec("PRAGMA cache_size = -16384");
     if (!db.exec("BEGIN IMMEDIATE") || !createEntryTable(db)) {
         return cause();
     }
