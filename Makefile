@@ -31,6 +31,7 @@ test: test-deps build
 bench: build
 	./bench/run-bench $(BUILD_DIR)
 	./bench/run-conversion-bench $(BUILD_DIR)
+	./bench/run-export-bench $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

@@ -1,12 +1,15 @@
 #include "access_entries.h"
 
 #include "access_file.h"
+#include "csv_file.h"
+#include "entry_export.h"
 #include "entry_import.h"
 #include "message_box.h"
 #include "report.h"
 #include "store_error.h"
 #include "working_dir.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -30,6 +33,20 @@ ImportFileChooser& chooserSlot()
 {
     static ImportFileChooser chooser;
     return chooser;
+}
+
+enum class FileQuestion { Open, Save };
+
+// Every file name the program asks for is asked here, in the working folder. `filter` is the
+// filter the user left chosen.
+QString askFileName(QWidget* parent, const QString& caption, const QString& filters,
+                    FileQuestion kind, QString* filter = nullptr)
+{
+    const QString folder = WorkingDirPath(QString());
+    // Saving, the dialog itself asks before it lets a file be replaced.
+    return kind == FileQuestion::Save
+               ? QFileDialog::getSaveFileName(parent, caption, folder, filters, filter)
+               : QFileDialog::getOpenFileName(parent, caption, folder, filters, filter);
 }
 
 // A progress dialog that appears only for a long copy, fed by the store's callback.
@@ -105,6 +122,124 @@ bool ConvertAccessEntryFile(const QString& file)
 
 void setImportFileChooser(ImportFileChooser chooser) { chooserSlot() = std::move(chooser); }
 
+namespace {
+
+// The dialog that asks where the entries are: for an Access file the table and its two
+// fields, for a CSV file whether the first row names the columns, and the two columns.
+struct FieldQuestion {
+    QString intro;
+    QStringList tables;                                         // none for a CSV file
+    std::function<QStringList(int table, bool named)> fieldsOf; // `named`: CSV header row
+    bool offerHeader = false;
+    // What the user chose:
+    bool header = false;
+    int table = 0;
+    int title = 0;
+    int text = 1;
+};
+
+bool askFields(QWidget* parent, FieldQuestion& question)
+{
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Import Entries"));
+    auto* intro = new QLabel(question.intro);
+    auto* tableBox = new QComboBox;
+    tableBox->setObjectName(QStringLiteral("table"));
+    auto* headerBox = new QCheckBox(QStringLiteral("&First row holds the column names"));
+    headerBox->setObjectName(QStringLiteral("header"));
+    auto* titleBox = new QComboBox;
+    titleBox->setObjectName(QStringLiteral("titleField"));
+    auto* textBox = new QComboBox;
+    textBox->setObjectName(QStringLiteral("textField"));
+    auto* form = new QFormLayout;
+    if (question.offerHeader) {
+        form->addRow(headerBox);
+        tableBox->setParent(&dialog); // unused, but owned and never shown
+        tableBox->hide();
+    } else {
+        form->addRow(QStringLiteral("&Table:"), tableBox);
+        headerBox->setParent(&dialog);
+        headerBox->hide();
+    }
+    form->addRow(QStringLiteral("&Name from:"), titleBox);
+    form->addRow(QStringLiteral("Te&xt from:"), textBox);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    for (QAbstractButton* button : buttons->buttons()) {
+        button->setIcon(QIcon());
+    }
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(intro);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+
+    auto pick = [](QComboBox* box, const QString& name, int fallback) {
+        // Names match without regard to case, as Access matches them.
+        const int at = name.isEmpty() ? -1 : box->findText(name, Qt::MatchFixedString);
+        box->setCurrentIndex(at >= 0 ? at : std::min(fallback, box->count() - 1));
+    };
+    // `title` and `text` are the fields taken where no field has the name Title or Text.
+    auto fillFields = [&](int title, int text) {
+        titleBox->clear();
+        textBox->clear();
+        const QStringList fields =
+            question.fieldsOf(tableBox->currentIndex(), headerBox->isChecked());
+        titleBox->addItems(fields);
+        textBox->addItems(fields);
+        const bool named = !question.offerHeader || headerBox->isChecked();
+        pick(titleBox, named ? QStringLiteral("Title") : QString(), title);
+        pick(textBox, named ? QStringLiteral("Text") : QString(), text);
+    };
+    tableBox->addItems(question.tables);
+    tableBox->setCurrentIndex(question.table);
+    headerBox->setChecked(question.header);
+    QObject::connect(tableBox, &QComboBox::currentIndexChanged, &dialog, [&] { fillFields(0, 1); });
+    // The columns chosen stay chosen when only their names change.
+    QObject::connect(headerBox, &QCheckBox::toggled, &dialog,
+                     [&] { fillFields(titleBox->currentIndex(), textBox->currentIndex()); });
+    fillFields(0, 1);
+
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    question.table = tableBox->currentIndex();
+    question.header = headerBox->isChecked();
+    question.title = titleBox->currentIndex();
+    question.text = textBox->currentIndex();
+    return true;
+}
+
+// A CSV file's first row as the names of its columns, or, when it is an entry, as numbered
+// columns that show what they begin with.
+QStringList csvColumnNames(const QStringList& firstRow, bool named)
+{
+    if (named) {
+        return firstRow;
+    }
+    QStringList names;
+    for (int i = 0; i < firstRow.size(); ++i) {
+        QString start = firstRow.at(i).simplified();
+        if (start.size() > 30) {
+            start = start.left(29) + QChar(0x2026);
+        }
+        names.append(QStringLiteral("Column %1: %2").arg(i + 1).arg(start));
+    }
+    return names;
+}
+
+int columnNamed(const QStringList& row, const QString& name)
+{
+    for (int i = 0; i < row.size(); ++i) {
+        if (row.at(i).compare(name, Qt::CaseInsensitive) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
                         store::ImportSource& source)
 {
@@ -120,60 +255,49 @@ bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
                         .arg(store::nativePath(access.path())));
         return false;
     }
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Import Entries"));
-    auto* intro = new QLabel(QStringLiteral("Choose where the entries are in\n%1")
-                                 .arg(store::nativePath(access.path())));
-    auto* tableBox = new QComboBox;
-    tableBox->setObjectName(QStringLiteral("table"));
-    auto* titleBox = new QComboBox;
-    titleBox->setObjectName(QStringLiteral("titleField"));
-    auto* textBox = new QComboBox;
-    textBox->setObjectName(QStringLiteral("textField"));
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Table:"), tableBox);
-    form->addRow(QStringLiteral("&Name from:"), titleBox);
-    form->addRow(QStringLiteral("Te&xt from:"), textBox);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    for (QAbstractButton* button : buttons->buttons()) {
-        button->setIcon(QIcon());
-    }
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(intro);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-
-    auto pick = [](QComboBox* box, const QString& name, int fallback) {
-        const int at = box->findText(name, Qt::MatchFixedString); // without regard to case
-        box->setCurrentIndex(at >= 0 ? at : std::min(fallback, box->count() - 1));
-    };
-    auto fillFields = [&](int index) {
-        titleBox->clear();
-        textBox->clear();
-        for (const store::AccessField& field : tables.at(index)->textFields) {
-            titleBox->addItem(field.name);
-            textBox->addItem(field.name);
-        }
-        pick(titleBox, QStringLiteral("Title"), 0);
-        pick(textBox, QStringLiteral("Text"), 1);
-    };
+    FieldQuestion question;
+    question.intro =
+        QStringLiteral("Choose where the entries are in\n%1").arg(store::nativePath(access.path()));
     for (const store::AccessTable* table : tables) {
-        tableBox->addItem(table->name);
+        question.tables.append(table->name);
+        if (table->name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
+            question.table = int(question.tables.size()) - 1;
+        }
     }
-    QObject::connect(tableBox, &QComboBox::currentIndexChanged, &dialog, fillFields);
-    tableBox->blockSignals(true);
-    pick(tableBox, QStringLiteral("Main"), 0);
-    tableBox->blockSignals(false);
-    fillFields(tableBox->currentIndex());
-
-    if (dialog.exec() != QDialog::Accepted) {
+    question.fieldsOf = [&](int table, bool) {
+        QStringList names;
+        for (const store::AccessField& field : tables.at(table)->textFields) {
+            names.append(field.name);
+        }
+        return names;
+    };
+    if (!askFields(parent, question)) {
         return false;
     }
-    source.table = tableBox->currentText();
-    source.titleField = titleBox->currentText();
-    source.textField = textBox->currentText();
+    const store::AccessTable& chosen = *tables.at(question.table);
+    source.table = chosen.name;
+    source.titleField = chosen.textFields.at(question.title).name;
+    source.textField = chosen.textFields.at(question.text).name;
+    return true;
+}
+
+bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColumns& columns,
+                      store::ImportSource& source)
+{
+    FieldQuestion question;
+    question.intro = QStringLiteral("Choose the columns that hold the entries in\n%1")
+                         .arg(store::nativePath(path));
+    question.offerHeader = true;
+    question.header = columns.headerDetected;
+    question.fieldsOf = [&](int, bool named) {
+        return csvColumnNames(columns.firstRow, named);
+    };
+    if (!askFields(parent, question)) {
+        return false;
+    }
+    source.firstRowNamesColumns = question.header;
+    source.titleColumn = question.title;
+    source.textColumn = question.text;
     return true;
 }
 
@@ -183,16 +307,32 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
     if (const ImportFileChooser& chooser = chooserSlot()) {
         path = chooser(parent);
     } else {
-        path = QFileDialog::getOpenFileName(
-            parent, QStringLiteral("Import Entries"), WorkingDirPath(QString()),
-            QStringLiteral("Entry and Access files (*.mdb *.accdb);;All files (*)"));
+        path = askFileName(parent, QStringLiteral("Import Entries"),
+                           QStringLiteral("Entry, Access and CSV files (*.mdb *.accdb *.csv);;"
+                                          "All files (*)"),
+                           FileQuestion::Open);
     }
     if (path.isEmpty()) {
         return false;
     }
     store::ImportSource source{path};
     qint64 total = 0;
-    if (store::isAccessFile(path)) {
+    if (store::isCsvFile(path)) {
+        const store::CsvColumns columns = store::inspectCsvFile(path);
+        if (columns.error.isError()) {
+            ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2")
+                            .arg(store::nativePath(path), columns.error.cause));
+            return false;
+        }
+        const int title = columnNamed(columns.firstRow, QStringLiteral("Title"));
+        const int text = columnNamed(columns.firstRow, QStringLiteral("Text"));
+        if (columns.headerDetected && title >= 0 && text >= 0) {
+            source.titleColumn = title;
+            source.textColumn = text;
+        } else if (!ChooseCsvColumns(parent, path, columns, source)) {
+            return false;
+        }
+    } else if (store::isAccessFile(path)) {
         store::AccessFile access;
         if (const store::StoreError error = access.open(path); error.isError()) {
             ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2")
@@ -232,4 +372,52 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
                     entriesWord(result.alreadyThere)),
            OkOnly, QString::fromLatin1(kProgramTitle));
     return result.added > 0;
+}
+
+bool ExportEntries(QWidget* parent, const QString& entryFile)
+{
+    const QString entryFilter = QStringLiteral("Tovrel 95 entry files (*.mdb)");
+    const QString csvFilter = QStringLiteral("CSV files, UTF-8 (*.csv)");
+    QString filter = entryFilter;
+    QString path =
+        askFileName(parent, QStringLiteral("Export Entries"),
+                    entryFilter + QStringLiteral(";;") + csvFilter, FileQuestion::Save, &filter);
+    if (path.isEmpty()) {
+        return false;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const bool csv =
+        suffix == QLatin1String("csv") || (suffix != QLatin1String("mdb") && filter == csvFilter);
+    if (suffix.isEmpty()) {
+        // The dialog asked about the name as typed, not about this one.
+        path += csv ? QStringLiteral(".csv") : QStringLiteral(".mdb");
+        if (QFileInfo::exists(path) &&
+            MsgBox(QStringLiteral("%1 already exists.\n\nDo you want to replace it?")
+                       .arg(store::nativePath(path)),
+                   OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+            return false;
+        }
+    }
+    // A file there now has been agreed to; one that appears meanwhile is left alone.
+    const bool replace = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    store::ExportResult result;
+    {
+        CopyProgressDialog progress(parent, QStringLiteral("Exporting entries..."), 0);
+        result = store::exportEntries(
+            entryFile, path, csv ? store::ExportFormat::Csv : store::ExportFormat::EntryFile,
+            replace, progress.callback());
+    }
+    if (result.error.isError()) {
+        const QString where = result.error.file == store::nativePath(path)
+                                  ? result.error.cause
+                                  : result.error.file + QStringLiteral(": ") + result.error.cause;
+        ReportError(QStringLiteral("Tovrel 95 could not export the entries to\n%1\n\n%2\n\n"
+                                   "No file has been written.")
+                        .arg(store::nativePath(path), where));
+        return false;
+    }
+    MsgBox(QStringLiteral("Entries exported to\n%1\n\nExported: %2")
+               .arg(store::nativePath(path), entriesWord(result.entries)),
+           OkOnly, QString::fromLatin1(kProgramTitle));
+    return true;
 }

@@ -7,6 +7,7 @@ class QWidget;
 
 namespace store {
 class AccessFile;
+struct CsvColumns;
 struct ImportSource;
 } // namespace store
 
@@ -19,6 +20,11 @@ bool ConvertAccessEntryFile(const QString& file);
 // entries were added.
 bool ImportEntries(QWidget* parent, const QString& entryFile);
 
+// File > Export Entries...: asks for a file name and writes every entry of `entryFile` there,
+// as an entry file or, for a name ending in .csv or the CSV filter, as CSV. False when
+// nothing was written.
+bool ExportEntries(QWidget* parent, const QString& entryFile);
+
 // Asks for the file to import from; an empty path means the user cancelled. Tests put their
 // own in place of the file dialog; an empty function brings the dialog back.
 using ImportFileChooser = std::function<QString(QWidget* parent)>;
@@ -28,3 +34,8 @@ void setImportFileChooser(ImportFileChooser chooser);
 // Lists only tables with text or memo fields; false when the user cancels or there is none.
 bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
                         store::ImportSource& source);
+
+// The columns of a CSV file, and whether its first row names them (preset from what it looks
+// like); false when the user cancels.
+bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColumns& columns,
+                      store::ImportSource& source);

@@ -94,6 +94,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
 
     connect(ui->List1, &QAbstractItemView::doubleClicked, this, &FrmMain::List1_DblClick);
     connect(ui->importEntries, &QAction::triggered, this, &FrmMain::importEntries_Click);
+    connect(ui->exportEntries, &QAction::triggered, this, &FrmMain::exportEntries_Click);
     connect(ui->exit, &QAction::triggered, this, &FrmMain::exit_Click);
     connect(ui->edit, &QAction::triggered, this, &FrmMain::edit_Click);
     connect(ui->help1, &QAction::triggered, this, &FrmMain::help1_Click);
@@ -167,6 +168,11 @@ void FrmMain::importEntries_Click()
     if (const store::StoreError error = LoadTitleList(); error.isError()) {
         ReportError(error);
     }
+}
+
+void FrmMain::exportEntries_Click()
+{
+    ExportEntries(this, WorkingDirPath(QStringLiteral("email.mdb")));
 }
 
 void FrmMain::copyFromKeyboard()

@@ -46,6 +46,7 @@ private:
     // was out of date, and it shows the entries as the file holds them now.
     std::optional<QString> entryTextOfLine(int line);
     void importEntries_Click();
+    void exportEntries_Click();
     // Enter and Ctrl+C: the selected line, or else the line with the focus frame.
     void copyFromKeyboard();
     // The strip below the list: a word after a quick copy, until the user's next key or

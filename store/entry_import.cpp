@@ -1,7 +1,9 @@
 #include "entry_import.h"
 
 #include "access_file.h"
+#include "csv_file.h"
 #include "entry_file.h"
+#include "file_commit.h"
 #include "sqlite_db.h"
 
 #include <QCryptographicHash>
@@ -23,22 +25,9 @@ namespace {
 
 constexpr qint64 kProgressStep = 100;
 
-QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
-
 QString sqliteCause(const Database& db)
 {
     return describeSqliteError(db.errorCode(), db.errorText());
-}
-
-bool syncPath(const QString& path, int flags)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 // A copy under a name that must not exist yet, synced before it counts; on failure the
@@ -314,8 +303,10 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
                            const CopyProgress& progress)
 {
     ImportResult result;
-    const bool fromAccess = isAccessFile(source.path);
+    const bool fromCsv = isCsvFile(source.path);
+    const bool fromAccess = !fromCsv && isAccessFile(source.path);
     AccessFile access;
+    CsvReader csv;
     // An entry file is read whole before the target is written, so that it may be the very
     // file being written to.
     std::vector<std::pair<QString, QString>> sqliteRows;
@@ -331,6 +322,11 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
             return result;
         }
         total = table->rowCount;
+    } else if (fromCsv) {
+        if (result.error = csv.open(source.path); result.error.isError()) {
+            return result;
+        }
+        total = csv.size();
     } else {
         Database db;
         if (result.error = openEntryFile(db, source.path, QStringLiteral("Main"), true);
@@ -399,11 +395,25 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
             ++result.added;
         }
         if (++done % kProgressStep == 0 && progress) {
-            progress(done, total);
+            progress(fromCsv ? csv.bytesRead() : done, total);
         }
         return true;
     };
-    if (fromAccess) {
+    if (fromCsv) {
+        QStringList fields;
+        bool first = source.firstRowNamesColumns;
+        while (csv.next(fields)) {
+            if (first) {
+                first = false;
+            } else if (!add(fields.value(source.titleColumn), fields.value(source.textColumn))) {
+                break;
+            }
+        }
+        if (csv.error().isError()) {
+            db.exec("ROLLBACK");
+            return ImportResult{csv.error(), 0, 0};
+        }
+    } else if (fromAccess) {
         const StoreError read =
             access.readRows(source.table, source.titleField, source.textField, add);
         if (read.isError()) {
@@ -421,7 +431,7 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
         return writeFailed();
     }
     if (progress) {
-        progress(done, total);
+        progress(fromCsv ? total : done, total);
     }
     return result;
 }

@@ -31,13 +31,17 @@ struct ConversionResult {
 // rename. On any failure `path` is as it was and nothing is left beside it.
 ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress = {});
 
-// Where imported entries come from: an Access file (the table and its two fields), or an
-// entry file, whose table Main with Title and Text is used and the other fields ignored.
+// Where imported entries come from: an Access file (the table and its two fields), an
+// entry file, whose table Main with Title and Text is used and the other fields ignored, or
+// a CSV file (isCsvFile), whose columns are counted from 0.
 struct ImportSource {
     QString path;
     QString table = QStringLiteral("Main");
     QString titleField = QStringLiteral("Title");
     QString textField = QStringLiteral("Text");
+    int titleColumn = 0;
+    int textColumn = 1;
+    bool firstRowNamesColumns = true; // the CSV file's first record is no entry
 };
 
 struct ImportResult {
@@ -48,6 +52,8 @@ struct ImportResult {
 
 // Adds the source's entries after the entry file's own, in the source's order, in one
 // transaction: on any failure nothing is added. The source may be the entry file itself.
+// For a CSV file `progress` counts bytes read of the file's size, its entries being unknown
+// until the end.
 ImportResult importEntries(const QString& entryFile, const ImportSource& source,
                            const CopyProgress& progress = {});
 

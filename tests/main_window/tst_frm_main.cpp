@@ -360,7 +360,8 @@ private slots:
                               QStringLiteral("&Help")}));
         QVERIFY(bar.at(0)->menu());
         QCOMPARE(actionTexts(bar.at(0)->menu()->actions()),
-                 (QStringList{QStringLiteral("&Import Entries..."), QStringLiteral("Exit")}));
+                 (QStringList{QStringLiteral("&Import Entries..."),
+                              QStringLiteral("&Export Entries..."), QStringLiteral("Exit")}));
         QCOMPARE(bar.at(1), main.ui->edit);
         QVERIFY(!bar.at(1)->menu());
         QVERIFY(bar.at(2)->menu());

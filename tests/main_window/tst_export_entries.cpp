@@ -1,0 +1,408 @@
+// File > Export Entries... and CSV through Import Entries..., as a user gives them: the menu
+// by mouse and access key, the real file dialog typed into, the questions answered by keys.
+
+#include "awkward_texts.h"
+#include "entry_fixture.h"
+#include "forms.h"
+#include "frm_main.h"
+#include "main_window_fixture.h"
+#include "message_recorder.h"
+#include "ui_frm_main.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+#include <functional>
+#include <sys/stat.h>
+
+using fixture::Entry;
+using mainwin::WorkingFolder;
+
+namespace {
+
+// Opens File and chooses `item` by mouse, or by Alt+F and the item's access key.
+void chooseFromFileMenu(FrmMain& main, QAction* item, const QString& way)
+{
+    QMenuBar* bar = main.menuBar();
+    QAction* file = bar->actions().at(0);
+    QMenu* menu = file->menu();
+    if (way == QLatin1String("mouse")) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    } else {
+        QTest::keyClick(&main, Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY(menu->isVisible());
+        const QString text = item->text();
+        const QChar key = text.at(text.indexOf(u'&') + 1).toUpper();
+        QTest::keyClick(menu, Qt::Key(key.unicode()));
+    }
+}
+
+// Answers the modal windows in turn as they come up, each by its own function, while the
+// program runs the command; answers left over mean a window did not come.
+class ModalAnswers : public QObject {
+public:
+    using Answer = std::function<void(QWidget* modal)>;
+
+    explicit ModalAnswers(QList<Answer> answers) : m_answers(std::move(answers))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || modal == m_last || m_answers.isEmpty() || !modal->isVisible()) {
+                return;
+            }
+            m_last = modal;
+            // Answered from a timer of its own: an answer may open the next window, whose
+            // event loop must find this timer free to answer that one.
+            QTimer::singleShot(0, modal,
+                               [answer = m_answers.takeFirst(), modal] { answer(modal); });
+        });
+        m_timer.start(30);
+    }
+
+    int left() const { return int(m_answers.size()); }
+
+private:
+    QList<Answer> m_answers;
+    QPointer<QWidget> m_last;
+    QTimer m_timer;
+};
+
+// Types a name into the real file dialog, leaves the file type chosen by Down presses in its
+// type box, and presses Enter.
+ModalAnswers::Answer typeFileName(const QString& name, int typeDowns = 0)
+{
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+        auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(types && edit);
+        for (int i = 0; i < typeDowns; ++i) {
+            QTest::keyClick(types, Qt::Key_Down);
+        }
+        edit->setFocus();
+        QTest::keyClicks(edit, name);
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+}
+
+// The file dialog's own question before a file is replaced: Y or N, its buttons' keys.
+ModalAnswers::Answer answerReplace(bool yes, QString* asked = nullptr)
+{
+    return [=](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        if (asked) {
+            *asked = box->text();
+        }
+        QTest::keyClick(box, yes ? Qt::Key_Y : Qt::Key_N);
+    };
+}
+
+ModalAnswers::Answer pressEscape()
+{
+    return [](QWidget* modal) {
+        QTest::keyClick(modal, Qt::Key_Escape);
+    };
+}
+
+mode_t permissionsOf(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 0777;
+}
+
+std::vector<Entry> someAwkwardEntries()
+{
+    std::vector<Entry> entries{{QStringLiteral("Plain"), QStringLiteral("Dear Sir,\r\nthanks")}};
+    for (const awkward::Text& t : awkward::texts()) {
+        entries.emplace_back(t.name, t.text);
+    }
+    return entries;
+}
+
+} // namespace
+
+class TestExportEntries : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The file dialog keeps its history in the user's settings: these are the test's own.
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        m_umask = ::umask(022);
+    }
+
+    void cleanupTestCase() { ::umask(m_umask); }
+
+    void init() { QVERIFY(m_folder.enter()); }
+
+    void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
+
+    void exportThroughMenu_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("typeDowns");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("mouse, entry file") << "mouse"
+                                           << "copy.mdb" << 0 << "copy.mdb";
+        QTest::newRow("access key, CSV chosen as the type") << "access key"
+                                                            << "copy" << 1 << "copy.csv";
+        QTest::newRow("access key, CSV by its name") << "access key"
+                                                     << "copy.csv" << 0 << "copy.csv";
+        QTest::newRow("mouse, entry file by the type left chosen") << "mouse"
+                                                                   << "copy" << 0 << "copy.mdb";
+    }
+
+    void exportThroughMenu()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, typed);
+        QFETCH(int, typeDowns);
+        QFETCH(QString, file);
+        const std::vector<Entry> entries = someAwkwardEntries();
+        fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        ModalAnswers answers({typeFileName(typed, typeDowns)});
+        chooseFromFileMenu(main, main.ui->exportEntries, way);
+        QTRY_COMPARE(rec.asked.size(), 1);
+        QCOMPARE(answers.left(), 0);
+        const QString path = QDir::current().filePath(file);
+        const QString& summary = rec.asked.at(0).prompt;
+        QCOMPARE(rec.asked.at(0).title, QStringLiteral("Tovrel 95"));
+        QVERIFY2(summary.contains(QDir::toNativeSeparators(path)), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Exported: %1 entries").arg(entries.size())),
+                 qPrintable(summary));
+        QCOMPARE(permissionsOf(path), mode_t(0644));
+        if (file.endsWith(QLatin1String(".csv"))) {
+            QVERIFY(fixture::fileBytes(path).startsWith("Title,Text\r\nPlain,\"Dear Sir,\r\n"
+                                                        "thanks\"\r\n"));
+        } else {
+            QCOMPARE(fixture::readEntries(path), entries);
+        }
+        QCOMPARE(WorkingFolder::names(), (QStringList{file, QStringLiteral("email.mdb")}));
+    }
+
+    // Nothing is replaced unless the user says so: the dialog asks about the name typed, the
+    // program about a name it completed with the type's ending.
+    void replacingAsksFirst_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("typeDowns");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("the dialog asks, No") << "copy.csv" << 0 << false;
+        QTest::newRow("the dialog asks, Yes") << "copy.csv" << 0 << true;
+        QTest::newRow("completed with .csv, Cancel") << "copy" << 1 << false;
+        QTest::newRow("completed with .csv, OK") << "copy" << 1 << true;
+    }
+
+    void replacingAsksFirst()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, typeDowns);
+        QFETCH(bool, yes);
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("a")}});
+        const QString path = QDir::current().filePath(QStringLiteral("copy.csv"));
+        fixture::writeFileBytes(path, "older");
+        const bool dialogAsks = typed.endsWith(QLatin1String(".csv"));
+        MessageRecorder rec({dialogAsks || yes ? int(window_services::AnswerOk)
+                                               : int(window_services::AnswerCancel)});
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        QString asked;
+        QList<ModalAnswers::Answer> steps{typeFileName(typed, typeDowns)};
+        if (dialogAsks) {
+            steps.append(answerReplace(yes, &asked));
+            if (!yes) {
+                steps.append(pressEscape()); // back in the file dialog, the user gives up
+            }
+        }
+        ModalAnswers answers(steps);
+        chooseFromFileMenu(main, main.ui->exportEntries, QStringLiteral("access key"));
+        QTRY_COMPARE(answers.left(), 0);
+        if (dialogAsks) {
+            QVERIFY2(asked.contains(QStringLiteral("copy.csv")), qPrintable(asked));
+        } else {
+            QTRY_VERIFY(!rec.asked.isEmpty());
+            QVERIFY(rec.asked.at(0).prompt.contains(QStringLiteral("already exists")));
+        }
+        if (yes) {
+            QTRY_VERIFY(rec.asked.size() >= 1);
+            QTRY_VERIFY(rec.asked.back().prompt.contains(QStringLiteral("Exported: 1 entry")));
+            QCOMPARE(fixture::fileBytes(path), QByteArray("Title,Text\r\nA,a\r\n"));
+        } else {
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QCOMPARE(rec.asked.size(), dialogAsks ? 0 : 1);
+            QCOMPARE(fixture::fileBytes(path), QByteArray("older"));
+        }
+        QCOMPARE(WorkingFolder::names(),
+                 (QStringList{QStringLiteral("copy.csv"), QStringLiteral("email.mdb")}));
+    }
+
+    // Export onto the file in use would leave the windows writing to a file without a name.
+    void exportOntoTheEntryFileIsRefused()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("a")}});
+        const QByteArray before = fixture::fileBytes(WorkingFolder::entryFile());
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ModalAnswers answers({typeFileName(QStringLiteral("email.mdb")), answerReplace(true)});
+        chooseFromFileMenu(main, main.ui->exportEntries, QStringLiteral("mouse"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        const QString& told = rec.asked.at(0).prompt;
+        QVERIFY2(told.contains(QStringLiteral("entry file in use")), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("No file has been written.")), qPrintable(told));
+        QCOMPARE(fixture::fileBytes(WorkingFolder::entryFile()), before);
+        QCOMPARE(WorkingFolder::names(), QStringList{QStringLiteral("email.mdb")});
+        // The window still works on its file.
+        mainwin::doubleClickLine(*main.ui->List1, 0);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
+    }
+
+    // Out through Export as CSV, back through Import into an empty collection: every entry
+    // as it was, byte for byte, and no question on the way, the header being Title,Text.
+    void csvRoundTripThroughBothCommands()
+    {
+        const std::vector<Entry> entries = someAwkwardEntries();
+        fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
+        const QStringList stored = fixture::readRowBytes(WorkingFolder::entryFile());
+        {
+            MessageRecorder rec;
+            Forms forms;
+            QVERIFY(forms.FrmLoad_Load());
+            FrmMain& main = *forms.frmMain.loaded();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            ModalAnswers answers({typeFileName(QStringLiteral("entries.csv"))});
+            chooseFromFileMenu(main, main.ui->exportEntries, QStringLiteral("access key"));
+            QTRY_COMPARE(rec.asked.size(), 1);
+        }
+        QCOMPARE(mainwin::destroyLeftoverWindows(), QStringList());
+        QVERIFY(QFile::remove(WorkingFolder::entryFile()));
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {});
+
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ModalAnswers answers({typeFileName(QStringLiteral("entries.csv"))});
+        chooseFromFileMenu(main, main.ui->importEntries, QStringLiteral("mouse"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        QVERIFY2(rec.asked.at(0).prompt.contains(
+                     QStringLiteral("Added: %1 entries").arg(entries.size())),
+                 qPrintable(rec.asked.at(0).prompt));
+        QCOMPARE(fixture::readRowBytes(WorkingFolder::entryFile()), stored);
+        QCOMPARE(main.ui->List1->count(), int(entries.size()));
+    }
+
+    // Columns of another tool's CSV, or a CSV without a header row, are chosen in the import
+    // dialog, by keys.
+    void csvColumnsChosenInTheDialog_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<bool>("headerShown");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<QString>("typedName");
+        QTest::addColumn<QString>("typedText");
+        QTest::addColumn<bool>("toggleHeader");
+        QTest::addColumn<std::vector<Entry>>("want");
+        QTest::newRow("names of another tool, picked by typing")
+            << QByteArray("id,content,name\r\n1,\"Dear Sir,\r\nthanks\",Thanks\r\n2,Bye,Bye\r\n")
+            << true << QStringList{"id", "content", "name"} << "n"
+            << "c" << false
+            << std::vector<Entry>{{"Thanks", "Dear Sir,\r\nthanks"}, {"Bye", "Bye"}};
+        QTest::newRow("no header row, the first two columns as they come")
+            << QByteArray("Hello,\"Dear all,\nhello\"\nBye,Regards\n") << false
+            << QStringList{"Column 1: Hello", "Column 2: Dear all, hello"} << QString() << QString()
+            << false << std::vector<Entry>{{"Hello", "Dear all,\nhello"}, {"Bye", "Regards"}};
+        QTest::newRow("a first row taken for names, which the user says is an entry")
+            << QByteArray("Hi,There\nBye,Regards\n") << true
+            << QStringList{"Column 1: Hi", "Column 2: There"} << QString() << QString() << true
+            << std::vector<Entry>{{"Hi", "There"}, {"Bye", "Regards"}};
+    }
+
+    void csvColumnsChosenInTheDialog()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(bool, headerShown);
+        QFETCH(QStringList, offered);
+        QFETCH(QString, typedName);
+        QFETCH(QString, typedText);
+        QFETCH(bool, toggleHeader);
+        QFETCH(std::vector<Entry>, want);
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {});
+        fixture::writeFileBytes(QStringLiteral("other.csv"), csv);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        bool headerChecked = false;
+        QStringList seen;
+        ModalAnswers answers(
+            {typeFileName(QStringLiteral("other.csv")), [&](QWidget* modal) {
+                 auto* header = modal->findChild<QCheckBox*>(QStringLiteral("header"));
+                 auto* title = modal->findChild<QComboBox*>(QStringLiteral("titleField"));
+                 auto* text = modal->findChild<QComboBox*>(QStringLiteral("textField"));
+                 QVERIFY(header && title && text);
+                 auto* table = modal->findChild<QComboBox*>(QStringLiteral("table"));
+                 QVERIFY(!table || !table->isVisible());
+                 headerChecked = header->isChecked();
+                 if (toggleHeader) {
+                     QTest::mouseClick(header, Qt::LeftButton);
+                     QVERIFY(header->isChecked() != headerChecked);
+                 }
+                 for (int i = 0; i < title->count(); ++i) {
+                     seen.append(title->itemText(i));
+                 }
+                 if (!typedName.isEmpty()) {
+                     title->setFocus();
+                     QTest::keyClicks(title, typedName);
+                     text->setFocus();
+                     QTest::keyClicks(text, typedText);
+                 }
+                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+             }});
+        chooseFromFileMenu(main, main.ui->importEntries, QStringLiteral("access key"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        QCOMPARE(answers.left(), 0);
+        QCOMPARE(headerChecked, headerShown);
+        QCOMPARE(seen, offered);
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), want);
+        QCOMPARE(mainwin::lines(*main.ui->List1).size(), qsizetype(want.size()));
+    }
+
+private:
+    QTemporaryDir m_config;
+    WorkingFolder m_folder;
+    mode_t m_umask = 022;
+};
+
+QTEST_MAIN(TestExportEntries)
+#include "tst_export_entries.moc"
