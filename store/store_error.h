@@ -17,6 +17,7 @@ struct StoreError {
         Refused,    // the file itself (a trigger in it) kept the entry from changing
         ReadOnly,   // the file can be read but this program cannot store anything in it
         NotRemoved, // the entry to remove was changed or replaced elsewhere, so it stays
+        Password,   // an Access file that opens only with its password, not given or wrong
     };
 
     Kind kind = Kind::None;
