@@ -486,6 +486,12 @@ struct AccessFile::Private {
         return bytes.size() == length;
     }
 
+    // A calculated memo is defined as text, of no size: its values are memos all the same.
+    static bool isMemo(const MdbColumn* column, bool calculated)
+    {
+        return column->col_type == MDB_MEMO || (calculated && column->col_size == 0);
+    }
+
     // A calculated field keeps its value as Jet 4 text after a head and its length in bytes.
     bool calculatedText(const unsigned char* p, qsizetype n, QString& out)
     {
@@ -511,7 +517,7 @@ struct AccessFile::Private {
             return false;
         }
         const unsigned char* p = mdb->pg_buf + start;
-        if (column->col_type == MDB_MEMO) {
+        if (isMemo(column, calculated)) {
             if (!readMemo(p, len, scratch)) {
                 return false;
             }
