@@ -52,6 +52,11 @@ public:
         m_dialog.setMinimumDuration(progressDelaySlot() >= 0 ? progressDelaySlot()
                                                              : kProgressDelayMs);
         m_dialog.setAutoReset(false);
+        if (cancel) {
+            // Escape closes a dialog by rejecting it, which a progress dialog takes for no
+            // more than hiding itself: here it is Cancel.
+            QObject::connect(&m_dialog, &QDialog::rejected, &m_dialog, &QProgressDialog::cancel);
+        }
         m_dialog.setValue(0);
     }
 
