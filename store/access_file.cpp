@@ -605,10 +605,10 @@ StoreError AccessFile::open(const QString& path, const QString& password)
         for (unsigned c = 0; c < table->num_cols; ++c) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
             if (column->col_type == MDB_TEXT || column->col_type == MDB_MEMO) {
-                info.textFields.append({QString::fromUtf8(column->name),
-                                        column->col_type == MDB_MEMO,
-                                        std::find(calculated.begin(), calculated.end(),
-                                                  column->col_num) != calculated.end()});
+                const bool worked = std::find(calculated.begin(), calculated.end(),
+                                              column->col_num) != calculated.end();
+                info.textFields.append(
+                    {QString::fromUtf8(column->name), Private::isMemo(column, worked), worked});
             }
         }
         mdb_free_tabledef(table);

@@ -314,14 +314,15 @@ private slots:
         QVERIFY2(!opened.isError(), qPrintable(opened.cause));
         const store::AccessTable* table = access.findTable(QStringLiteral("Table1"));
         QVERIFY(table);
-        QStringList calculated;
+        QStringList fields;
         for (const store::AccessField& field : table->textFields) {
-            if (field.calculated) {
-                calculated.append(field.name);
-            }
+            fields.append(field.name + (field.memo ? QStringLiteral(" memo") : QString()) +
+                          (field.calculated ? QStringLiteral(" calculated") : QString()));
         }
-        QCOMPARE(calculated,
-                 (QStringList{QStringLiteral("LastFirst"), QStringLiteral("AllNames")}));
+        QCOMPARE(fields,
+                 (QStringList{QStringLiteral("FirstName"), QStringLiteral("LastName"),
+                              QStringLiteral("LastFirst calculated"), QStringLiteral("City"),
+                              QStringLiteral("AllNames memo calculated")}));
 
         StoreError error;
         const auto names = readAll(access, table->name, QStringLiteral("FirstName"),
@@ -335,10 +336,9 @@ private slots:
         QCOMPARE(worked.front().first, QStringLiteral("Wayne, Bruce"));
         for (std::size_t i = 0; i < names.size(); ++i) {
             const auto& [first, last] = names[i];
+            // LastFirst is "Last, First"; AllNames is LastFirst, "=" and LastFirst again.
             QCOMPARE(worked[i].first, last + QStringLiteral(", ") + first);
-            for (const QString& part : {first, last}) {
-                QVERIFY2(worked[i].second.contains(part), qPrintable(worked[i].second));
-            }
+            QCOMPARE(worked[i].second, worked[i].first + QLatin1Char('=') + worked[i].first);
             for (const QString& value : {worked[i].first, worked[i].second}) {
                 QVERIFY2(!value.contains(QChar(0)) && !value.contains(QChar(0xfeff)) &&
                              !value.contains(QChar(0xfffe)),
