@@ -335,6 +335,11 @@ struct AccessFile::Private {
         return found;
     }
 
+    static bool listed(const std::vector<int>& columns, const MdbColumn* column)
+    {
+        return std::find(columns.begin(), columns.end(), column->col_num) != columns.end();
+    }
+
     // Page 2 of every Jet and ACE file defines the table of tables. A damaged version byte
     // gives the wrong page size, which finds something else there, while the size of the
     // other version still finds the definition.
@@ -587,7 +592,16 @@ StoreError AccessFile::open(const QString& path, const QString& password)
         }
     }
     if (const QString problem = d->readCatalog(); !problem.isEmpty()) {
-        return d->error(K::Open, damaged.arg(problem));
+        // Access 2007 and later encrypt a database that has a password, and libmdb cannot
+        // decrypt it: what then looks damaged may be whole.
+        const bool ace = static_cast<unsigned char>(firstPage.at(kVersionAt)) > kVersionJet4;
+        return d->error(K::Open,
+                        damaged.arg(problem) +
+                            (ace ? QStringLiteral(" If the database has a password in Access, "
+                                                  "it is also encrypted, which Tovrel 95 "
+                                                  "cannot read: remove the password in Access "
+                                                  "and try again.")
+                                 : QString()));
     }
     for (const Private::Table& entry : d->catalog) {
         const QString& name = entry.name;
@@ -605,8 +619,7 @@ StoreError AccessFile::open(const QString& path, const QString& password)
         for (unsigned c = 0; c < table->num_cols; ++c) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
             if (column->col_type == MDB_TEXT || column->col_type == MDB_MEMO) {
-                const bool worked = std::find(calculated.begin(), calculated.end(),
-                                              column->col_num) != calculated.end();
+                const bool worked = Private::listed(calculated, column);
                 info.textFields.append(
                     {QString::fromUtf8(column->name), Private::isMemo(column, worked), worked});
             }
@@ -692,11 +705,8 @@ StoreError AccessFile::readRows(const QString& table, const QString& titleField,
                                      .arg(table, title ? textField : titleField));
     }
     const std::vector<int> calculated = d->calculatedColumns(def);
-    auto isCalculated = [&](const MdbColumn* column) {
-        return std::find(calculated.begin(), calculated.end(), column->col_num) != calculated.end();
-    };
-    const bool titleCalculated = isCalculated(title);
-    const bool textCalculated = isCalculated(text);
+    const bool titleCalculated = Private::listed(calculated, title);
+    const bool textCalculated = Private::listed(calculated, text);
     if (!d->usageMapSound(def)) {
         return d->error(K::Read, QStringLiteral("The file is damaged: the list of pages of "
                                                 "table %1 cannot be read.")

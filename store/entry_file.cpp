@@ -153,9 +153,6 @@ StoreError createEntryFile(const QString& path)
                                               "in its folder: %1.")
                                    .arg(scratch.errorString()));
     }
-    // A temporary file is the owner's alone; the entry file is made as any file the user
-    // makes, by the umask, so that a folder shared with a group stays shared.
-    ::fchmod(scratch.handle(), defaultFileMode());
 
     auto failed = [&](Database& db) {
         return openError(path, QStringLiteral("The file does not exist and cannot be created: "
@@ -184,6 +181,10 @@ StoreError createEntryFile(const QString& path)
             return failed(db);
         }
     }
+    // A temporary file is the owner's alone; the entry file is made as any file the user
+    // makes, by the umask, so that a folder shared with a group stays shared. Set once
+    // written, as a umask may take the owner's own writing away.
+    ::fchmod(scratch.handle(), defaultFileMode());
     // rename() refuses to replace an existing file, so a file that appeared meanwhile wins.
     if (!QFile::rename(scratch.fileName(), path)) {
         if (QFileInfo::exists(path)) {

@@ -278,16 +278,13 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
                                 return true;
                             });
         result.replacedCharacters = access.replacedCharacters();
-        if (result.stopped) {
+        if (result.stopped || read.isError()) {
             db.exec("ROLLBACK");
             QFile::remove(journal);
-            return result;
-        }
-        if (read.isError()) {
-            db.exec("ROLLBACK");
-            QFile::remove(journal);
-            result.error = read;
-            result.error.kind = StoreError::Kind::Open;
+            if (!result.stopped) {
+                result.error = read;
+                result.error.kind = StoreError::Kind::Open;
+            }
             return result;
         }
         if (!written || !db.exec("COMMIT")) {

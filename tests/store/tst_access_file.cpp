@@ -502,6 +502,36 @@ private slots:
         QVERIFY2(!error.cause.contains(QStringLiteral("password")), qPrintable(error.cause));
     }
 
+    // The list of tables cannot be read: the cause names what is wrong with it, and for an
+    // Access 2007 file, which Access encrypts when it has a password, says so.
+    void unreadableCatalogSaysWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("ace");
+        QTest::newRow("Jet 4") << "main-jet4.mdb" << false;
+        QTest::newRow("ACE") << "ASampleDatabase.accdb" << true;
+    }
+
+    void unreadableCatalogSaysWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, ace);
+        QByteArray bytes = fixture::fileBytes(jet::fixture(file));
+        // The place of the catalog's usage map, in its definition on page 2.
+        for (int at = 2 * 4096 + 55; at < 2 * 4096 + 59; ++at) {
+            bytes[at] = char(0xff);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("email.mdb"));
+        fixture::writeFileBytes(path, bytes);
+        AccessFile access;
+        const StoreError error = access.open(path);
+        QCOMPARE(error.kind, StoreError::Kind::Open);
+        QVERIFY2(error.cause.contains(QStringLiteral("its list of tables is damaged")),
+                 qPrintable(error.cause));
+        QCOMPARE(error.cause.contains(QStringLiteral("encrypted")), ace);
+    }
+
     // The catalog's own row count a few too high: the tables are all there and read whole.
     void catalogCountTooHighStillReads_data()
     {
