@@ -184,7 +184,9 @@ private slots:
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || answered) {
+            // Answered once it has the focus, as a user's keys reach it only then: on a busy
+            // machine the dialog shows a moment before its window is made active.
+            if (!dialog || answered || !dialog->isAncestorOf(QApplication::focusWidget())) {
                 return;
             }
             answered = true;
