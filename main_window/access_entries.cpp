@@ -5,6 +5,7 @@
 #include "entry_export.h"
 #include "entry_import.h"
 #include "message_box.h"
+#include "password_box.h"
 #include "report.h"
 #include "store_error.h"
 #include "working_dir.h"
@@ -29,6 +30,12 @@ namespace {
 // Shown only once a copy takes longer than this, so small files pass without a flash.
 constexpr int kProgressDelayMs = 500;
 
+int& progressDelaySlot()
+{
+    static int delay = -1;
+    return delay;
+}
+
 ImportFileChooser& chooserSlot()
 {
     static ImportFileChooser chooser;
@@ -49,16 +56,24 @@ QString askFileName(QWidget* parent, const QString& caption, const QString& filt
                : QFileDialog::getOpenFileName(parent, caption, folder, filters, filter);
 }
 
-// A progress dialog that appears only for a long copy, fed by the store's callback.
+// A progress dialog that appears only for a long copy, fed by the store's callback. With
+// `cancel`, it offers Cancel (Escape too), which the copy sees through stopped().
 class CopyProgressDialog {
 public:
-    CopyProgressDialog(QWidget* parent, const QString& label, qint64 total)
-        : m_dialog(label, QString(), 0, int(std::min<qint64>(total, INT_MAX)), parent)
+    CopyProgressDialog(QWidget* parent, const QString& label, qint64 total, bool cancel = false)
+        : m_dialog(label, cancel ? QStringLiteral("Cancel") : QString(), 0,
+                   int(std::min<qint64>(total, INT_MAX)), parent)
     {
         m_dialog.setWindowTitle(QString::fromLatin1(kProgramTitle));
         m_dialog.setWindowModality(Qt::ApplicationModal);
-        m_dialog.setMinimumDuration(kProgressDelayMs);
+        m_dialog.setMinimumDuration(progressDelaySlot() >= 0 ? progressDelaySlot()
+                                                             : kProgressDelayMs);
         m_dialog.setAutoReset(false);
+        if (cancel) {
+            // Escape closes a dialog by rejecting it, which a progress dialog takes for no
+            // more than hiding itself: here it is Cancel.
+            QObject::connect(&m_dialog, &QDialog::rejected, &m_dialog, &QProgressDialog::cancel);
+        }
         m_dialog.setValue(0);
     }
 
@@ -72,6 +87,13 @@ public:
         };
     }
 
+    store::CopyStopped stopped()
+    {
+        return [this] {
+            return m_dialog.wasCanceled();
+        };
+    }
+
 private:
     QProgressDialog m_dialog;
 };
@@ -79,6 +101,45 @@ private:
 QString entriesWord(qint64 n)
 {
     return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
+}
+
+// What a copy changed, said where it changed anything: half UTF-16 pairs, which are no
+// characters, stored as U+FFFD.
+QString replacedWords(qint64 n)
+{
+    if (n == 0) {
+        return {};
+    }
+    return QStringLiteral("%1 of the Access file's text %2 half of a UTF-16 pair, which is no "
+                          "character; %3 stored as \uFFFD, the replacement character.")
+        .arg(n == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(n),
+             n == 1 ? QStringLiteral("was") : QStringLiteral("were"),
+             n == 1 ? QStringLiteral("it is") : QStringLiteral("each is"));
+}
+
+// Runs `open` without a password and then, while the file wants one, with what the user
+// types. False when the user chooses Cancel; otherwise `error` is what the last try gave.
+bool openWithPassword(const QString& file, QString& password,
+                      const std::function<store::StoreError(const QString&)>& open,
+                      store::StoreError& error)
+{
+    password.clear();
+    error = open(password);
+    while (error.kind == store::StoreError::Kind::Password) {
+        const QString prompt =
+            password.isEmpty()
+                ? QStringLiteral("The Microsoft Access database\n%1\n\nis protected by a "
+                                 "database password. Type the password to read its entries.")
+                : QStringLiteral("The password typed is not the password of the Microsoft "
+                                 "Access database\n%1\n\nPasswords tell capital letters from "
+                                 "small ones. Type it again, or choose Cancel.");
+        if (!InputPassword(prompt.arg(store::nativePath(file)), QString::fromLatin1(kProgramTitle),
+                           password)) {
+            return false;
+        }
+        error = open(password);
+    }
+    return true;
 }
 
 } // namespace
@@ -89,8 +150,17 @@ bool ConvertAccessEntryFile(const QString& file)
         return true;
     }
     qint64 entries = 0;
-    if (const store::StoreError error = store::inspectAccessEntryFile(file, entries);
-        error.isError()) {
+    QString password;
+    store::StoreError error;
+    if (!openWithPassword(
+            file, password,
+            [&](const QString& tried) {
+                return store::inspectAccessEntryFile(file, entries, tried);
+            },
+            error)) {
+        return false;
+    }
+    if (error.isError()) {
         ReportAndEnd(error);
         return false;
     }
@@ -110,15 +180,27 @@ bool ConvertAccessEntryFile(const QString& file)
         CopyProgressDialog progress(nullptr,
                                     QStringLiteral("Copying the entries of the Access "
                                                    "database..."),
-                                    entries);
-        result = store::convertAccessEntryFile(file, progress.callback());
+                                    entries, true);
+        result =
+            store::convertAccessEntryFile(file, progress.callback(), password, progress.stopped());
+    }
+    // Cancel here ends the program as Cancel in the question does: the file as it was.
+    if (result.stopped) {
+        return false;
     }
     if (result.error.isError()) {
         ReportAndEnd(result.error);
         return false;
     }
+    if (const QString replaced = replacedWords(result.replacedCharacters); !replaced.isEmpty()) {
+        MsgBox(QStringLiteral("The entries of the Access database have been copied into\n%1\n\n%2")
+                   .arg(store::nativePath(file), replaced),
+               OkOnly, QString::fromLatin1(kProgramTitle));
+    }
     return true;
 }
+
+void setCopyProgressDelay(int ms) { progressDelaySlot() = ms; }
 
 void setImportFileChooser(ImportFileChooser chooser) { chooserSlot() = std::move(chooser); }
 
@@ -334,7 +416,13 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
         }
     } else if (store::isAccessFile(path)) {
         store::AccessFile access;
-        if (const store::StoreError error = access.open(path); error.isError()) {
+        store::StoreError error;
+        if (!openWithPassword(
+                path, source.password,
+                [&](const QString& tried) { return access.open(path, tried); }, error)) {
+            return false;
+        }
+        if (error.isError()) {
             ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2")
                             .arg(error.file, error.cause));
             return false;
@@ -366,10 +454,12 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
                         .arg(store::nativePath(path), result.error.file, result.error.cause));
         return false;
     }
+    const QString replaced = replacedWords(result.replacedCharacters);
     MsgBox(QStringLiteral("Entries imported from\n%1\n\nAdded: %2\nAlready there, not added "
-                          "again: %3")
+                          "again: %3%4")
                .arg(store::nativePath(path), entriesWord(result.added),
-                    entriesWord(result.alreadyThere)),
+                    entriesWord(result.alreadyThere),
+                    replaced.isEmpty() ? QString() : QStringLiteral("\n\n") + replaced),
            OkOnly, QString::fromLatin1(kProgramTitle));
     return result.added > 0;
 }

@@ -30,6 +30,10 @@ bool ExportEntries(QWidget* parent, const QString& entryFile);
 using ImportFileChooser = std::function<QString(QWidget* parent)>;
 void setImportFileChooser(ImportFileChooser chooser);
 
+// How long a copy runs before its progress dialog shows, in milliseconds: tests show it at
+// once. A negative value brings the usual delay back.
+void setCopyProgressDelay(int ms);
+
 // The table and its name and text fields, for an Access file without Main, Title and Text.
 // Lists only tables with text or memo fields; false when the user cancels or there is none.
 bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,

@@ -65,6 +65,8 @@ Forms::~Forms()
 bool Forms::FrmLoad_Load()
 {
     const QString file = WorkingDirPath(QStringLiteral("email.mdb"));
+    // What a conversion or a first start stopped by a kill or a power cut left behind.
+    store::removeScratchLeftovers(file);
     if (!ConvertAccessEntryFile(file)) {
         return false;
     }

@@ -3,7 +3,9 @@
 #include "store_error.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,9 +37,96 @@ quint32 le32(const unsigned char* p)
 
 unsigned le16(const unsigned char* p) { return unsigned(p[0]) | unsigned(p[1]) << 8; }
 
+// The first page: its version byte, and a stretch every Jet file scrambles with RC4 under
+// one fixed key. In Jet 4 the database password lies in that stretch, 20 UTF-16 units, each
+// byte further masked by the file's creation date.
+constexpr qsizetype kVersionAt = 0x14;
+constexpr qsizetype kScrambledAt = 0x18;
+constexpr qsizetype kScrambledLength = 128;
+constexpr qsizetype kPasswordAt = 0x42;
+constexpr qsizetype kPasswordUnits = 20;
+constexpr qsizetype kCreatedAt = 0x72;
+constexpr unsigned char kHeaderKey[] = {0xc7, 0xda, 0x39, 0x6b};
+constexpr unsigned char kVersionJet4 = 1;
+
+// A column definition's flag byte after the usual one: these bits mark a calculated field,
+// whose every value is wrapped in a 16-byte head and a 4-byte length.
+constexpr unsigned kCalculatedFlags = 0xc0;
+constexpr qsizetype kCalculatedHead = 16;
+constexpr qsizetype kCalculatedPrefix = kCalculatedHead + 4;
+
+void rc4(const unsigned char* key, std::size_t keyLength, unsigned char* data, qsizetype n)
+{
+    unsigned char box[256];
+    for (int i = 0; i < 256; ++i) {
+        box[i] = static_cast<unsigned char>(i);
+    }
+    for (unsigned i = 0, j = 0; i < 256; ++i) {
+        j = (j + box[i] + key[i % keyLength]) & 0xff;
+        std::swap(box[i], box[j]);
+    }
+    for (unsigned at = 0, i = 0, j = 0; at < unsigned(n); ++at) {
+        i = (i + 1) & 0xff;
+        j = (j + box[i]) & 0xff;
+        std::swap(box[i], box[j]);
+        data[at] ^= box[(box[i] + box[j]) & 0xff];
+    }
+}
+
+// The database password of a Jet 4 file's first page, empty where it has none.
+QString jet4Password(QByteArray page)
+{
+    if (page.size() < kScrambledAt + kScrambledLength ||
+        static_cast<unsigned char>(page.at(kVersionAt)) != kVersionJet4) {
+        return {};
+    }
+    auto* p = reinterpret_cast<unsigned char*>(page.data());
+    rc4(kHeaderKey, sizeof kHeaderKey, p + kScrambledAt, kScrambledLength);
+    double created = 0;
+    std::memcpy(&created, p + kCreatedAt, sizeof created);
+    // A damaged date must not make the cast undefined; its mask is then simply wrong.
+    const quint32 date = std::isfinite(created) && std::fabs(created) < 4e9
+                             ? quint32(qint64(created) & 0xffffffff)
+                             : 0;
+    QString password;
+    for (qsizetype i = 0; i < kPasswordUnits; ++i) {
+        unsigned char unit[2];
+        for (qsizetype b = 0; b < 2; ++b) {
+            const qsizetype at = 2 * i + b;
+            unit[b] = p[kPasswordAt + at] ^ static_cast<unsigned char>(date >> (8 * (at % 4)));
+        }
+        const char16_t c = char16_t(le16(unit));
+        if (c == 0) {
+            break;
+        }
+        password.append(QChar(c));
+    }
+    return password;
+}
+
+// A high surrogate without its low one, or a low one alone, is no character: it would reach
+// the entry file as "?", indistinguishable from a real question mark. It becomes U+FFFD,
+// and the count of such places is kept so that the change can be told.
+void replaceLoneSurrogates(QString& text, qint64& replaced)
+{
+    QChar* c = text.data();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (!c[i].isSurrogate()) {
+            continue;
+        }
+        if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        c[i] = QChar::ReplacementCharacter;
+        ++replaced;
+    }
+}
+
 // Jet 4 text: UTF-16LE, or, after the mark FF FE, runs of one byte per code unit (below
 // U+0100) and runs of two, each 00 byte switching between them.
-QString decodeJet4(const unsigned char* p, qsizetype n)
+QString decodeJet4Units(const unsigned char* p, qsizetype n)
 {
     QString out;
     if (n >= 2 && p[0] == 0xff && p[1] == 0xfe) {
@@ -63,6 +152,13 @@ QString decodeJet4(const unsigned char* p, qsizetype n)
     for (qsizetype i = 0; i < n / 2; ++i) {
         out[i] = QChar(char16_t(le16(p + 2 * i)));
     }
+    return out;
+}
+
+QString decodeJet4(const unsigned char* p, qsizetype n, qint64& replaced)
+{
+    QString out = decodeJet4Units(p, n);
+    replaceLoneSurrogates(out, replaced);
     return out;
 }
 
@@ -95,6 +191,8 @@ struct AccessFile::Private {
     bool jet3 = false;
     iconv_t codePage = iconv_t(-1); // Jet 3 files in a code page other than 1252
     qint64 pageCount = 0;
+    qint64 catalogShortBy = 0; // rows the catalog counts but does not hold
+    qint64 replaced = 0;       // lone surrogates read as U+FFFD
     struct Table {
         QString name;
         std::unique_ptr<MdbCatalogEntry> entry;
@@ -126,11 +224,13 @@ struct AccessFile::Private {
         return nullptr;
     }
 
-    // The user tables listed in MSysObjects. libmdb's own catalog reader also parses every
-    // object's property blob, and a damaged blob sends it into an endless loop that takes all
-    // memory; entries are only needed for their name, type, flags and first page.
-    bool readCatalog()
+    // The user tables listed in MSysObjects, or why they cannot be read. libmdb's own catalog
+    // reader also parses every object's property blob, and a damaged blob sends it into an
+    // endless loop that takes all memory; entries are only needed for their name, type, flags
+    // and first page.
+    QString readCatalog()
     {
+        const QString damaged = QStringLiteral("its list of tables is damaged: %1");
         MdbCatalogEntry objects{};
         objects.mdb = mdb;
         objects.object_type = MDB_TABLE;
@@ -138,11 +238,14 @@ struct AccessFile::Private {
         std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
         MdbTableDef* def = mdb_read_table(&objects);
         if (!def) {
-            return false;
+            return damaged.arg(QStringLiteral("its definition cannot be read."));
         }
         std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
-        if (!usageMapSound(def) || !mdb_read_columns(def)) {
-            return false;
+        if (!usageMapSound(def)) {
+            return damaged.arg(QStringLiteral("the list of its pages cannot be read."));
+        }
+        if (!mdb_read_columns(def)) {
+            return damaged.arg(QStringLiteral("its fields cannot be read."));
         }
         std::vector<char> id(mdb->bind_size);
         std::vector<char> type(mdb->bind_size);
@@ -150,11 +253,6 @@ struct AccessFile::Private {
         char idName[] = "Id";
         char typeName[] = "Type";
         char flagsName[] = "Flags";
-        if (mdb_bind_column_by_name(def, idName, id.data(), nullptr) == -1 ||
-            mdb_bind_column_by_name(def, typeName, type.data(), nullptr) == -1 ||
-            mdb_bind_column_by_name(def, flagsName, flags.data(), nullptr) == -1) {
-            return false;
-        }
         MdbColumn* nameColumn = nullptr;
         for (unsigned c = 0; c < def->num_cols; ++c) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(def->columns, c));
@@ -162,8 +260,10 @@ struct AccessFile::Private {
                 nameColumn = column;
             }
         }
-        if (!nameColumn) {
-            return false;
+        if (!nameColumn || mdb_bind_column_by_name(def, idName, id.data(), nullptr) == -1 ||
+            mdb_bind_column_by_name(def, typeName, type.data(), nullptr) == -1 ||
+            mdb_bind_column_by_name(def, flagsName, flags.data(), nullptr) == -1) {
+            return damaged.arg(QStringLiteral("it lacks the fields Id, Name, Type and Flags."));
         }
         mdb_rewind_table(def);
         QString name;
@@ -176,7 +276,8 @@ struct AccessFile::Private {
                 continue;
             }
             if (!fieldText(nameColumn, name, scratch)) {
-                return false;
+                return damaged.arg(
+                    QStringLiteral("the name of object %1 cannot be read.").arg(done));
             }
             Table table{name, std::make_unique<MdbCatalogEntry>()};
             MdbCatalogEntry& entry = *table.entry;
@@ -190,7 +291,76 @@ struct AccessFile::Private {
                 catalog.push_back(std::move(table));
             }
         }
-        return done >= qint64(def->num_rows);
+        // Fewer rows than the catalog's own count: the count is wrong, or a row is lost. The
+        // tables found are read, each checked against its own count; a table that is not
+        // there is named as missing, with this shortfall, where it is asked for.
+        catalogShortBy = std::max<qint64>(0, qint64(def->num_rows) - done);
+        return {};
+    }
+
+    // The column numbers of the calculated fields of `def`, read from its definition pages,
+    // which libmdb does not look at for this. Jet 3 knows no calculated fields.
+    std::vector<int> calculatedColumns(const MdbTableDef* def)
+    {
+        std::vector<int> found;
+        if (jet3) {
+            return found;
+        }
+        const qsizetype pageSize = mdb->fmt->pg_size;
+        QByteArray tdef;
+        quint32 page = def->entry->table_pg;
+        for (qint64 links = 0; page != 0 && links <= pageCount; ++links) {
+            if (page >= pageCount || mdb_read_alt_pg(mdb, page) != pageSize ||
+                mdb->alt_pg_buf[0] != MDB_PAGE_TABLE) {
+                break;
+            }
+            // A continued definition goes on after its page's 8-byte head.
+            const qsizetype skip = links == 0 ? 0 : 8;
+            tdef.append(reinterpret_cast<const char*>(mdb->alt_pg_buf) + skip, pageSize - skip);
+            page = le32(mdb->alt_pg_buf + 4);
+        }
+        const MdbFormatConstants& fmt = *mdb->fmt;
+        const qsizetype start =
+            fmt.tab_cols_start_offset + qsizetype(def->num_real_idxs) * fmt.tab_ridx_entry_size;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(tdef.constData());
+        for (unsigned c = 0; c < def->num_cols; ++c) {
+            const qsizetype at = start + qsizetype(c) * fmt.tab_col_entry_size;
+            if (at + fmt.tab_col_entry_size > tdef.size()) {
+                break;
+            }
+            if (bytes[at + fmt.col_flags_offset + 1] & kCalculatedFlags) {
+                found.push_back(int(le16(bytes + at + fmt.col_num_offset)));
+            }
+        }
+        return found;
+    }
+
+    static bool listed(const std::vector<int>& columns, const MdbColumn* column)
+    {
+        return std::find(columns.begin(), columns.end(), column->col_num) != columns.end();
+    }
+
+    // Page 2 of every Jet and ACE file defines the table of tables. A damaged version byte
+    // gives the wrong page size, which finds something else there, while the size of the
+    // other version still finds the definition.
+    QString layoutProblem(QFile& file) const
+    {
+        const qsizetype pageSize = mdb->fmt->pg_size;
+        if (pageCount > 2 && mdb_read_alt_pg(mdb, 2) == pageSize &&
+            mdb->alt_pg_buf[0] == MDB_PAGE_TABLE) {
+            return {};
+        }
+        const qsizetype other = pageSize == 2048 ? 4096 : 2048;
+        char head[2] = {};
+        if (file.seek(2 * other) && file.read(head, 2) == 2 && head[0] == MDB_PAGE_TABLE &&
+            head[1] == 1) {
+            return QStringLiteral("its first page is damaged: it gives the version of the "
+                                  "format as %1, but the file is laid out as %2.")
+                .arg(jet3 ? QStringLiteral("Jet 3") : QStringLiteral("Jet 4 or later"),
+                     jet3 ? QStringLiteral("Jet 4 or later") : QStringLiteral("Jet 3"));
+        }
+        return QStringLiteral("the page that should define its list of tables holds "
+                              "something else.");
     }
 
     // libmdb walks a table's data pages through its usage map and trusts it: a map that is
@@ -228,16 +398,16 @@ struct AccessFile::Private {
             return false;
         }
         const qsizetype units = (utf16.size() - qsizetype(outLeft)) / 2;
-        out = decodeJet4(reinterpret_cast<const unsigned char*>(utf16.constData()), units * 2);
+        out = decodeJet4Units(reinterpret_cast<const unsigned char*>(utf16.constData()), units * 2);
         return true;
     }
 
-    bool decode(const unsigned char* p, qsizetype n, QString& out) const
+    bool decode(const unsigned char* p, qsizetype n, QString& out)
     {
         if (jet3) {
             return decodeCodePage(p, n, out);
         }
-        out = decodeJet4(p, n);
+        out = decodeJet4(p, n, replaced);
         return true;
     }
 
@@ -321,7 +491,26 @@ struct AccessFile::Private {
         return bytes.size() == length;
     }
 
-    bool fieldText(MdbColumn* column, QString& out, QByteArray& scratch)
+    // A calculated memo is defined as text, of no size: its values are memos all the same.
+    static bool isMemo(const MdbColumn* column, bool calculated)
+    {
+        return column->col_type == MDB_MEMO || (calculated && column->col_size == 0);
+    }
+
+    // A calculated field keeps its value as Jet 4 text after a head and its length in bytes.
+    bool calculatedText(const unsigned char* p, qsizetype n, QString& out)
+    {
+        if (n < kCalculatedPrefix) {
+            return false;
+        }
+        const quint32 length = le32(p + kCalculatedHead);
+        if (length > quint32(n - kCalculatedPrefix)) {
+            return false;
+        }
+        return decode(p + kCalculatedPrefix, qsizetype(length), out);
+    }
+
+    bool fieldText(MdbColumn* column, QString& out, QByteArray& scratch, bool calculated = false)
     {
         const qsizetype start = column->cur_value_start;
         const qsizetype len = column->cur_value_len;
@@ -333,14 +522,15 @@ struct AccessFile::Private {
             return false;
         }
         const unsigned char* p = mdb->pg_buf + start;
-        if (column->col_type == MDB_MEMO) {
+        if (isMemo(column, calculated)) {
             if (!readMemo(p, len, scratch)) {
                 return false;
             }
-            return decode(reinterpret_cast<const unsigned char*>(scratch.constData()),
-                          scratch.size(), out);
+            const auto* bytes = reinterpret_cast<const unsigned char*>(scratch.constData());
+            return calculated ? calculatedText(bytes, scratch.size(), out)
+                              : decode(bytes, scratch.size(), out);
         }
-        return decode(p, len, out);
+        return calculated ? calculatedText(p, len, out) : decode(p, len, out);
     }
 };
 
@@ -352,7 +542,7 @@ const QString& AccessFile::path() const { return d->path; }
 
 const QList<AccessTable>& AccessFile::tables() const { return d->tables; }
 
-StoreError AccessFile::open(const QString& path)
+StoreError AccessFile::open(const QString& path, const QString& password)
 {
     d = std::make_unique<Private>();
     d->path = path;
@@ -363,7 +553,7 @@ StoreError AccessFile::open(const QString& path)
                         QStringLiteral("The file cannot be read: %1.").arg(probe.errorString()));
     }
     const qint64 size = probe.size();
-    probe.close();
+    const QByteArray firstPage = probe.read(4096);
     if (!isAccessFile(path)) {
         return d->error(K::Open, QStringLiteral("The file is not a Microsoft Access database."));
     }
@@ -376,6 +566,20 @@ StoreError AccessFile::open(const QString& path)
     }
     d->pageCount = size / d->mdb->fmt->pg_size;
     d->jet3 = d->mdb->f->jet_version == MDB_VER_JET3;
+    if (const QString problem = d->layoutProblem(probe); !problem.isEmpty()) {
+        return d->error(K::Open, damaged.arg(problem));
+    }
+    probe.close();
+    // Access asks for the password before it shows anything; so does this reader. The
+    // password guards nothing else: the pages themselves are not scrambled by it.
+    if (const QString stored = jet4Password(firstPage); !stored.isEmpty() && stored != password) {
+        return d->error(K::Password,
+                        password.isEmpty()
+                            ? QStringLiteral("The Access database is protected by a password.")
+                            : QStringLiteral("The password is not the one of this Access "
+                                             "database. Passwords tell capital letters from "
+                                             "small ones."));
+    }
     const unsigned codePage = d->mdb->f->code_page;
     if (d->jet3 && codePage != 0 && codePage != 1252) {
         d->codePage = iconv_open("UTF-16LE", QByteArray("CP" + QByteArray::number(codePage)));
@@ -387,10 +591,17 @@ StoreError AccessFile::open(const QString& path)
                                 .arg(codePage)));
         }
     }
-    if (!d->readCatalog()) {
-        return d->error(K::Open, damaged.arg(QStringLiteral(
-                                     "its list of tables is damaged, encrypted or protected "
-                                     "by a password.")));
+    if (const QString problem = d->readCatalog(); !problem.isEmpty()) {
+        // Access 2007 and later encrypt a database that has a password, and libmdb cannot
+        // decrypt it: what then looks damaged may be whole.
+        const bool ace = static_cast<unsigned char>(firstPage.at(kVersionAt)) > kVersionJet4;
+        return d->error(K::Open,
+                        damaged.arg(problem) +
+                            (ace ? QStringLiteral(" If the database has a password in Access, "
+                                                  "it is also encrypted, which Tovrel 95 "
+                                                  "cannot read: remove the password in Access "
+                                                  "and try again.")
+                                 : QString()));
     }
     for (const Private::Table& entry : d->catalog) {
         const QString& name = entry.name;
@@ -403,18 +614,34 @@ StoreError AccessFile::open(const QString& path)
                 K::Open,
                 damaged.arg(QStringLiteral("the definition of table %1 is damaged.").arg(name)));
         }
+        const std::vector<int> calculated = d->calculatedColumns(table);
         AccessTable info{name, {}, qint64(table->num_rows)};
         for (unsigned c = 0; c < table->num_cols; ++c) {
             auto* column = static_cast<MdbColumn*>(g_ptr_array_index(table->columns, c));
             if (column->col_type == MDB_TEXT || column->col_type == MDB_MEMO) {
+                const bool worked = Private::listed(calculated, column);
                 info.textFields.append(
-                    {QString::fromUtf8(column->name), column->col_type == MDB_MEMO});
+                    {QString::fromUtf8(column->name), Private::isMemo(column, worked), worked});
             }
         }
         mdb_free_tabledef(table);
         d->tables.append(info);
     }
+    // Only what the rows hold counts: a name in the catalog is not an entry.
+    d->replaced = 0;
     return {};
+}
+
+qint64 AccessFile::replacedCharacters() const { return d->replaced; }
+
+QString AccessFile::catalogDamage() const
+{
+    if (d->catalogShortBy == 0) {
+        return {};
+    }
+    return QStringLiteral(" Its list of tables is damaged: %1 of the objects it counts cannot be "
+                          "found, and the table may be among them.")
+        .arg(d->catalogShortBy);
 }
 
 const AccessTable* AccessFile::findTable(const QString& name) const
@@ -446,7 +673,8 @@ StoreError AccessFile::readRows(const QString& table, const QString& titleField,
     }
     MdbCatalogEntry* entry = d->catalogEntry(table);
     if (!entry) {
-        return d->error(K::Read, QStringLiteral("The database has no table %1.").arg(table));
+        return d->error(
+            K::Read, QStringLiteral("The database has no table %1.%2").arg(table, catalogDamage()));
     }
     MdbTableDef* def = mdb_read_table(entry);
     if (!def || !mdb_read_columns(def)) {
@@ -476,6 +704,9 @@ StoreError AccessFile::readRows(const QString& table, const QString& titleField,
         return d->error(K::Read, QStringLiteral("Table %1 has no text field %2.")
                                      .arg(table, title ? textField : titleField));
     }
+    const std::vector<int> calculated = d->calculatedColumns(def);
+    const bool titleCalculated = Private::listed(calculated, title);
+    const bool textCalculated = Private::listed(calculated, text);
     if (!d->usageMapSound(def)) {
         return d->error(K::Read, QStringLiteral("The file is damaged: the list of pages of "
                                                 "table %1 cannot be read.")
@@ -488,7 +719,8 @@ StoreError AccessFile::readRows(const QString& table, const QString& titleField,
     QString textValue;
     QByteArray scratch;
     while (mdb_fetch_row(def)) {
-        if (!d->fieldText(title, titleValue, scratch) || !d->fieldText(text, textValue, scratch)) {
+        if (!d->fieldText(title, titleValue, scratch, titleCalculated) ||
+            !d->fieldText(text, textValue, scratch, textCalculated)) {
             return d->error(K::Read, QStringLiteral("Entry %1 of table %2 is damaged and "
                                                     "cannot be read.")
                                          .arg(done + 1)

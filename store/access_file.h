@@ -13,6 +13,7 @@ namespace store {
 struct AccessField {
     QString name;
     bool memo = false;
+    bool calculated = false; // Access 2010 and later: a value Access works out from others
 };
 
 struct AccessTable {
@@ -26,7 +27,8 @@ bool isAccessFile(const QString& path);
 
 // Reads the user tables of an Access database, read-only. Text comes across exactly: Jet 3
 // text in the file's code page, Jet 4 and ACE text as UTF-16 (compressed or not, surrogate
-// pairs included), memos of any length. NULL reads as an empty text.
+// pairs included), memos of any length, calculated fields by the value they hold. NULL reads
+// as an empty text. A Jet 4 file with a database password opens only with that password.
 class AccessFile {
 public:
     AccessFile();
@@ -34,7 +36,8 @@ public:
     AccessFile(const AccessFile&) = delete;
     AccessFile& operator=(const AccessFile&) = delete;
 
-    StoreError open(const QString& path);
+    // A file with a password that is not `password` is refused as Kind::Password.
+    StoreError open(const QString& path, const QString& password = {});
     const QString& path() const;
     const QList<AccessTable>& tables() const;
 
@@ -48,6 +51,13 @@ public:
     // A row that cannot be read, or fewer rows than the table records, is an error.
     StoreError readRows(const QString& table, const QString& titleField, const QString& textField,
                         const RowFunction& row);
+
+    // Characters of the rows read so far that were half a UTF-16 pair, and so no character:
+    // each is read as U+FFFD.
+    qint64 replacedCharacters() const;
+    // Where the list of tables holds fewer tables than it counts, a sentence that says so
+    // (with a space before it), to follow "no such table"; otherwise empty.
+    QString catalogDamage() const;
 
 private:
     struct Private;

@@ -219,7 +219,9 @@ ExportResult exportEntries(const QString& entryFile, const QString& target, Expo
         return result;
     }
 
-    QTemporaryFile scratch(to.absolutePath() + QStringLiteral("/.email-XXXXXX.new"));
+    // Not the conversion's ".email-XXXXXX.new": a start of the program in that folder removes
+    // those as leftovers, and an export holds no lock on its file while SQLite writes it.
+    QTemporaryFile scratch(to.absolutePath() + QStringLiteral("/.export-XXXXXX.new"));
     if (!scratch.open()) {
         return writeError(
             QStringLiteral("No file can be made in its folder: %1.").arg(scratch.errorString()));

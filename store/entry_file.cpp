@@ -1,12 +1,19 @@
 #include "entry_file.h"
 
+#include "file_commit.h"
 #include "sqlite_db.h"
 #include "store_error.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace store {
 
@@ -55,7 +62,57 @@ void applyConnectionSettings(Database& db)
     db.exec("PRAGMA synchronous = FULL");
 }
 
+// True when another process holds a lock on the open file `fd`: this program's own lock on
+// a file being built, or SQLite's while it writes there.
+bool heldElsewhere(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return true;
+    }
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
+}
+
 } // namespace
+
+bool openScratchFile(QTemporaryFile& scratch, const QString& path)
+{
+    scratch.setFileTemplate(QFileInfo(path).absolutePath() + QStringLiteral("/.email-XXXXXX.new"));
+    if (!scratch.open()) {
+        return false;
+    }
+    // Taken at once: the name is never there unlocked while this process lives.
+    ::flock(scratch.handle(), LOCK_EX);
+    return true;
+}
+
+void removeScratchLeftovers(const QString& path)
+{
+    static const QRegularExpression own(QStringLiteral("^\\.email-[A-Za-z0-9]{6}\\.new$"));
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList names = folder.entryList({QStringLiteral(".email-*.new")},
+                                               QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!own.match(name).hasMatch()) {
+            continue;
+        }
+        const QByteArray file = QFile::encodeName(folder.filePath(name));
+        const int fd = ::open(file.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat info {};
+        // Only plain files of this user: a link or another's file is none of this program's.
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            !heldElsewhere(fd)) {
+            ::unlink((file + "-journal").constData());
+            ::unlink(file.constData());
+        }
+        ::close(fd);
+    }
+}
 
 QString starterTitle() { return QStringLiteral("Welcome to Tovrel 95"); }
 
@@ -82,14 +139,12 @@ bool createEntryTable(Database& db)
 
 StoreError createEntryFile(const QString& path)
 {
-    const QFileInfo target(path);
-    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.email-XXXXXX.new"));
-    if (!scratch.open()) {
+    QTemporaryFile scratch;
+    if (!openScratchFile(scratch, path)) {
         return openError(path, QStringLiteral("The file does not exist and cannot be created "
                                               "in its folder: %1.")
                                    .arg(scratch.errorString()));
     }
-    scratch.close();
 
     auto failed = [&](Database& db) {
         return openError(path, QStringLiteral("The file does not exist and cannot be created: "
@@ -118,6 +173,10 @@ StoreError createEntryFile(const QString& path)
             return failed(db);
         }
     }
+    // A temporary file is the owner's alone; the entry file is made as any file the user
+    // makes, by the umask, so that a folder shared with a group stays shared. Set once
+    // written, as a umask may take the owner's own writing away.
+    ::fchmod(scratch.handle(), newFilePermissions());
     // rename() refuses to replace an existing file, so a file that appeared meanwhile wins.
     if (!QFile::rename(scratch.fileName(), path)) {
         if (QFileInfo::exists(path)) {

@@ -4,9 +4,19 @@
 
 #include <QString>
 
+class QTemporaryFile;
+
 namespace store {
 
 class Database;
+
+// Opens a new file under a temporary name beside `path` (".email-XXXXXX.new"), where a new
+// entry file is built before it takes its name, and locks it for as long as `scratch` stays
+// open: a later start tells a file still being built from one left by a kill or a crash.
+bool openScratchFile(QTemporaryFile& scratch, const QString& path);
+// Removes from the folder of `path` what a stopped build left: the temporary files this
+// program names so, and their journals, where no other process holds them.
+void removeScratchLeftovers(const QString& path);
 
 // The name and text of the one entry a new entry file starts with.
 QString starterTitle();

@@ -153,15 +153,17 @@ QByteArray entryDigest(const QString& title, const QString& text)
 }
 
 // Finds Main, Title and Text in an Access file as Access would, without regard to case.
-StoreError findEntryTable(AccessFile& access, const QString& path, const AccessTable*& table)
+StoreError findEntryTable(AccessFile& access, const QString& path, const QString& password,
+                          const AccessTable*& table)
 {
-    if (const StoreError error = access.open(path); error.isError()) {
+    if (const StoreError error = access.open(path, password); error.isError()) {
         return error;
     }
     table = access.findTable(QStringLiteral("Main"));
     if (!table) {
         return openError(path, QStringLiteral("This is a Microsoft Access database. It has no "
-                                              "table Main, so it holds no tovrel entries."));
+                                              "table Main, so it holds no tovrel entries.%1")
+                                   .arg(access.catalogDamage()));
     }
     for (const char* field : {"Title", "Text"}) {
         if (!AccessFile::findField(*table, QLatin1String(field))) {
@@ -175,11 +177,11 @@ StoreError findEntryTable(AccessFile& access, const QString& path, const AccessT
 
 } // namespace
 
-StoreError inspectAccessEntryFile(const QString& path, qint64& entries)
+StoreError inspectAccessEntryFile(const QString& path, qint64& entries, const QString& password)
 {
     AccessFile access;
     const AccessTable* table = nullptr;
-    if (const StoreError error = findEntryTable(access, path, table); error.isError()) {
+    if (const StoreError error = findEntryTable(access, path, password, table); error.isError()) {
         return error;
     }
     entries = table->rowCount;
@@ -197,25 +199,30 @@ QString accessBackupName(const QString& path)
     }
 }
 
-ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress)
+ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress,
+                                        const QString& password, const CopyStopped& stopped)
 {
     ConversionResult result;
     AccessFile access;
     const AccessTable* table = nullptr;
-    if (result.error = findEntryTable(access, path, table); result.error.isError()) {
+    if (result.error = findEntryTable(access, path, password, table); result.error.isError()) {
         return result;
     }
     const qint64 total = table->rowCount;
+    struct stat original {};
+    if (::stat(QFile::encodeName(path).constData(), &original) != 0) {
+        result.error = openError(path, systemError(errno));
+        return result;
+    }
 
     const QFileInfo target(path);
-    QTemporaryFile scratch(target.absolutePath() + QStringLiteral("/.email-XXXXXX.new"));
-    if (!scratch.open()) {
+    QTemporaryFile scratch;
+    if (!openScratchFile(scratch, path)) {
         result.error = openError(path, QStringLiteral("The new entry file cannot be made in the "
                                                       "folder of the Access file: %1.")
                                            .arg(scratch.errorString()));
         return result;
     }
-    scratch.close();
     const QString journal = scratch.fileName() + QStringLiteral("-journal");
     auto copyFailed = [&](const QString& cause) {
         QFile::remove(journal);
@@ -250,16 +257,25 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
                                     written = false;
                                     return false;
                                 }
-                                if (++done % kProgressStep == 0 && progress) {
-                                    progress(done, total);
+                                if (++done % kProgressStep == 0) {
+                                    if (progress) {
+                                        progress(done, total);
+                                    }
+                                    if (stopped && stopped()) {
+                                        result.stopped = true;
+                                        return false;
+                                    }
                                 }
                                 return true;
                             });
-        if (read.isError()) {
+        result.replacedCharacters = access.replacedCharacters();
+        if (result.stopped || read.isError()) {
             db.exec("ROLLBACK");
             QFile::remove(journal);
-            result.error = read;
-            result.error.kind = StoreError::Kind::Open;
+            if (!result.stopped) {
+                result.error = read;
+                result.error.kind = StoreError::Kind::Open;
+            }
             return result;
         }
         if (!written || !db.exec("COMMIT")) {
@@ -272,7 +288,15 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
             progress(done, total);
         }
     }
-    if (!syncPath(scratch.fileName(), O_RDWR)) {
+    // Whoever could read or write the Access file can do so with the new one; set once
+    // the file is written, as it may be read-only. The group goes first, as changing it may
+    // clear bits the mode then sets again; a group the user is not in cannot be given, and
+    // the file then keeps the user's own.
+    if (::fchown(scratch.handle(), uid_t(-1), original.st_gid) != 0 && errno != EPERM) {
+        return copyFailed(systemError(errno));
+    }
+    if (::fchmod(scratch.handle(), original.st_mode & 0777) != 0 ||
+        ::fsync(scratch.handle()) != 0) {
         return copyFailed(systemError(errno));
     }
 
@@ -312,13 +336,13 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     std::vector<std::pair<QString, QString>> sqliteRows;
     qint64 total = 0;
     if (fromAccess) {
-        if (result.error = access.open(source.path); result.error.isError()) {
+        if (result.error = access.open(source.path, source.password); result.error.isError()) {
             return result;
         }
         const AccessTable* table = access.findTable(source.table);
         if (!table) {
-            result.error = openError(
-                source.path, QStringLiteral("The database has no table %1.").arg(source.table));
+            result.error = openError(source.path, QStringLiteral("The database has no table %1.%2")
+                                                      .arg(source.table, access.catalogDamage()));
             return result;
         }
         total = table->rowCount;
@@ -416,6 +440,7 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     } else if (fromAccess) {
         const StoreError read =
             access.readRows(source.table, source.titleField, source.textField, add);
+        result.replacedCharacters = access.replacedCharacters();
         if (read.isError()) {
             db.exec("ROLLBACK");
             return ImportResult{read, 0, 0};

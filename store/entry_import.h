@@ -10,9 +10,13 @@ namespace store {
 // Told how far a long copy has come: `done` of `total` entries.
 using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 
+// Asked again and again while a long copy goes on; true stops it.
+using CopyStopped = std::function<bool()>;
+
 // The entries of an Access email.mdb: table Main with Title and Text. `entries` is the count
-// the table records.
-StoreError inspectAccessEntryFile(const QString& path, qint64& entries);
+// the table records. A file with a database password opens with `password` only.
+StoreError inspectAccessEntryFile(const QString& path, qint64& entries,
+                                  const QString& password = {});
 
 // Where the Access file is kept once converted: email.access.mdb beside it, or the first of
 // email.access.2.mdb, email.access.3.mdb ... that does not exist.
@@ -22,14 +26,20 @@ struct ConversionResult {
     StoreError error;
     QString backup; // the name the Access file is kept under
     qint64 entries = 0;
+    qint64 replacedCharacters = 0; // half UTF-16 pairs, stored as U+FFFD
+    bool stopped = false;          // `stopped` said so: nothing changed
 };
 
 // Replaces the Access file `path` by an entry file with the same entries in the same order,
 // and keeps the Access file under its backup name. The new file is written completely under
 // a temporary name in the same folder and synced, the backup is a hard link (or a synced
 // copy where links cannot be made), and only then does the new file take the name, by one
-// rename. On any failure `path` is as it was and nothing is left beside it.
-ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress = {});
+// rename. The new file gets the Access file's permissions, and its group where the user may
+// give it. On any failure, and when `stopped` says so, `path` is as it was and nothing is
+// left beside it.
+ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress = {},
+                                        const QString& password = {},
+                                        const CopyStopped& stopped = {});
 
 // Where imported entries come from: an Access file (the table and its two fields), an
 // entry file, whose table Main with Title and Text is used and the other fields ignored, or
@@ -42,12 +52,14 @@ struct ImportSource {
     int titleColumn = 0;
     int textColumn = 1;
     bool firstRowNamesColumns = true; // the CSV file's first record is no entry
+    QString password = {}; // an Access file's database password, where it has one
 };
 
 struct ImportResult {
     StoreError error;
     qint64 added = 0;
-    qint64 alreadyThere = 0; // name and text both equal to an entry's already in the file
+    qint64 alreadyThere = 0;       // name and text both equal to an entry's already in the file
+    qint64 replacedCharacters = 0; // half UTF-16 pairs, stored as U+FFFD
 };
 
 // Adds the source's entries after the entry file's own, in the source's order, in one

@@ -24,6 +24,7 @@ QString StoreError::message() const
     case Kind::None:
         return {};
     case Kind::Open:
+    case Kind::Password:
         return QStringLiteral("Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has "
                               "not been changed.%3")
             .arg(file, cause, later);

@@ -18,6 +18,7 @@ struct StoreError {
         ReadOnly,   // the file can be read but this program cannot store anything in it
         NotRemoved, // the entry to remove was changed or replaced elsewhere, so it stays
         OutOfDate,  // a list line no longer names the entry at its place: nothing was copied
+        Password,   // an Access file that opens only with its password, not given or wrong
     };
 
     Kind kind = Kind::None;

@@ -5,6 +5,8 @@ through the real file dialog. The Access files are the shared fixtures beside th
 import json
 import os
 import shutil
+import struct
+import sys
 import unittest
 
 import e2e_support as e2e
@@ -20,6 +22,20 @@ def fixture(name):
 def json_rows(name):
     with open(fixture(name), encoding="utf-8") as f:
         return [(t or "", x or "") for t, x in json.load(f)]
+
+
+def with_password(data, password):
+    """A Jet 4 file's bytes with a database password, stored as Access stores one: in the
+    RC4-scrambled part of the first page, each byte masked by the creation date."""
+    sys.path.insert(0, fixture("writer"))
+    from make_jet import RC4_HEADER_KEY, rc4
+    page = bytearray(data)
+    page[0x18:0x98] = rc4(RC4_HEADER_KEY, bytes(page[0x18:0x98]))
+    mask = struct.pack("<I", int(struct.unpack("<d", page[0x72:0x7a])[0]) & 0xFFFFFFFF)
+    plain = password.encode("utf-16-le").ljust(40, b"\0")
+    page[0x42:0x6a] = bytes(b ^ mask[i % 4] for i, b in enumerate(plain))
+    page[0x18:0x98] = rc4(RC4_HEADER_KEY, bytes(page[0x18:0x98]))
+    return bytes(page)
 
 
 def read_bytes(path):
@@ -59,6 +75,43 @@ class AccessEntryFile(e2e.E2ETestCase):
         self.assertNotEqual(program.wait_exit(), 0)
         self.assertEqual(os.listdir(self.folder), ["email.mdb"])
         self.assertEqual(read_bytes(self.mdb), original)
+
+    def test_password_asked_wrong_one_refused(self):
+        with open(self.mdb, "wb") as f:
+            f.write(with_password(read_bytes(fixture("main-jet4.mdb")), "Geheim 7"))
+        original = read_bytes(self.mdb)
+        program = self.start()
+        shown = []
+        for typed, what in (("geheim 7", "the password box"),
+                            ("Geheim 7", "the password box again")):
+            box = e2e.wait_until(
+                lambda: next((w for w in program.windows()
+                              if self.x.is_dialog(w) and w not in shown), None), what)
+            shown.append(box)
+            self.x.focus(box)
+            self.x.type(typed)
+            self.x.key("Return")
+        question = e2e.wait_until(
+            lambda: next((w for w in program.windows()
+                          if self.x.is_dialog(w) and w not in shown), None), "the question")
+        self.x.focus(question)
+        self.x.key("Return")
+        program.window(what="the main window")
+        self.assertEqual(read_bytes(os.path.join(self.folder, "email.access.mdb")), original)
+        self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)],
+                         json_rows("rows.json"))
+        self.assertNotIn(b"Geheim", read_bytes(self.mdb))
+
+    def test_leftovers_of_a_killed_conversion_go_at_start(self):
+        self.place("main-jet4.mdb")
+        for name in (".email-Ab12Cd.new", ".email-Ab12Cd.new-journal"):
+            with open(os.path.join(self.folder, name), "wb") as f:
+                f.write(b"half a file")
+        program = self.start()
+        program.window(dialog=True, what="the question about the Access file")
+        self.assertEqual(sorted(os.listdir(self.folder)), ["email.mdb"])
+        self.x.key("Escape")
+        self.assertNotEqual(program.wait_exit(), 0)
 
     def test_import_through_the_file_dialog(self):
         e2e.write_entries(self.mdb, [("Mine", "my own")])

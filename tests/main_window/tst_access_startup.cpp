@@ -1,3 +1,4 @@
+#include "access_entries.h"
 #include "entry_file.h"
 #include "entry_fixture.h"
 #include "failing_vfs.h"
@@ -9,7 +10,11 @@
 #include "ui_frm_main.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <sqlite3.h>
@@ -265,6 +270,7 @@ private slots:
         // Killed after the hard link was made, before the rename.
         QCOMPARE(::link("email.mdb", "email.access.mdb"), 0);
         fixture::writeFileBytes(QStringLiteral(".email-Ab12Cd.new"), "half a file");
+        fixture::writeFileBytes(QStringLiteral(".email-Ab12Cd.new-journal"), "its journal");
         MessageRecorder rec;
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
@@ -272,10 +278,171 @@ private slots:
         // The link left by the stopped conversion is the backup; no second one is made.
         QVERIFY2(rec.asked.at(0).prompt.contains(QStringLiteral("email.access.mdb")),
                  qPrintable(rec.asked.at(0).prompt));
+        // The stray temporary file and its journal are gone: nothing is left beside it.
         QCOMPARE(WorkingFolder::names(),
-                 (QStringList{QStringLiteral(".email-Ab12Cd.new"),
-                              QStringLiteral("email.access.mdb"), QStringLiteral("email.mdb")}));
+                 (QStringList{QStringLiteral("email.access.mdb"), QStringLiteral("email.mdb")}));
         QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.mdb")), original);
+    }
+
+    // A database password is asked for in a box whose field shows no character; a wrong one
+    // is refused and asked for again; Cancel closes the program with the file as it was.
+    void passwordAskedThroughRealBox_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // one answer a box; empty: Cancel
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("right at once") << QStringList{QStringLiteral("Geheim 7")} << true;
+        QTest::newRow("wrong, then right")
+            << QStringList{QStringLiteral("geheim 7"), QStringLiteral("Geheim 7")} << true;
+        QTest::newRow("wrong, then Cancel")
+            << QStringList{QStringLiteral("Geheim"), QString()} << false;
+        QTest::newRow("Cancel") << QStringList{QString()} << false;
+    }
+
+    void passwordAskedThroughRealBox()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, starts);
+        const QString password = QStringLiteral("Geheim 7");
+        fixture::writeFileBytes(
+            WorkingFolder::entryFile(),
+            jet::withJet4Password(fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))),
+                                  password));
+        const QByteArray original = fixture::fileBytes(WorkingFolder::entryFile());
+        QStringList prompts;
+        QList<QLineEdit::EchoMode> echo;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            auto* field = box ? box->findChild<QLineEdit*>(QStringLiteral("password")) : nullptr;
+            if (!field || typed.isEmpty()) {
+                return;
+            }
+            prompts.append(box->findChild<QLabel*>()->text());
+            echo.append(field->echoMode());
+            const QString next = typed.takeFirst();
+            if (next.isEmpty()) {
+                QTest::keyClick(field, Qt::Key_Escape);
+                return;
+            }
+            QTest::keyClicks(field, next);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        answer.start(10);
+        MessageRecorder rec;
+        bool started = false;
+        {
+            Forms forms;
+            started = forms.FrmLoad_Load();
+        }
+        answer.stop();
+        QCOMPARE(started, starts);
+        QVERIFY(typed.isEmpty());
+        for (const QLineEdit::EchoMode mode : echo) {
+            QCOMPARE(mode, QLineEdit::Password);
+        }
+        QVERIFY2(prompts.first().contains(WorkingFolder::nativeEntryFile()) &&
+                     prompts.first().contains(QStringLiteral("password")),
+                 qPrintable(prompts.first()));
+        for (const QString& again : prompts.mid(1)) {
+            QVERIFY2(again.contains(QStringLiteral("is not the password")), qPrintable(again));
+        }
+        // Nothing the program showed or wrote holds the password.
+        for (const MessageRequest& asked : rec.asked) {
+            QVERIFY(!asked.prompt.contains(password));
+        }
+        const QByteArray stored = fixture::fileBytes(WorkingFolder::entryFile());
+        QVERIFY(!stored.contains(password.toUtf8()));
+        if (!starts) {
+            QVERIFY(rec.asked.isEmpty());
+            QCOMPARE(WorkingFolder::names(), QStringList{QStringLiteral("email.mdb")});
+            QCOMPARE(stored, original);
+            return;
+        }
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 jet::toRows(jet::readJson(QStringLiteral("rows.json")).array()));
+        QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.mdb")), original);
+    }
+
+    // Cancel in the progress dialog, by its button or by Escape: the program closes as after
+    // Cancel in the question, the Access file as it was, nothing beside it.
+    void cancelWhileCopying_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Cancel clicked") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void cancelWhileCopying()
+    {
+        QFETCH(bool, escape);
+        QJsonArray rows;
+        for (int i = 0; i < 1000; ++i) {
+            rows.append(QJsonArray{QStringLiteral("Entry %1").arg(i), QStringLiteral("Text")});
+        }
+        QVERIFY(jet::writeAccess(WorkingFolder::entryFile(), QJsonDocument(rows)));
+        const QByteArray original = fixture::fileBytes(WorkingFolder::entryFile());
+        // Shown at the first step, as a long copy shows it after a moment.
+        setCopyProgressDelay(0);
+        bool cancelled = false;
+        QString label;
+        QTimer user;
+        connect(&user, &QTimer::timeout, this, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(window);
+                if (!progress || !progress->isVisible() || cancelled) {
+                    continue;
+                }
+                cancelled = true;
+                label = progress->labelText();
+                if (escape) {
+                    QTest::keyClick(progress, Qt::Key_Escape);
+                } else {
+                    auto* button = progress->findChild<QPushButton*>();
+                    QCOMPARE(button->text(), QStringLiteral("Cancel"));
+                    QTest::mouseClick(button, Qt::LeftButton);
+                }
+            }
+        });
+        user.start(0);
+        MessageRecorder rec;
+        bool started = true;
+        {
+            Forms forms;
+            started = forms.FrmLoad_Load();
+            QCOMPARE(mainwin::visibleWindows(), QWidgetList());
+        }
+        user.stop();
+        setCopyProgressDelay(-1);
+        QVERIFY(cancelled);
+        QVERIFY2(label.contains(QStringLiteral("Copying")), qPrintable(label));
+        QVERIFY(!started);
+        // The question only: no message about a failure follows.
+        QCOMPARE(rec.asked.size(), 1);
+        QCOMPARE(WorkingFolder::names(), QStringList{QStringLiteral("email.mdb")});
+        QCOMPARE(fixture::fileBytes(WorkingFolder::entryFile()), original);
+    }
+
+    // Half UTF-16 pairs are stored as U+FFFD, and the program says how many after copying.
+    void replacedCharactersAreTold()
+    {
+        QVERIFY(jet::writeAccess(WorkingFolder::entryFile(),
+                                 QJsonDocument(QJsonArray{QJsonArray{
+                                     QStringLiteral("Name"), QStringLiteral("x\u4e01\u4e01y")}})));
+        QByteArray bytes = fixture::fileBytes(WorkingFolder::entryFile());
+        bytes.replace(QByteArray("\x01\x4e", 2), QByteArray("\x01\xdc", 2));
+        fixture::writeFileBytes(WorkingFolder::entryFile(), bytes);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        QCOMPARE(rec.asked.size(), 2);
+        const QString told = rec.asked.at(1).prompt;
+        QCOMPARE(rec.asked.at(1).buttons, int(window_services::OkOnly));
+        for (const QString& part : {QStringLiteral("2 characters"), QStringLiteral("\ufffd")}) {
+            QVERIFY2(told.contains(part), qPrintable(told));
+        }
+        QCOMPARE(
+            fixture::readEntries(WorkingFolder::entryFile()),
+            (std::vector<jet::Row>{{QStringLiteral("Name"), QStringLiteral("x\ufffd\ufffdy")}}));
     }
 
 private:

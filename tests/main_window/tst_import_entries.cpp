@@ -5,6 +5,7 @@
 #include "jet_fixtures.h"
 #include "main_window_fixture.h"
 #include "message_recorder.h"
+#include "password_box.h"
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
 
@@ -132,19 +133,34 @@ private slots:
         QTest::addColumn<QStringList>("preselected");
         QTest::addColumn<QStringList>("typed");
         QTest::addColumn<Entry>("first");
+        QTest::addColumn<QStringList>("fields"); // offered for the name; empty: not looked at
         QTest::newRow("Entries with Title and Text, taken as they are")
             << "nomain-jet4.mdb"
             << QStringList{QStringLiteral("Entries"), QStringLiteral("Title"),
                            QStringLiteral("Text")}
             << QStringList()
             << Entry(QStringLiteral("Plain ASCII"),
-                     QStringLiteral("Hello, world. This is a plain ASCII text."));
+                     QStringLiteral("Hello, world. This is a plain ASCII text."))
+            << QStringList();
         QTest::newRow("real Jet 3 sample, Categories chosen by keyboard")
             << "nwind.mdb" << QStringList()
             << QStringList{QStringLiteral("Categories"), QStringLiteral("CategoryName"),
                            QStringLiteral("Description")}
             << Entry(QStringLiteral("Beverages"),
-                     QStringLiteral("Soft drinks, coffees, teas, beers, and ales"));
+                     QStringLiteral("Soft drinks, coffees, teas, beers, and ales"))
+            << QStringList{QStringLiteral("CategoryName"), QStringLiteral("Description")};
+        // Calculated fields are offered with the others and give the value Access shows.
+        if (QFile::exists(jet::fixture(QStringLiteral("calcFieldTestV2010.accdb")))) {
+            QTest::newRow("real Access 2010 sample, calculated fields chosen by keyboard")
+                << "calcFieldTestV2010.accdb" << QStringList()
+                << QStringList{QStringLiteral("Table1"), QStringLiteral("LastFirst"),
+                               QStringLiteral("AllNames")}
+                << Entry(QStringLiteral("Wayne, Bruce"),
+                         QStringLiteral("Wayne, Bruce=Wayne, Bruce"))
+                << QStringList{QStringLiteral("FirstName"), QStringLiteral("LastName"),
+                               QStringLiteral("LastFirst"), QStringLiteral("City"),
+                               QStringLiteral("AllNames")};
+        }
     }
 
     void fieldChoiceForOtherTables()
@@ -153,6 +169,7 @@ private slots:
         QFETCH(QStringList, preselected);
         QFETCH(QStringList, typed);
         QFETCH(Entry, first);
+        QFETCH(QStringList, fields);
         fixture::writeEntryFile(WorkingFolder::entryFile(), {});
         MessageRecorder rec;
         ImportFrom from(jet::fixture(file));
@@ -167,7 +184,9 @@ private slots:
         QTimer answer;
         connect(&answer, &QTimer::timeout, this, [&] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!dialog || answered) {
+            // Answered once it has the focus, as a user's keys reach it only then: on a busy
+            // machine the dialog shows a moment before its window is made active.
+            if (!dialog || answered || !dialog->isAncestorOf(QApplication::focusWidget())) {
                 return;
             }
             answered = true;
@@ -195,14 +214,48 @@ private slots:
         QVERIFY(answered);
         if (!preselected.isEmpty()) {
             QCOMPARE(seen, preselected);
-        } else {
-            QCOMPARE(offered,
-                     (QStringList{QStringLiteral("CategoryName"), QStringLiteral("Description")}));
+        }
+        if (!fields.isEmpty()) {
+            QCOMPARE(offered, fields);
         }
         const std::vector<Entry> stored = fixture::readEntries(WorkingFolder::entryFile());
         QVERIFY(!stored.empty());
         QCOMPARE(stored.front(), first);
         QCOMPARE(main.ui->List1->count(), int(stored.size()));
+    }
+
+    // An Access database with a password: asked for, refused when wrong, then imported.
+    void passwordAskedBeforeImport()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {});
+        fixture::writeFileBytes(
+            QStringLiteral("locked.mdb"),
+            jet::withJet4Password(fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))),
+                                  QStringLiteral("Open sesame")));
+        QStringList prompts;
+        QStringList answers{QStringLiteral("open sesame"), QStringLiteral("Open sesame")};
+        window_services::setPasswordBoxHandler([&](const QString& prompt) {
+            prompts.append(prompt);
+            return std::optional<QString>(answers.takeFirst());
+        });
+        MessageRecorder rec;
+        ImportFrom from(QDir::current().filePath(QStringLiteral("locked.mdb")));
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        chooseImport(main, QStringLiteral("F10"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        window_services::setPasswordBoxHandler({});
+        QCOMPARE(prompts.size(), 2);
+        QVERIFY2(prompts.at(0).contains(QStringLiteral("locked.mdb")), qPrintable(prompts.at(0)));
+        QVERIFY2(prompts.at(1).contains(QStringLiteral("is not the password")),
+                 qPrintable(prompts.at(1)));
+        const std::vector<Entry> want = jet::toRows(jet::readJson("rows.json").array());
+        QVERIFY2(
+            rec.asked.at(0).prompt.contains(QStringLiteral("Added: %1 entries").arg(want.size())),
+            qPrintable(rec.asked.at(0).prompt));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), want);
     }
 
     void failedImportSaysSoAndAddsNothing()

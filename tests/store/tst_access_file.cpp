@@ -3,6 +3,7 @@
 #include "jet_fixtures.h"
 
 #include <QFile>
+#include <QJsonArray>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,7 @@ using store::AccessFile;
 using store::StoreError;
 
 Q_DECLARE_METATYPE(std::vector<jet::Row>)
+Q_DECLARE_METATYPE(QList<char16_t>)
 
 namespace {
 
@@ -296,6 +298,276 @@ private slots:
         } else {
             QVERIFY(error.isError());
             QVERIFY2(error.cause.contains(cause), qPrintable(error.cause));
+        }
+    }
+
+    // Access 2010 keeps a calculated field's value behind a 16-byte head and a length; the
+    // value is what comes across, with the head neither shown nor left in the text.
+    void calculatedFieldsReadByTheirValue()
+    {
+        const QString path = jet::fixture(QStringLiteral("calcFieldTestV2010.accdb"));
+        if (!QFile::exists(path)) {
+            QSKIP("the Access 2010 sample with calculated fields is not beside the project");
+        }
+        AccessFile access;
+        const StoreError opened = access.open(path);
+        QVERIFY2(!opened.isError(), qPrintable(opened.cause));
+        const store::AccessTable* table = access.findTable(QStringLiteral("Table1"));
+        QVERIFY(table);
+        QStringList fields;
+        for (const store::AccessField& field : table->textFields) {
+            fields.append(field.name + (field.memo ? QStringLiteral(" memo") : QString()) +
+                          (field.calculated ? QStringLiteral(" calculated") : QString()));
+        }
+        QCOMPARE(fields,
+                 (QStringList{QStringLiteral("FirstName"), QStringLiteral("LastName"),
+                              QStringLiteral("LastFirst calculated"), QStringLiteral("City"),
+                              QStringLiteral("AllNames memo calculated")}));
+
+        StoreError error;
+        const auto names = readAll(access, table->name, QStringLiteral("FirstName"),
+                                   QStringLiteral("LastName"), &error);
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        const auto worked = readAll(access, table->name, QStringLiteral("LastFirst"),
+                                    QStringLiteral("AllNames"), &error);
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        QCOMPARE(worked.size(), names.size());
+        QVERIFY(!names.empty());
+        QCOMPARE(worked.front().first, QStringLiteral("Wayne, Bruce"));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const auto& [first, last] = names[i];
+            // LastFirst is "Last, First"; AllNames is LastFirst, "=" and LastFirst again.
+            QCOMPARE(worked[i].first, last + QStringLiteral(", ") + first);
+            QCOMPARE(worked[i].second, worked[i].first + QLatin1Char('=') + worked[i].first);
+            for (const QString& value : {worked[i].first, worked[i].second}) {
+                QVERIFY2(!value.contains(QChar(0)) && !value.contains(QChar(0xfeff)) &&
+                             !value.contains(QChar(0xfffe)),
+                         qPrintable(value));
+            }
+        }
+        QCOMPARE(access.replacedCharacters(), qint64(0));
+    }
+
+    // Half of a UTF-16 pair is no character: it is read as U+FFFD and counted, so that it
+    // never reaches the entry file as a question mark nobody can tell from a real one.
+    void halfPairsReadAsReplacementAndCounted_data()
+    {
+        QTest::addColumn<QList<char16_t>>("units");
+        QTest::addColumn<QString>("want");
+        QTest::addColumn<int>("replaced");
+        const QString r(QChar::ReplacementCharacter);
+        QTest::newRow("high alone, mid text")
+            << QList<char16_t>{'h', 'i', ' ', 0xd801, '!'} << QStringLiteral("hi %1!").arg(r) << 1;
+        QTest::newRow("low alone") << QList<char16_t>{0xdc01, 'a'} << r + QStringLiteral("a") << 1;
+        QTest::newRow("high at the end")
+            << QList<char16_t>{'e', 'n', 'd', 0xd83d} << QStringLiteral("end") + r << 1;
+        QTest::newRow("pair the wrong way round")
+            << QList<char16_t>{'?', 0xde01, 0xd83d, '?'} << QStringLiteral("?%1%1?").arg(r) << 2;
+        QTest::newRow("a whole pair stays")
+            << QList<char16_t>{'?', 0xd83d, 0xde01} << QStringLiteral("?\U0001F601") << 0;
+    }
+
+    void halfPairsReadAsReplacementAndCounted()
+    {
+        QFETCH(QList<char16_t>, units);
+        QFETCH(QString, want);
+        QFETCH(int, replaced);
+        // The writer stores only whole characters: each surrogate is written as a CJK letter
+        // of its own and put in place in the bytes afterwards.
+        QString written;
+        QList<std::pair<QByteArray, QByteArray>> patches;
+        for (const char16_t unit : units) {
+            if (!QChar::isSurrogate(unit)) {
+                written.append(QChar(unit));
+                continue;
+            }
+            const auto stand = char16_t(0x4e01 + patches.size());
+            written.append(QChar(stand));
+            patches.append({QByteArray(reinterpret_cast<const char*>(&stand), 2),
+                            QByteArray(reinterpret_cast<const char*>(&unit), 2)});
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("halves.mdb"));
+        QVERIFY(jet::writeAccess(path, QJsonDocument(QJsonArray{QJsonArray{written, written}})));
+        QByteArray bytes = fixture::fileBytes(path);
+        for (const auto& [from, to] : patches) {
+            QVERIFY(bytes.contains(from));
+            bytes.replace(from, to);
+        }
+        fixture::writeFileBytes(path, bytes);
+
+        AccessFile access;
+        QVERIFY(!access.open(path).isError());
+        StoreError error;
+        const auto rows = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
+                                  QStringLiteral("Text"), &error);
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        QCOMPARE(rows, (std::vector<jet::Row>{{want, want}}));
+        QCOMPARE(access.replacedCharacters(), qint64(2 * replaced));
+    }
+
+    // A Jet 4 database password: the file opens with that password only, as in Access.
+    void databasePasswordIsAskedFor_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("none given") << "Secret 1" << QString() << false;
+        QTest::newRow("wrong") << "Secret 1"
+                               << "Secret 2" << false;
+        QTest::newRow("other case") << "Secret 1"
+                                    << "secret 1" << false;
+        QTest::newRow("only the start") << "Secret 1"
+                                        << "Secret" << false;
+        QTest::newRow("right") << "Secret 1"
+                               << "Secret 1" << true;
+        QTest::newRow("longest, not Latin")
+            << QStringLiteral("пароль-密碼-éèê-123456").left(20)
+            << QStringLiteral("пароль-密碼-éèê-123456").left(20) << true;
+        QTest::newRow("no password in the file, one given") << QString() << "Secret 1" << true;
+    }
+
+    void databasePasswordIsAskedFor()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, given);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("locked.mdb"));
+        fixture::writeFileBytes(
+            path, jet::withJet4Password(
+                      fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))), stored));
+        AccessFile access;
+        const StoreError error = access.open(path, given);
+        if (!opens) {
+            QCOMPARE(error.kind, StoreError::Kind::Password);
+            QVERIFY(access.tables().isEmpty());
+            return;
+        }
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        StoreError read;
+        const auto rows = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
+                                  QStringLiteral("Text"), &read);
+        QVERIFY2(!read.isError(), qPrintable(read.cause));
+        QVERIFY(rows == jet::toRows(jet::readJson(QStringLiteral("rows.json")).array()));
+    }
+
+    // Real files made by Access without a password open without one.
+    void realFilesHaveNoPassword_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Jet 4") << "DateTestDatabase.mdb";
+        QTest::newRow("ACE") << "ASampleDatabase.accdb";
+        QTest::newRow("Jet 3") << "nwind.mdb";
+    }
+
+    void realFilesHaveNoPassword()
+    {
+        QFETCH(QString, file);
+        AccessFile access;
+        const StoreError error = access.open(jet::fixture(file));
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+    }
+
+    // A damaged version byte gives the wrong page size: the message names the version, not
+    // a code page read from the wrong place.
+    void wrongVersionByteIsNamed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("Jet 4 said to be Jet 3") << "main-jet4.mdb" << 0 << "as Jet 3";
+        QTest::newRow("real Jet 4 said to be Jet 3") << "DateTestDatabase.mdb" << 0 << "as Jet 3";
+        QTest::newRow("Jet 3 said to be Jet 4") << "main-jet3.mdb" << 1 << "as Jet 4";
+    }
+
+    void wrongVersionByteIsNamed()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, version);
+        QFETCH(QString, says);
+        QByteArray bytes = fixture::fileBytes(jet::fixture(file));
+        bytes[0x14] = char(version);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("email.mdb"));
+        fixture::writeFileBytes(path, bytes);
+        AccessFile access;
+        const StoreError error = access.open(path);
+        QCOMPARE(error.kind, StoreError::Kind::Open);
+        for (const QString& part : {QStringLiteral("first page is damaged"),
+                                    QStringLiteral("version of the format"), says}) {
+            QVERIFY2(error.cause.contains(part), qPrintable(error.cause));
+        }
+        QVERIFY2(!error.cause.contains(QStringLiteral("code page")), qPrintable(error.cause));
+        QVERIFY2(!error.cause.contains(QStringLiteral("password")), qPrintable(error.cause));
+    }
+
+    // The list of tables cannot be read: the cause names what is wrong with it, and for an
+    // Access 2007 file, which Access encrypts when it has a password, says so.
+    void unreadableCatalogSaysWhy_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("ace");
+        QTest::newRow("Jet 4") << "main-jet4.mdb" << false;
+        QTest::newRow("ACE") << "ASampleDatabase.accdb" << true;
+    }
+
+    void unreadableCatalogSaysWhy()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, ace);
+        QByteArray bytes = fixture::fileBytes(jet::fixture(file));
+        // The place of the catalog's usage map, in its definition on page 2.
+        for (int at = 2 * 4096 + 55; at < 2 * 4096 + 59; ++at) {
+            bytes[at] = char(0xff);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("email.mdb"));
+        fixture::writeFileBytes(path, bytes);
+        AccessFile access;
+        const StoreError error = access.open(path);
+        QCOMPARE(error.kind, StoreError::Kind::Open);
+        QVERIFY2(error.cause.contains(QStringLiteral("its list of tables is damaged")),
+                 qPrintable(error.cause));
+        QCOMPARE(error.cause.contains(QStringLiteral("encrypted")), ace);
+    }
+
+    // The catalog's own row count a few too high: the tables are all there and read whole.
+    void catalogCountTooHighStillReads_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("countAt"); // the row count in the catalog's definition
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("Jet 4") << "main-jet4.mdb" << 2 * 4096 + 16 << "rows.json";
+        QTest::newRow("Jet 3") << "main-jet3.mdb" << 2 * 2048 + 12 << "rows-jet3.json";
+    }
+
+    void catalogCountTooHighStillReads()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, countAt);
+        QFETCH(QString, rows);
+        QByteArray bytes = fixture::fileBytes(jet::fixture(file));
+        bytes[countAt] = char(bytes.at(countAt) + 3);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("email.mdb"));
+        fixture::writeFileBytes(path, bytes);
+        AccessFile access;
+        StoreError error = access.open(path);
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        const auto got = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
+                                 QStringLiteral("Text"), &error);
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        const auto want = jet::toRows(jet::readJson(rows).array());
+        QVERIFY2(got == want, qPrintable(firstDifference(got, want)));
+        // A table it does not list is missing, and the shortfall is named as a possible cause.
+        readAll(access, QStringLiteral("Gone"), QStringLiteral("Title"), QStringLiteral("Text"),
+                &error);
+        QVERIFY(error.isError());
+        for (const QString& part :
+             {QStringLiteral("no table Gone"), QStringLiteral("list of tables is damaged"),
+              QStringLiteral("3 of the objects")}) {
+            QVERIFY2(error.cause.contains(part), qPrintable(error.cause));
         }
     }
 

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 using store::StoreError;
 
@@ -86,6 +87,8 @@ private slots:
     void openConditions();
     void otherColumnsLeftUntouched();
     void createMakesStarterFile();
+    void createdFileFollowsUmask_data();
+    void createdFileFollowsUmask();
     void createNeverReplaces_data();
     void createNeverReplaces();
     void createInMissingFolder();
@@ -255,6 +258,32 @@ void TestEntryFile::createMakesStarterFile()
     store::DataControl data(path);
     QCOMPARE(data.Recordset().lastError().kind, StoreError::Kind::None);
     QCOMPARE(data.Recordset().RecordCount(), 1);
+}
+
+// A new entry file gets what any file the user makes gets: the umask decides, so a folder
+// shared with a group stays shared and a private umask keeps the file private.
+void TestEntryFile::createdFileFollowsUmask_data()
+{
+    QTest::addColumn<int>("umask");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("group may write") << 002 << 0664;
+    QTest::newRow("the usual") << 022 << 0644;
+    QTest::newRow("private") << 077 << 0600;
+}
+
+void TestEntryFile::createdFileFollowsUmask()
+{
+    QFETCH(int, umask);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("email.mdb"));
+    const mode_t before = ::umask(mode_t(umask));
+    const StoreError error = store::createEntryFile(path);
+    ::umask(before);
+    QVERIFY2(!error.isError(), qPrintable(error.cause));
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &info), 0);
+    QCOMPARE(int(info.st_mode & 07777), mode);
 }
 
 void TestEntryFile::createNeverReplaces_data()

@@ -6,9 +6,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using fixture::Entry;
 using store::ImportResult;
@@ -173,6 +177,168 @@ private slots:
         QCOMPARE(fixture::fileBytes(m_entryFile), before);
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("email.mdb"), QStringLiteral("source.mdb")}));
+    }
+
+    // The converted file can be read and written by whoever could the Access file, in the
+    // group the Access file had where the user belongs to it.
+    void conversionKeepsPermissionsAndGroup_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("shared with the group") << 0664;
+        QTest::newRow("the owner's alone") << 0600;
+        QTest::newRow("readable by all") << 0644;
+        QTest::newRow("read-only") << 0444;
+    }
+
+    void conversionKeepsPermissionsAndGroup()
+    {
+        QFETCH(int, mode);
+        fixture::writeFileBytes(m_entryFile,
+                                fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))));
+        const QByteArray path = QFile::encodeName(m_entryFile);
+        // A group of the user's other than the one files get by default, where there is one.
+        gid_t groups[64];
+        const int count = ::getgroups(64, groups);
+        gid_t group = ::getegid();
+        for (int i = 0; i < count; ++i) {
+            if (groups[i] != ::getegid()) {
+                group = groups[i];
+            }
+        }
+        QCOMPARE(::chown(path.constData(), uid_t(-1), group), 0);
+        QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+        const store::ConversionResult result = store::convertAccessEntryFile(m_entryFile);
+        QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
+        struct stat converted {};
+        QCOMPARE(::stat(path.constData(), &converted), 0);
+        QCOMPARE(int(converted.st_mode & 07777), mode);
+        QCOMPARE(converted.st_gid, group);
+        QCOMPARE(fixture::readEntries(m_entryFile), jet4Rows());
+    }
+
+    // Stopped part way (the user's Cancel): the Access file is as it was and nothing else
+    // is left in the folder.
+    void stoppedConversionLeavesFolderAsItWas()
+    {
+        std::vector<Entry> rows;
+        for (int i = 0; i < 450; ++i) {
+            rows.emplace_back(QStringLiteral("Entry %1").arg(i),
+                              QStringLiteral("Text\r\n%1").arg(i));
+        }
+        QJsonArray layout;
+        for (const Entry& row : rows) {
+            layout.append(QJsonArray{row.first, row.second});
+        }
+        QVERIFY(jet::writeAccess(m_entryFile, QJsonDocument(layout)));
+        const QByteArray before = fixture::fileBytes(m_entryFile);
+        qint64 seen = 0;
+        int asked = 0;
+        const store::ConversionResult result = store::convertAccessEntryFile(
+            m_entryFile, [&](qint64 done, qint64) { seen = done; }, {},
+            [&] { return ++asked == 2; });
+        QVERIFY(result.stopped);
+        QVERIFY(!result.error.isError());
+        QCOMPARE(seen, qint64(200));
+        QCOMPARE(fixture::fileBytes(m_entryFile), before);
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("email.mdb")});
+    }
+
+    // A file with a database password converts and imports with that password only.
+    void passwordOpensConversionAndImport()
+    {
+        const QString source = m_folder->filePath(QStringLiteral("locked.mdb"));
+        fixture::writeFileBytes(
+            source,
+            jet::withJet4Password(fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))),
+                                  QStringLiteral("Tür zu")));
+        qint64 entries = 0;
+        QCOMPARE(store::inspectAccessEntryFile(source, entries).kind,
+                 store::StoreError::Kind::Password);
+        QVERIFY(
+            !store::inspectAccessEntryFile(source, entries, QStringLiteral("Tür zu")).isError());
+        QCOMPARE(entries, qint64(jet4Rows().size()));
+
+        fixture::writeEntryFile(m_entryFile, {});
+        ImportSource wrong{source};
+        wrong.password = QStringLiteral("tür zu");
+        QCOMPARE(store::importEntries(m_entryFile, wrong).error.kind,
+                 store::StoreError::Kind::Password);
+        ImportSource right{source};
+        right.password = QStringLiteral("Tür zu");
+        const ImportResult imported = store::importEntries(m_entryFile, right);
+        QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
+        QCOMPARE(fixture::readEntries(m_entryFile), jet4Rows());
+
+        QVERIFY(QFile::remove(m_entryFile));
+        QVERIFY(QFile::rename(source, m_entryFile));
+        QCOMPARE(store::convertAccessEntryFile(m_entryFile).error.kind,
+                 store::StoreError::Kind::Password);
+        const store::ConversionResult converted =
+            store::convertAccessEntryFile(m_entryFile, {}, QStringLiteral("Tür zu"));
+        QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
+        QCOMPARE(fixture::readEntries(m_entryFile), jet4Rows());
+    }
+
+    // Half UTF-16 pairs reach the entry file as U+FFFD, never "?", and both roads count them.
+    void halfPairsCountedByConversionAndImport()
+    {
+        QVERIFY(jet::writeAccess(m_entryFile,
+                                 QJsonDocument(QJsonArray{QJsonArray{QStringLiteral("a\u4e01b"),
+                                                                     QStringLiteral("?\u4e01")}})));
+        QByteArray bytes = fixture::fileBytes(m_entryFile);
+        bytes.replace(QByteArray("\x01\x4e", 2), QByteArray("\x01\xd8", 2));
+        fixture::writeFileBytes(m_entryFile, bytes);
+        const QString copy = m_folder->filePath(QStringLiteral("copy.mdb"));
+        fixture::writeFileBytes(copy, bytes);
+        const std::vector<Entry> want{{QStringLiteral("a\ufffdb"), QStringLiteral("?\ufffd")}};
+
+        const store::ConversionResult converted = store::convertAccessEntryFile(m_entryFile);
+        QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
+        QCOMPARE(converted.replacedCharacters, qint64(2));
+        QCOMPARE(fixture::readEntries(m_entryFile), want);
+
+        fixture::execSql(m_entryFile, QStringLiteral("DELETE FROM Main"));
+        const ImportResult imported = store::importEntries(m_entryFile, {copy});
+        QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
+        QCOMPARE(imported.replacedCharacters, qint64(2));
+        QCOMPARE(fixture::readEntries(m_entryFile), want);
+    }
+
+    // What a kill left in the folder goes; what is not the program's, or is still in use,
+    // stays.
+    void leftoversOfAStoppedBuildGo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("goes");
+        QTest::newRow("the program's own") << ".email-Ab12Cd.new" << false << true;
+        QTest::newRow("the program's own, being built") << ".email-Ab12Cd.new" << true << false;
+        QTest::newRow("name too short") << ".email-Ab12C.new" << false << false;
+        QTest::newRow("not hidden") << "email-Ab12Cd.new" << false << false;
+        QTest::newRow("something after it") << ".email-Ab12Cd.new.keep" << false << false;
+        QTest::newRow("another program's") << ".other-Ab12Cd.new" << false << false;
+    }
+
+    void leftoversOfAStoppedBuildGo()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, held);
+        QFETCH(bool, goes);
+        fixture::writeEntryFile(m_entryFile, {{QStringLiteral("Mine"), QStringLiteral("mine")}});
+        const QString left = m_folder->filePath(name);
+        fixture::writeEntryFile(left, {{QStringLiteral("half"), QStringLiteral("written")}});
+        fixture::writeFileBytes(left + QStringLiteral("-journal"), "a journal");
+        QFile holder(left);
+        if (held) {
+            // As a conversion running in another copy of the program holds it.
+            QVERIFY(holder.open(QIODevice::ReadWrite));
+            QCOMPARE(::flock(holder.handle(), LOCK_EX), 0);
+        }
+        store::removeScratchLeftovers(m_entryFile);
+        QCOMPARE(QFile::exists(left), !goes);
+        QCOMPARE(QFile::exists(left + QStringLiteral("-journal")), !goes);
+        QVERIFY(QFile::exists(m_entryFile));
     }
 
     void backupNamesCount()

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -91,6 +92,44 @@ inline bool writeAccess(const QString& out, const QJsonDocument& layout, int ver
                          python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
     QFile::remove(json);
     return written;
+}
+
+// RC4, with which every Jet file scrambles part of its first page under one fixed key.
+inline void rc4(const QByteArray& key, char* data, qsizetype n)
+{
+    unsigned char box[256];
+    for (int i = 0; i < 256; ++i) {
+        box[i] = static_cast<unsigned char>(i);
+    }
+    for (int i = 0, j = 0; i < 256; ++i) {
+        j = (j + box[i] + static_cast<unsigned char>(key.at(i % key.size()))) & 0xff;
+        std::swap(box[i], box[j]);
+    }
+    for (qsizetype at = 0, i = 0, j = 0; at < n; ++at) {
+        i = (i + 1) & 0xff;
+        j = (j + box[i]) & 0xff;
+        std::swap(box[i], box[j]);
+        data[at] = char(static_cast<unsigned char>(data[at]) ^ box[(box[i] + box[j]) & 0xff]);
+    }
+}
+
+// A Jet 4 file's bytes with `password` as its database password, as Access stores one: in
+// the scrambled part of the first page, each byte masked by the creation date.
+inline QByteArray withJet4Password(QByteArray file, const QString& password)
+{
+    const QByteArray key("\xc7\xda\x39\x6b", 4);
+    char* scrambled = file.data() + 0x18;
+    rc4(key, scrambled, 128);
+    double created = 0;
+    std::memcpy(&created, file.constData() + 0x72, sizeof created);
+    const quint32 mask = quint32(qint64(created));
+    for (int i = 0; i < 40; ++i) {
+        const char16_t unit = i / 2 < password.size() ? password.at(i / 2).unicode() : 0;
+        const auto byte = static_cast<unsigned char>(i % 2 ? unit >> 8 : unit & 0xff);
+        file[0x42 + i] = char(byte ^ static_cast<unsigned char>(mask >> (8 * (i % 4))));
+    }
+    rc4(key, scrambled, 128);
+    return file;
 }
 
 } // namespace jet
