@@ -377,7 +377,8 @@ class E2ETestCase(unittest.TestCase):
         self.mdb = os.path.join(self.folder, "email.mdb")
         # The programs of this test, and the tools that drive them, see a home of its own.
         self.home_root = os.path.join(scratch.name, "own")
-        self.x.env.update(own_home(self.home_root))
+        self.home = own_home(self.home_root)
+        self.x.env.update(self.home)
 
     def start(self, folder=None, program=None):
         program = Program(self.x, folder or self.folder, self.logs, program)

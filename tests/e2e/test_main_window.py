@@ -186,10 +186,8 @@ class NothingButTheEntryFile(e2e.E2ETestCase):
         main = program.window(what="the main window")
         # The program runs with a home and XDG folders of this test's own, not the user's.
         seen = environment(program.pid)
-        for name in ("HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-                     "XDG_STATE_HOME", "XDG_RUNTIME_DIR"):
-            self.assertTrue(seen.get(name, "").startswith(self.home_root + os.sep),
-                            "%s=%s" % (name, seen.get(name)))
+        for name, folder in self.home.items():
+            self.assertEqual(seen.get(name), folder, name)
 
         self.x.key("alt+f", "i")
         dialog = e2e.wait_until(lambda: self.x.windows(program.pid, "Import Entries"),
