@@ -27,10 +27,11 @@ fail() {
     exit 1
 }
 
-# Stand-ins for the package tools, over a record of what is installed.
+# Stand-ins for the package tools, over a record of what is installed: a bare machine anew.
 fake_machine() {
     bin=$work/bin
-    mkdir -p "$bin"
+    rm -rf "$bin"
+    mkdir "$bin"
     for tool in sh grep cat dirname basename; do
         ln -s "$(command -v "$tool")" "$bin/$tool"
     done
@@ -104,7 +105,7 @@ packages_check() {
     [ "$(cat "$work/calls")" = "make run" ] || fail "./run on a ready machine: $(cat "$work/calls")"
 
     # ./run asks only for what running needs, through sudo when not root.
-    fake_machine_again
+    fake_machine
     fake_run run 1000 || { cat "$work/out" >&2; fail "./run through sudo ended with an error"; }
     asked | grep -qx make || fail "./run does not ask for make"
     asked | grep -qx xvfb && fail "./run asks for a package only the tests need"
@@ -112,7 +113,7 @@ packages_check() {
     [ "$(tail -n 1 "$work/calls")" = "make run" ] || fail "make run does not come last"
 
     # A user without sudo is told what to do, and nothing runs.
-    fake_machine_again
+    fake_machine
     rm "$work/bin/sudo"
     fake_run run 1000 && fail "./run without sudo reported success"
     grep -q "root" "$work/out" || fail "no word about root: $(cat "$work/out")"
@@ -123,11 +124,6 @@ packages_check() {
                     block && /^```$/ { exit } block { print $1 }' "$source/README.md")
     [ "$commands" = "$(printf './run\n./test')" ] || fail "the README's commands: $commands"
     [ "$(tail -n 1 "$source/.ci/run")" = ./test ] || fail ".ci/run does not run ./test"
-}
-
-fake_machine_again() {
-    rm -rf "$work/bin"
-    fake_machine
 }
 
 chroot_check() {
