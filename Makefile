@@ -1,4 +1,5 @@
 # Two commands: `make run` builds and starts the program, `make test` builds and runs the tests.
+# (./run and ./test do the same on a machine that has no make yet.)
 PRESET ?= default
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

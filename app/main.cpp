@@ -2,6 +2,7 @@
 #include "end_requests.h"
 #include "forms.h"
 #include "heap.h"
+#include "no_settings.h"
 #include "report.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     window_services::PrepareHeapForLists();
     QApplication app(argc, argv);
+    window_services::KeepNoSettings();
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -1,6 +1,6 @@
 # Runs at install time, when the prefix the files really go to is known (cmake --install
 # --prefix, or CPack's /usr): writes the desktop-menu launcher and the menu entry with the
-# absolute places of the installed program and help file, and installs them.
+# absolute place of the installed program, and installs them.
 # Set by Install.cmake before this runs: TOVREL_TEMPLATE_DIR, TOVREL_STAGE_DIR,
 # TOVREL_BINDIR, TOVREL_DATADIR (as GNUInstallDirs gives them, relative to the prefix or not).
 
@@ -14,17 +14,14 @@ foreach(_tovrel_kind BINDIR DATADIR)
 endforeach()
 set(_tovrel_program "${_tovrel_BINDIR}/tovrel95")
 set(_tovrel_launcher "${_tovrel_BINDIR}/tovrel95-desktop")
-set(_tovrel_help "${_tovrel_DATADIR}/tovrel95/email.hlp")
 
-foreach(_tovrel_path IN ITEMS "${_tovrel_launcher}" "${_tovrel_help}")
-    if(_tovrel_path MATCHES "[\n\r]")
-        message(FATAL_ERROR "Tovrel 95 cannot be installed to a path with a line break in it.")
-    endif()
-endforeach()
+if(_tovrel_launcher MATCHES "[\n\r]")
+    message(FATAL_ERROR "Tovrel 95 cannot be installed to a path with a line break in it.")
+endif()
 
-# The launcher holds the paths in single quotes, where only a single quote needs care.
+# The launcher holds the program's path in single quotes, where only a single quote needs
+# care.
 string(REPLACE "'" "'\\''" TOVREL_PROGRAM "${_tovrel_program}")
-string(REPLACE "'" "'\\''" TOVREL_HELP_FILE "${_tovrel_help}")
 
 # Exec is always quoted: inside the quotes \ " ` $ take a backslash, then the whole value is
 # escaped as a string (\ doubled) and % is doubled for the field codes.

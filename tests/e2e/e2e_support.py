@@ -38,6 +38,28 @@ def skip_unless_tools():
         raise unittest.SkipTest("needs " + ", ".join(missing) + " (tools/install-deps --test)")
 
 
+def own_home(root):
+    """Makes a home folder with its XDG folders, and a runtime folder, below root, and
+    answers the environment settings that point programs there, so that nothing a test
+    runs reads or writes the user's own."""
+    home = os.path.join(root, "home")
+    env = {"HOME": home,
+           "XDG_CONFIG_HOME": os.path.join(home, ".config"),
+           "XDG_DATA_HOME": os.path.join(home, ".local", "share"),
+           "XDG_CACHE_HOME": os.path.join(home, ".cache"),
+           "XDG_STATE_HOME": os.path.join(home, ".local", "state"),
+           "XDG_RUNTIME_DIR": os.path.join(root, "runtime")}
+    for path in env.values():
+        os.makedirs(path, mode=0o700, exist_ok=True)
+    return env
+
+
+def files_under(folder):
+    """Every file (not folder) below folder, as paths relative to it, sorted."""
+    return sorted(os.path.relpath(os.path.join(top, name), folder)
+                  for top, _, names in os.walk(folder) for name in names)
+
+
 def wait_until(probe, what, timeout=WAIT):
     """Calls probe until it returns something truthy and returns that; fails after timeout."""
     deadline = time.monotonic() + timeout
@@ -396,6 +418,10 @@ class E2ETestCase(unittest.TestCase):
         os.mkdir(self.folder)
         os.mkdir(self.logs)
         self.mdb = os.path.join(self.folder, "email.mdb")
+        # The programs of this test, and the tools that drive them, see a home of its own.
+        self.home_root = os.path.join(scratch.name, "own")
+        self.home = own_home(self.home_root)
+        self.x.env.update(self.home)
 
     def start(self, folder=None, program=None, x=None):
         program = Program(x or self.x, folder or self.folder, self.logs, program)

@@ -11,8 +11,12 @@ import unittest
 
 import e2e_support as e2e
 
-FIXTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..",
-                        "shared", "fixtures", "jet")
+# TOVREL_FIXTURES, when set, names the shared fixtures' folder in place of the one beside
+# the project.
+FIXTURES = os.path.join(
+    os.environ.get("TOVREL_FIXTURES", os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                   "..", "..", "..", "shared", "fixtures")),
+    "jet")
 
 
 def fixture(name):
@@ -44,7 +48,8 @@ def read_bytes(path):
 
 
 @unittest.skipUnless(os.path.isfile(os.path.join(FIXTURES, "main-jet4.mdb")),
-                     "the shared Access fixtures are not beside the project")
+                     "needs the shared Access fixtures (shared/fixtures beside the project, "
+                     "or TOVREL_FIXTURES)")
 class AccessEntryFile(e2e.E2ETestCase):
     def place(self, name):
         shutil.copyfile(fixture(name), self.mdb)

@@ -1,5 +1,5 @@
 """The main window of the real program under X: quick copy onto the real X clipboard, Exit,
-and F1."""
+F1, and nothing written but the entry file."""
 
 import os
 import select
@@ -251,6 +251,34 @@ class ExitAndHelp(e2e.E2ETestCase):
         self.assertTrue(program.no_box(), "a second box for the same F1")
         self.assertEqual(self.x.clipboard(), b"1")
         self.assertTrue(program.running())
+
+
+def environment(pid):
+    with open("/proc/%d/environ" % pid, "rb") as f:
+        pairs = [item.decode().split("=", 1) for item in f.read().split(b"\0") if b"=" in item]
+    return dict(pairs)
+
+
+class NothingButTheEntryFile(e2e.E2ETestCase):
+    def test_file_dialog_opened_and_cancelled_leaves_no_settings(self):
+        program = self.start()
+        main = program.window(what="the main window")
+        # The program runs with a home and XDG folders of this test's own, not the user's.
+        seen = environment(program.pid)
+        for name, folder in self.home.items():
+            self.assertEqual(seen.get(name), folder, name)
+
+        self.x.key("alt+f", "i")
+        dialog = e2e.wait_until(lambda: self.x.windows(program.pid, "Import Entries"),
+                                "the file dialog")[0]
+        self.x.focus(dialog)
+        self.x.key("Escape")
+        e2e.wait_until(lambda: dialog not in program.windows(), "the file dialog to close")
+        self.x.focus(main)
+        self.x.key("alt+f", "Up", "Return")  # Exit
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(e2e.files_under(self.home_root), [])
+        self.assertEqual(os.listdir(self.folder), ["email.mdb"])
 
 
 if __name__ == "__main__":

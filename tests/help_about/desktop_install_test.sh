@@ -48,9 +48,6 @@ launch() {
     kill "$pid"
     wait "$pid" 2>/dev/null || :
     pid=
-    [ -L "$folder/email.hlp" ] || fail "$folder/email.hlp is not a link to the installed help"
-    cmp -s "$folder/email.hlp" "$prefix/share/tovrel95/email.hlp" ||
-        fail "$folder/email.hlp is not the installed help"
 }
 
 case $check in
@@ -78,11 +75,16 @@ launcher)
     home="$work/ho me"
     data="$work/da ta;\$(y)&'z'"
     mkdir -p "$home" "$data/tovrel95"
-    # A help file left from an older install is replaced by the current one.
-    echo stale >"$data/tovrel95/email.hlp"
+    # A help file of the user's own stays as it is: the launcher never replaces one.
+    echo "my own help" >"$data/tovrel95/email.hlp"
     launch "$data/tovrel95" HOME="$home" XDG_DATA_HOME="$data"
+    [ ! -L "$data/tovrel95/email.hlp" ] && [ "$(cat "$data/tovrel95/email.hlp")" = "my own help" ] ||
+        fail "the user's email.hlp was replaced"
     [ ! -e "$home/.local" ] || fail "files were made in the home folder"
+    # A new data folder gets the entry file and nothing else; F1 shows the installed help.
     launch "$home/.local/share/tovrel95" HOME="$home" XDG_DATA_HOME=
+    [ "$(ls -A "$home/.local/share/tovrel95")" = email.mdb ] ||
+        fail "the data folder holds more than email.mdb: $(ls -A "$home/.local/share/tovrel95")"
     rm -rf "$home/.local"
     # A relative XDG_DATA_HOME is ignored.
     launch "$home/.local/share/tovrel95" HOME="$home" XDG_DATA_HOME=relative

@@ -220,8 +220,9 @@ def loaded_libraries(pid):
 class RunTime(PackageTestCase):
     """Both programs, as the package installs them, run under X. Every library they have
     loaded once their window shows, plugins included, comes from the package's Depends, or
-    is one that Qt opens only when it is there and that the package recommends; with those
-    hidden, the programs still start."""
+    is one that Qt opens only when it is there: the package may recommend it, and other
+    packages of the machine may bring more (Qt's image plugins, say), but with all of those
+    hidden the programs still start, so none of them is a missing dependency."""
 
     def start(self, argv, title, hide=()):
         """Starts the program, waits for its window and answers the libraries it has loaded
@@ -271,12 +272,19 @@ class RunTime(PackageTestCase):
                 self.assertEqual(by_package[platform[0]], "libqt6gui6")
                 optional = {path: package for path, package in by_package.items()
                             if package not in required}
+                if not optional:
+                    continue
                 strays = {path: package for path, package in optional.items()
                           if package not in recommended}
-                self.assertEqual(strays, {}, "loaded from outside Depends and Recommends")
-                if optional and can_hide:
-                    again = self.start(argv, title, hide=sorted(optional))
-                    self.assertEqual([p for p in again if p in optional], [])
+                if not can_hide:
+                    if strays:
+                        self.skipTest("needs root and unshare to show that the programs do "
+                                      "without %r" % strays)
+                    continue
+                # Hidden, as if their packages were not installed: the window still shows
+                # (start() checks that), and none of them is loaded.
+                again = self.start(argv, title, hide=sorted(optional))
+                self.assertEqual([p for p in again if p in optional], [])
 
 
 if __name__ == "__main__":

@@ -11,20 +11,27 @@
 #include <utility>
 #include <vector>
 
-// The Access files kept beside the project (shared/fixtures/jet): real databases and files
-// with table Main written together with their rows in JSON. Tests skip when they are absent.
+// The Access files kept beside the project (shared/fixtures/jet, or jet in the folder that
+// TOVREL_FIXTURES names): real databases and files with table Main written together with
+// their rows in JSON. Tests skip when they are absent.
 namespace jet {
 
 using Row = std::pair<QString, QString>; // name, text; JSON null reads as empty
 
-inline QString fixtureDir() { return QStringLiteral(TOVREL_JET_FIXTURES); }
+inline QString fixtureDir()
+{
+    const QString shared =
+        qEnvironmentVariable("TOVREL_FIXTURES", QStringLiteral(TOVREL_SHARED_FIXTURES));
+    return QDir(shared).filePath(QStringLiteral("jet"));
+}
 
 inline QString fixture(const QString& name) { return QDir(fixtureDir()).filePath(name); }
 
 inline bool haveFixtures() { return QFile::exists(fixture(QStringLiteral("main-jet4.mdb"))); }
 
 // Why a test that needs them skips when haveFixtures() is false.
-inline constexpr char kNoFixtures[] = "the shared Access fixtures are not beside the project";
+inline constexpr char kNoFixtures[] =
+    "needs the shared Access fixtures (shared/fixtures beside the project, or TOVREL_FIXTURES)";
 
 inline QJsonDocument readJson(const QString& name)
 {

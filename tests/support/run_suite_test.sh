@@ -1,0 +1,77 @@
+#!/bin/sh
+# run_suite_test.sh CTEST BUILD_DIR
+# Every test of the build runs through run_suite.sh, with a home and XDG folders of its own
+# that are gone afterwards. With the shared Access fixtures taken away (TOVREL_FIXTURES
+# naming an empty folder), the suites that read them are counted by CTest as skipped, not
+# as passed; a suite that skips nothing still passes, and a suite that fails fails, whatever
+# it skipped.
+set -eu
+ctest=$1
+build=$2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Each test's command, as CTest has it.
+"$ctest" --test-dir "$build" --show-only=json-v1 >"$work/tests.json"
+python3 - "$work/tests.json" "$here/run_suite.sh" <<'EOF_PY' || fail "a test runs without run_suite.sh"
+import json, os, sys
+tests = json.load(open(sys.argv[1]))["tests"]
+runner = os.path.realpath(sys.argv[2])
+apart = [t["name"] for t in tests if len(t["command"]) > 2
+         and os.path.basename(t["command"][0]) == "sh"
+         and os.path.realpath(t["command"][1]) == runner]
+others = [t["name"] for t in tests if t["name"] not in apart]
+print("without run_suite.sh:", others) if others else None
+sys.exit(1 if others or not apart else 0)
+EOF_PY
+
+# What a suite sees: fresh, empty folders of its own, not the caller's, removed after.
+HOME=/nonexistent sh "$here/run_suite.sh" sh -c '
+    for name in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME \
+        XDG_RUNTIME_DIR; do
+        eval "folder=\${$name:?$name is not set}"
+        case $folder in "$HOME"/* | "$HOME" | "$(dirname "$HOME")"/*) ;; *) exit 1 ;; esac
+        [ -d "$folder" ] || exit 2
+    done
+    [ "$HOME" != /nonexistent ] || exit 3
+    [ -z "$(find "$HOME" -type f)" ] || exit 4
+    [ "$(stat -c %a "$XDG_RUNTIME_DIR")" = 700 ] || exit 5
+    dirname "$HOME"' >"$work/seen" || fail "the suite's folders are not its own ($?)"
+[ ! -e "$(cat "$work/seen")" ] || fail "the suite's folders are left behind"
+
+# The suites that read the fixtures.
+readers="tst_access_file tst_entry_import tst_access_startup tst_import_entries e2e_access"
+mkdir "$work/empty" "$work/tests"
+# A test tree of its own that holds the build's tests, so that this run's logs stay out of
+# the build's.
+printf 'subdirs("%s")\n' "$build" >"$work/tests/CTestTestfile.cmake"
+TOVREL_FIXTURES="$work/empty" "$ctest" --test-dir "$work/tests" \
+    -R "^($(echo "$readers" | tr ' ' '|')|tst_entry_file)\$" >"$work/out" 2>&1 ||
+    { cat "$work/out" >&2; fail "ctest failed"; }
+for name in $readers; do
+    grep -Eq "Test +#[0-9]+: $name \.+\*\*\*Skipped" "$work/out" ||
+        { cat "$work/out" >&2; fail "$name is not reported as skipped"; }
+done
+grep -Eq "Test +#[0-9]+: tst_entry_file \.+ +Passed" "$work/out" ||
+    { cat "$work/out" >&2; fail "tst_entry_file, which needs no fixtures, did not pass"; }
+
+# The exit status CTest is given, for suites as QtTest and unittest report them.
+suite() {
+    expected=$1
+    shift
+    status=0
+    sh "$here/run_suite.sh" sh -c "$1" >"$work/out" 2>&1 || status=$?
+    [ "$status" = "$expected" ] || fail "status $status, not $expected, for: $1"
+}
+suite 77 "echo 'SKIP   : tst_a::b(row) needs a file'; exit 0"
+suite 77 "echo \"test_b (test_a.A.test_b) ... skipped 'needs Xvfb'\"; exit 0"
+suite 1 "echo 'SKIP   : tst_a::b() needs a file'; echo 'FAIL!  : tst_a::c() no'; exit 1"
+suite 1 "echo \"test_b (test_a.A.test_b) ... skipped 'needs Xvfb'\"; exit 1"
+# A skip for another cause than something missing is the suite's own business.
+suite 0 "echo 'SKIP   : tst_a::b() a folder is never read-only to the superuser'; exit 0"
