@@ -134,9 +134,9 @@ chroot_check() {
     root=$work/root
     cp -a "$TOVREL_FRESH_DEBIAN" "$root"
     chroot "$root" dpkg-query -W make >/dev/null 2>&1 && fail "the system already has make"
-    mkdir "$root/root/tovrel95"
+    mkdir "$root/usr/src/tovrel95"
     (cd "$source" && git ls-files -co --exclude-standard | tar -cf - -T -) |
-        tar -xf - -C "$root/root/tovrel95"
+        tar -xf - -C "$root/usr/src/tovrel95"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
     for point in proc sys dev dev/pts; do
         mount --bind "/$point" "$root/$point"
@@ -144,12 +144,12 @@ chroot_check() {
     done
     in_chroot() {
         chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-            JOBS="${JOBS:-8}" sh -c "cd /root/tovrel95 && $1"
+            JOBS="${JOBS:-8}" sh -c "cd /usr/src/tovrel95 && $1"
     }
     in_chroot ./test || fail "./test failed in the fresh system"
     # ./run starts the program, which stays until it is ended; it makes its entry file.
     in_chroot "QT_QPA_PLATFORM=offscreen timeout 60 ./run" && fail "./run ended by itself"
-    [ -s "$root/root/tovrel95/build/run/email.mdb" ] || fail "./run did not start the program"
+    [ -s "$root/usr/src/tovrel95/build/run/email.mdb" ] || fail "./run did not start the program"
 }
 
 case $check in
