@@ -669,7 +669,10 @@ bool Recordset::setValue(Column column, const QString& text)
     if (m_error.isError()) {
         return false;
     }
-    if (current != text) {
+    if (!m_adding && fetched(column) == text) {
+        // Back to what the entry holds, by undo or by typing: nothing of this field to store.
+        pending(column).reset();
+    } else if (current != text) {
         pending(column) = text;
     }
     return true;
