@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 
 namespace edit_test {
 
@@ -199,6 +198,14 @@ std::unique_ptr<QMimeData> dragFrom(QWidget* source, QPoint from)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     qApp->removeEventFilter(&watch);
     return std::move(watch.carried);
+}
+
+QString hexOf(const QString& text) { return QString::fromLatin1(text.toUtf8().toHex(' ')); }
+
+QString clipboardText(QClipboard::Mode mode)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    return data ? data->text() : QString();
 }
 
 QStringList titlesOf(const Entries& entries)

@@ -5,6 +5,7 @@
 #include "list_lines.h"
 #include "message_box.h"
 
+#include <QClipboard>
 #include <QList>
 #include <QMimeData>
 #include <QPoint>
@@ -61,6 +62,10 @@ using listing::lines;
 // QTest::keyClicks takes Latin-1 letters only.
 void typeKeys(QWidget* widget, const QString& text);
 QStringList titlesOf(const Entries& entries);
+// A text's UTF-8 bytes in hex, so that a difference shows even in characters one cannot see.
+QString hexOf(const QString& text);
+// What the clipboard holds as plain text, read without any decoding of Qt's own.
+QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
 
 // A press, release, click or move of the mouse at `at` in `widget`, through its window.
 void mouseOn(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, QPoint at,

@@ -75,15 +75,6 @@ const QString kLetterName = QStringView(u"Re:\u00A0Letter").toString();
 const QString kLetter =
     QStringView(u"Dear\u00A0Sir,\r\nthe\u2028list\u2029is\uFDD0here.\r\nRegards").toString();
 
-QString hexOf(const QString& text) { return QString::fromLatin1(text.toUtf8().toHex(' ')); }
-
-// The clipboard's plain text as it is, and no other form of it.
-QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard)
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
-    return data ? data->text() : QString();
-}
-
 void selectInText(QPlainTextEdit& field, int from, int to)
 {
     QTextCursor cursor(field.document());

@@ -68,8 +68,6 @@ void addAwkwardEntries()
     // clang-format on
 }
 
-QString hexOf(const QString& text) { return QString::fromLatin1(text.toUtf8().toHex(' ')); }
-
 // The Text field holds these line breaks alike, as one break between two of its blocks; every
 // other character is there as it is.
 QString asTextFieldBlocks(QString text)
@@ -88,13 +86,6 @@ QString firstLineBreak(const QString& text)
         return u(u"\n");
     }
     return text.mid(at, text.mid(at, 2) == u(u"\r\n") ? 2 : 1);
-}
-
-// What the clipboard holds as plain text, read without any decoding of Qt's own.
-QString clipboardText()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->text() : QString();
 }
 
 void typeText(QWidget* field, const QString& text)
