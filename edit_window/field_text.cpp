@@ -45,20 +45,6 @@ QString textFieldKeyOfShown(const QString& rawShown)
     return key;
 }
 
-QString lineBreakStyle(const QString& stored)
-{
-    for (qsizetype i = 0; i < stored.size(); ++i) {
-        if (stored.at(i) == u'\n') {
-            return QStringLiteral("\n");
-        }
-        if (stored.at(i) == u'\r') {
-            return i + 1 < stored.size() && stored.at(i + 1) == u'\n' ? QStringLiteral("\r\n")
-                                                                      : QStringLiteral("\r");
-        }
-    }
-    return QStringLiteral("\n");
-}
-
 QString asOneLine(QString text)
 {
     text.replace(QLatin1String("\r\n"), QLatin1String(" "));
@@ -87,6 +73,26 @@ QString fitted(const QString& text, int room)
 
 } // namespace
 
+QString lineBreakOf(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) == u'\n') {
+            return QStringLiteral("\n");
+        }
+        if (text.at(i) == u'\r') {
+            return i + 1 < text.size() && text.at(i + 1) == u'\n' ? QStringLiteral("\r\n")
+                                                                  : QStringLiteral("\r");
+        }
+    }
+    return QStringLiteral("\n");
+}
+
+bool shows(const QString& stored, const QString& rawShown)
+{
+    std::vector<qsizetype> starts;
+    return keyWithStarts(stored, starts) == textFieldKeyOfShown(rawShown);
+}
+
 Change changeBetween(const QString& before, const QString& after, int cursor)
 {
     const int shorter = int(std::min(before.size(), after.size()));
@@ -108,7 +114,8 @@ Change changeBetween(const QString& before, const QString& after, int cursor)
     return {prefix, int(before.size()) - prefix - suffix, int(after.size()) - prefix - suffix};
 }
 
-QString storedAfterEdit(const QString& stored, const QString& rawShown, int cursor)
+QString storedAfterEdit(const QString& stored, const QString& rawShown, int cursor,
+                        const QString& lineBreak)
 {
     std::vector<qsizetype> starts;
     const QString before = keyWithStarts(stored, starts);
@@ -118,7 +125,7 @@ QString storedAfterEdit(const QString& stored, const QString& rawShown, int curs
     }
     const Change change = changeBetween(before, after, cursor);
     QString added = after.mid(change.from, change.added);
-    added.replace(kBlockBreak, lineBreakStyle(stored));
+    added.replace(kBlockBreak, lineBreak);
     const qsizetype from = starts[size_t(change.from)];
     const qsizetype to = starts[size_t(change.from + change.removed)];
     return stored.left(from) + added + stored.mid(to);
@@ -136,6 +143,19 @@ QString selectionOf(const QString& stored, const QString& rawShown, int from, in
     QString shown = textFieldKeyOfShown(rawShown.mid(from, to - from));
     shown.replace(kBlockBreak, QLatin1Char('\n'));
     return shown;
+}
+
+std::optional<QString> withSelectionReplaced(const QString& stored, const QString& rawShown,
+                                             int from, int to, const QString& inserted)
+{
+    std::vector<qsizetype> starts;
+    if (keyWithStarts(stored, starts) != textFieldKeyOfShown(rawShown)) {
+        return std::nullopt;
+    }
+    const int last = int(starts.size()) - 1;
+    from = std::clamp(from, 0, last);
+    to = std::clamp(to, from, last);
+    return stored.left(starts[size_t(from)]) + inserted + stored.mid(starts[size_t(to)]);
 }
 
 QString nameInsertion(const QString& inserted, qsizetype restLength, qsizetype nameLengthBefore)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 // How the edit window's fields hold an entry's characters, and how a change made in a field
 // goes back into the entry without touching the characters the user left alone.
@@ -20,18 +21,30 @@ struct Change {
 };
 Change changeBetween(const QString& before, const QString& after, int cursor);
 
-// The stored text after the user changed the Text field, whose raw text (blocks joined by
-// U+2029) is `rawShown`. The field holds every character as it is except line breaks: CR LF,
-// CR, LF, U+2029, U+FDD0 and U+FDD1 all become one break between blocks, and Shift+Return
-// types U+2028. So only the changed part is taken from the field; the rest keeps its stored
-// characters, and a field that shows the stored text unchanged gives it back as it is. Line
-// breaks the user added take the text's own style (its first CR LF, CR or LF; LF in a text
-// without one). `cursor` is the caret in the field after the change.
-QString storedAfterEdit(const QString& stored, const QString& rawShown, int cursor);
+// The kind of line break a text uses: its first CR LF, CR or LF; LF in a text without one.
+QString lineBreakOf(const QString& text);
+
+// Whether the Text field, whose raw text (blocks joined by U+2029) is `rawShown`, shows
+// `stored`. The field holds every character as it is except line breaks: CR LF, CR, LF,
+// U+2029, U+FDD0 and U+FDD1 all become one break between blocks, and Shift+Return types
+// U+2028, so one field text can show several stored ones.
+bool shows(const QString& stored, const QString& rawShown);
+
+// The stored text after the user changed the Text field. Only the changed part is taken from
+// the field; the rest keeps its stored characters, and a field that shows the stored text
+// unchanged gives it back as it is. Line breaks the user added are `lineBreak`. `cursor` is
+// the caret in the field after the change.
+QString storedAfterEdit(const QString& stored, const QString& rawShown, int cursor,
+                        const QString& lineBreak);
 
 // The characters of the field's selection from..to as they are stored, line breaks of every
 // kind included; while the field does not show the stored text, its own characters.
 QString selectionOf(const QString& stored, const QString& rawShown, int from, int to);
+
+// The stored text with the field's selection from..to replaced by `inserted`, character for
+// character; none while the field does not show the stored text.
+std::optional<QString> withSelectionReplaced(const QString& stored, const QString& rawShown,
+                                             int from, int to, const QString& inserted);
 
 // What a name takes of `inserted`, put in place of its selection. A name is one line: each
 // line break (CR LF counts as one) becomes a single space. What does not fit beside the

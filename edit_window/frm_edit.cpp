@@ -83,6 +83,13 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     // characters by fitTypedName, which cuts between characters.
     ui->Text1->setMaxLength(std::numeric_limits<int>::max());
     connect(ui->Text1, &QLineEdit::textEdited, this, &FrmEdit::fitTypedName);
+    // The Name field gives and takes its characters as they are; the Text field is told how.
+    ui->Text2->storedSelection = [this] {
+        return textSelection(ui->Text2->textCursor());
+    };
+    ui->Text2->insertStored = [this](const QString& text) {
+        insertIntoText(text);
+    };
 
     // The fields' own Ctrl+X, Ctrl+C and Ctrl+V would bypass the Edit menu's commands.
     ui->Text1->installEventFilter(this);
@@ -131,13 +138,21 @@ void FrmEdit::CheckStorable()
     }
 }
 
-void FrmEdit::setNameText(const QString& text) { ui->Text1->setText(text); }
+void FrmEdit::setNameText(const QString& text)
+{
+    m_namesShown.clear();
+    ui->Text1->setText(text);
+}
 
 void FrmEdit::fitTypedName()
 {
     // Typing, Cut, Paste, a drop or an input method: whatever the user put in is one line and
     // fits, or the part that does not fit is left out, never half a character.
     const QString after = ui->Text1->text();
+    if (m_namesShown.contains(after)) {
+        // Undo, redo, or typing back what was there: a name it held needs no fitting.
+        return;
+    }
     const field_text::Change change =
         field_text::changeBetween(m_nameBeforeEdit, after, ui->Text1->cursorPosition());
     const QString added = after.mid(change.from, change.added);
@@ -179,7 +194,7 @@ void FrmEdit::takeBackChange(store::Column column)
         QTextCursor cursor = ui->Text2->textCursor();
         const int shown = ui->Text2->document()->characterCount();
         const int caret = cursor.position();
-        ui->Text2->setPlainText(Textt2.text());
+        ui->Text2->showStored(Textt2.text(), Textt2.text());
         const int restored = ui->Text2->document()->characterCount();
         cursor = ui->Text2->textCursor();
         cursor.setPosition(std::clamp(caret - shown + restored, 0, restored - 1));
@@ -195,6 +210,9 @@ void FrmEdit::Text1_Change()
         return;
     }
     m_nameBeforeEdit = ui->Text1->text();
+    if (!m_namesShown.contains(m_nameBeforeEdit)) {
+        m_namesShown.append(m_nameBeforeEdit);
+    }
     if (mirroring()) {
         Textt1.setText(ui->Text1->text());
     }
@@ -202,20 +220,30 @@ void FrmEdit::Text1_Change()
 
 void FrmEdit::Text2_Change()
 {
-    if (mirroring()) {
-        // The field cannot keep a text's kinds of line break apart, so only the part the user
-        // changed is taken from it; everything else keeps its stored characters, and a mere
-        // selection changes nothing at all.
-        const QString stored = Textt2.text();
-        const QString updated = field_text::storedAfterEdit(
-            stored, ui->Text2->document()->toRawText(), ui->Text2->textCursor().position());
-        if (updated != stored) {
-            if (!mayChange(store::Column::Text)) {
-                takeBackChange(store::Column::Text);
-                return;
-            }
-            Textt2.setText(updated);
-        }
+    if (!mirroring()) {
+        return;
+    }
+    // The field cannot keep a text's kinds of line break apart. Undo and redo give back the
+    // stored text of the step they reach; otherwise only the part the user changed is taken
+    // from the field, and everything else keeps its stored characters.
+    const QString stored = Textt2.text();
+    const QString shown = ui->Text2->document()->toRawText();
+    QString updated = stored;
+    if (!field_text::shows(stored, shown)) {
+        const std::optional<QString> atStep = ui->Text2->storedAtThisStep();
+        updated =
+            atStep && field_text::shows(*atStep, shown)
+                ? *atStep
+                : field_text::storedAfterEdit(stored, shown, ui->Text2->textCursor().position(),
+                                              ui->Text2->lineBreak());
+    }
+    if (updated != stored && !mayChange(store::Column::Text)) {
+        takeBackChange(store::Column::Text);
+        return;
+    }
+    ui->Text2->rememberStored(updated);
+    if (updated != stored) {
+        Textt2.setText(updated);
     }
 }
 
@@ -225,10 +253,29 @@ QString FrmEdit::textSelection(const QTextCursor& cursor)
                                    cursor.selectionStart(), cursor.selectionEnd());
 }
 
+void FrmEdit::insertIntoText(const QString& inserted)
+{
+    if (mirroring()) {
+        // A drag within the field has taken the moved text out already: that first.
+        Text2_Change();
+        if (!mayChange(store::Column::Text)) {
+            return;
+        }
+        const QTextCursor cursor = ui->Text2->textCursor();
+        if (const std::optional<QString> updated = field_text::withSelectionReplaced(
+                Textt2.text(), ui->Text2->document()->toRawText(), cursor.selectionStart(),
+                cursor.selectionEnd(), inserted)) {
+            // Stored before the field shows it, so that mirroring finds nothing left to take.
+            Textt2.setText(*updated);
+        }
+    }
+    ui->Text2->insertPlainText(inserted);
+}
+
 void FrmEdit::showEntry()
 {
     setNameText(Textt1.text());
-    ui->Text2->setPlainText(Textt2.text());
+    ui->Text2->showStored(Textt2.text(), Textt2.text());
     setFieldsShowEntry(true);
 }
 
@@ -295,7 +342,9 @@ void FrmEdit::CmdNew_Click()
         Textt2.setText(typedText);
     }
     setNameText(Textt1.text());
-    ui->Text2->setPlainText(Textt2.text());
+    // Carried over, the text keeps the line breaks of the entry it was typed into.
+    const QString lineBreak = ui->Text2->lineBreak();
+    ui->Text2->showStored(Textt2.text(), carryOver ? lineBreak : QString());
     setFieldsShowEntry(true);
     ui->Text1->setFocus();
 }
@@ -360,8 +409,8 @@ void FrmEdit::CmdRemove_Click()
     const store::StoreError error = LoadTitleList(store::TitleLoad::Remove);
     // With mirroring off, blanking the fields leaves the first entry, now current, untouched.
     ui->Text4->setText(QStringLiteral("0"));
-    ui->Text1->setText(QString());
-    ui->Text2->setPlainText(QString());
+    setNameText(QString());
+    ui->Text2->showStored(QString(), QString());
     ui->Text4->setText(QStringLiteral("1"));
     setFieldsShowEntry(false);
     if (error.isError()) {
@@ -574,10 +623,10 @@ void FrmEdit::cut_Click()
         if (!line->isReadOnly()) {
             line->insert(QString());
         }
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(active)) {
-        QTextCursor cursor = text->textCursor();
-        SetText(textSelection(cursor));
-        if (!text->isReadOnly()) {
+    } else if (active == ui->Text2) {
+        QTextCursor cursor = ui->Text2->textCursor();
+        SetText(ui->Text2->storedSelection());
+        if (!ui->Text2->isReadOnly()) {
             cursor.removeSelectedText();
         }
     }
@@ -588,8 +637,8 @@ void FrmEdit::copy_Click()
     QWidget* active = focusWidget();
     if (auto* line = qobject_cast<QLineEdit*>(active)) {
         SetText(line->selectedText());
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(active)) {
-        SetText(textSelection(text->textCursor()));
+    } else if (active == ui->Text2) {
+        SetText(ui->Text2->storedSelection());
     }
 }
 
@@ -599,8 +648,8 @@ void FrmEdit::paste_Click()
     if (auto* line = qobject_cast<QLineEdit*>(active); line && !line->isReadOnly()) {
         line->insert(field_text::nameInsertion(
             GetText(), line->text().size() - line->selectedText().size(), line->text().size()));
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(active); text && !text->isReadOnly()) {
-        text->insertPlainText(GetText());
+    } else if (active == ui->Text2 && !ui->Text2->isReadOnly()) {
+        ui->Text2->insertStored(GetText());
     }
 }
 

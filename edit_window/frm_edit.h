@@ -7,6 +7,7 @@
 #include "title_list.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QTextCursor>
 #include <memory>
 
@@ -98,6 +99,9 @@ private:
     void fitTypedName();
     // The Text field's selection with the characters the entry holds there.
     QString textSelection(const QTextCursor& cursor);
+    // Puts characters from the clipboard or a drop into the Text field in place of its
+    // selection, and into the entry as they are.
+    void insertIntoText(const QString& inserted);
     // Places the restored window where its layout says, but never off the screen.
     void placeOnScreen(QPoint wanted);
     // The menu bar takes the keyboard focus when a menu is opened by its access key, and a
@@ -111,6 +115,8 @@ private:
     window_services::FormSlot<FrmAbout>& m_about;
     // The Name field's text before the edit now under way: what the limit is measured on.
     QString m_nameBeforeEdit;
+    // Every name the Name field has held since it showed the entry, each one fitted.
+    QStringList m_namesShown;
     // A mouse button is down in the list: a selection made now is the user's pick of an entry
     // to edit, and the caret follows it into Name.
     bool m_pointerInList = false;

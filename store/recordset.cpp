@@ -719,7 +719,10 @@ bool Recordset::setValue(Column column, const QString& text)
     if (m_error.isError()) {
         return false;
     }
-    if (current != text) {
+    if (!m_adding && fetched(column) == text) {
+        // Back to what the entry holds, by undo or by typing: nothing of this field to store.
+        pending(column).reset();
+    } else if (current != text) {
         if (const QString loss = storeLoss(column); !loss.isEmpty()) {
             m_error = {StoreError::Kind::Refused, m_file, loss};
             return false;

@@ -23,11 +23,11 @@ enum class Column { Title, Text };
 // when they are read. No statement stays open between calls, so two record sets on one file
 // never block each other for longer than one call.
 //
-// Writing a field makes a pending change of the current entry. Every move first stores it,
-// in one transaction; if that fails, the move does not happen, the change stays pending and
-// lastError() says why. A change is stored only while the entry still holds what this record
-// set read of it: whatever another window or program stored there, or put there under the
-// same key, is never overwritten.
+// Writing a field makes a pending change of the current entry, and writing back what it holds
+// drops that change again. Every move first stores it, in one transaction; if that fails, the
+// move does not happen, the change stays pending and lastError() says why. A change is stored only
+// while the entry still holds what this record set read of it: whatever another window or program
+// stored there, or put there under the same key, is never overwritten.
 class Recordset {
 public:
     Recordset(Database& db, const QString& table, const QString& file,

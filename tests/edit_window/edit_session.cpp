@@ -4,8 +4,14 @@
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QDrag>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 
 namespace edit_test {
@@ -94,6 +100,112 @@ void typeKeys(QWidget* widget, const QString& text)
         const Qt::Key key = upper.unicode() < 0x100 ? Qt::Key(upper.unicode()) : Qt::Key_unknown;
         QTest::sendKeyEvent(QTest::Click, widget, key, QString(c), Qt::NoModifier);
     }
+}
+
+void mouseOn(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, QPoint at,
+             Qt::KeyboardModifiers modifiers)
+{
+    // Through the window, as the window system delivers it: that is where a press of the
+    // right button becomes a context menu, and where a drag follows the mouse.
+    QWidget* window = widget->window();
+    QTest::mouseEvent(action, window->windowHandle(), button, modifiers, widget->mapTo(window, at));
+}
+
+bool chooseFromContextMenu(QWidget* field, const QString& how, const QString& item)
+{
+    if (how == QLatin1String("Menu key")) {
+        QTest::keyClick(field->window()->windowHandle(), Qt::Key_Menu);
+        if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+            // This platform turns no key into a menu; what the others send for this key.
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QCoreApplication::sendEvent(field, &request);
+        }
+    } else if (how == QLatin1String("right button")) {
+        QWidget* surface = field;
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(field)) {
+            surface = area->viewport();
+        }
+        mouseOn(QTest::MouseClick, surface, Qt::RightButton, QPoint(8, surface->height() / 2));
+    } else {
+        qWarning("unknown way to the context menu: %s", qPrintable(how));
+        return false;
+    }
+    if (!QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); })) {
+        qWarning("no context menu after %s", qPrintable(how));
+        return false;
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    for (QAction* action : menu->actions()) {
+        if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == item) {
+            if (!action->isEnabled()) {
+                qWarning("%s is off in the context menu", qPrintable(item));
+                menu->close();
+                return false;
+            }
+            mouseOn(QTest::MouseClick, menu, Qt::LeftButton, menu->actionGeometry(action).center());
+            return true;
+        }
+    }
+    qWarning("no %s in the context menu", qPrintable(item));
+    menu->close();
+    return false;
+}
+
+void dropOn(QWidget* target, QPoint at, const QMimeData& data)
+{
+    // What the window system hands the widget under the mouse as the drag passes and ends.
+    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
+                          Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &drop);
+}
+
+namespace {
+
+// Keeps what a drag carried when the drag goes away, as this platform's drags do at once.
+class DragWatch : public QObject {
+public:
+    std::unique_ptr<QMimeData> carried;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* drag = qobject_cast<QDrag*>(watched);
+        if (event->type() == QEvent::DeferredDelete && drag && drag->mimeData() && !carried) {
+            carried = std::make_unique<QMimeData>();
+            for (const QString& format : drag->mimeData()->formats()) {
+                carried->setData(format, drag->mimeData()->data(format));
+            }
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<QMimeData> dragFrom(QWidget* source, QPoint from)
+{
+    DragWatch watch;
+    qApp->installEventFilter(&watch);
+    mouseOn(QTest::MousePress, source, Qt::LeftButton, from);
+    const int far = QApplication::startDragDistance() + 4;
+    mouseOn(QTest::MouseMove, source, Qt::NoButton, from + QPoint(far / 2, 0));
+    mouseOn(QTest::MouseMove, source, Qt::NoButton, from + QPoint(far, 0));
+    mouseOn(QTest::MouseRelease, source, Qt::LeftButton, from + QPoint(far, 0));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qApp->removeEventFilter(&watch);
+    return std::move(watch.carried);
+}
+
+QString hexOf(const QString& text) { return QString::fromLatin1(text.toUtf8().toHex(' ')); }
+
+QString clipboardText(QClipboard::Mode mode)
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData(mode);
+    return data ? data->text() : QString();
 }
 
 QStringList titlesOf(const Entries& entries)

@@ -5,10 +5,14 @@
 #include "list_lines.h"
 #include "message_box.h"
 
+#include <QClipboard>
 #include <QList>
+#include <QMimeData>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <memory>
 
 class FrmMain;
@@ -58,6 +62,24 @@ using listing::lines;
 // QTest::keyClicks takes Latin-1 letters only.
 void typeKeys(QWidget* widget, const QString& text);
 QStringList titlesOf(const Entries& entries);
+// A text's UTF-8 bytes in hex, so that a difference shows even in characters one cannot see.
+QString hexOf(const QString& text);
+// What the clipboard holds as plain text, read without any decoding of Qt's own.
+QString clipboardText(QClipboard::Mode mode = QClipboard::Clipboard);
+
+// A press, release, click or move of the mouse at `at` in `widget`, through its window.
+void mouseOn(QTest::MouseAction action, QWidget* widget, Qt::MouseButton button, QPoint at,
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Opens the field's context menu as the user does, by the Menu key ("Menu key") or the right
+// button ("right button"), and clicks its item `item` ("Copy", "Undo"...); false if the menu
+// or the item did not show, with the reason in the test log.
+[[nodiscard]] bool chooseFromContextMenu(QWidget* field, const QString& how, const QString& item);
+// Drops `data` at `at` in `target`, as the window system delivers a drop.
+void dropOn(QWidget* target, QPoint at, const QMimeData& data);
+// Presses the left button at `from` in `source` (on a selection) and moves it until the field
+// begins a drag; what the drag carries, or none if no drag began. This platform's drags end
+// at once, so the caller drops it where the hand would.
+std::unique_ptr<QMimeData> dragFrom(QWidget* source, QPoint from);
 // Each box asked for as "caption|prompt|button set", for comparing with literals.
 QStringList boxes(const QList<window_services::MessageRequest>& asked);
 

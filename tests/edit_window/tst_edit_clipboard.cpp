@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
@@ -65,6 +67,30 @@ void chooseFromEditMenu(FrmEdit& edit, QWidget* field, QAction* command, const Q
     QTest::keyClick(ui.edit, Qt::Key_Return);
 }
 
+// A letter from another program: CR LF, a no-break space, and the breaks the Text field shows
+// alike as a new line (U+2028, U+2029, U+FDD0). Its Text field positions, a break counting
+// one: "Dear\u00A0" 0-5, "Sir," 5-9, "the" 10-13, U+2028 13, "list" 14-18, "is" 19-21,
+// "here." 22-27, "Regards" 28-35.
+const QString kLetterName = QStringView(u"Re:\u00A0Letter").toString();
+const QString kLetter =
+    QStringView(u"Dear\u00A0Sir,\r\nthe\u2028list\u2029is\uFDD0here.\r\nRegards").toString();
+
+void selectInText(QPlainTextEdit& field, int from, int to)
+{
+    QTextCursor cursor(field.document());
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    field.setTextCursor(cursor);
+}
+
+// Where the caret would stand in the Text field before `position`, as a point in its viewport.
+QPoint pointInText(QPlainTextEdit& field, int position)
+{
+    QTextCursor cursor(field.document());
+    cursor.setPosition(position);
+    return field.cursorRect(cursor).center();
+}
+
 } // namespace
 
 class TestEditClipboard : public QObject {
@@ -78,6 +104,12 @@ private slots:
     void menuActsOnSelectionAsOpened_data();
     void menuActsOnSelectionAsOpened();
     void pasteIntoNameThenSaveStoresIt();
+    void textLeavesWithStoredCharacters_data();
+    void textLeavesWithStoredCharacters();
+    void textTakesCharactersAsTheyCame_data();
+    void textTakesCharactersAsTheyCame();
+    void dragKeepsCharacters_data();
+    void dragKeepsCharacters();
     void editReachesQuickCopy_data();
     void editReachesQuickCopy();
 };
@@ -283,6 +315,174 @@ void TestEditClipboard::pasteIntoNameThenSaveStoresIt()
 
     QCOMPARE(lines(*ui.List1), (QStringList{"Alpha", "Greeting"}));
     QCOMPARE(fixture::readEntries(session.file), (Entries{kEntries[0], {"Greeting", "b text"}}));
+}
+
+void TestEditClipboard::textLeavesWithStoredCharacters_data()
+{
+    QTest::addColumn<QString>("way"); // "Menu key" or "right button" to the context menu, or keys
+    QTest::addColumn<QString>("command");
+
+    for (const char* way : {"Menu key", "right button"}) {
+        for (const char* command : {"Copy", "Cut"}) {
+            QTest::addRow("%s, %s", command, way) << way << command;
+        }
+    }
+    QTest::newRow("Copy, Ctrl+Insert") << "Ctrl+Ins"
+                                       << "Copy";
+    QTest::newRow("Cut, Shift+Delete") << "Shift+Del"
+                                       << "Cut";
+}
+
+void TestEditClipboard::textLeavesWithStoredCharacters()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, command);
+
+    EditSession session;
+    QVERIFY(session.open({{kLetterName, kLetter}, kBeta}));
+    Ui::FrmEdit& ui = *session.edit()->ui;
+    session.run({"select 0"});
+    ui.Text2->setFocus();
+    QTRY_VERIFY(ui.Text2->hasFocus());
+    selectInText(*ui.Text2, 5, 27);
+    QGuiApplication::clipboard()->setText("old");
+
+    if (way.endsWith("button") || way.endsWith("key")) {
+        QVERIFY(chooseFromContextMenu(ui.Text2, way, command));
+    } else {
+        QTest::keySequence(ui.Text2, QKeySequence(way));
+    }
+
+    const QString moved = kLetter.mid(5, 23);
+    QTRY_COMPARE(hexOf(clipboardText()), hexOf(moved));
+    QCOMPARE(QGuiApplication::clipboard()->mimeData()->data("text/plain"), moved.toUtf8());
+    if (QGuiApplication::clipboard()->supportsSelection()) {
+        QCOMPARE(hexOf(clipboardText(QClipboard::Selection)),
+                 hexOf(command == "Copy" ? moved : QString()));
+    }
+    session.run({"select 1"});
+    QCOMPARE(hexOf(fixture::readEntries(session.file).at(0).second),
+             hexOf(command == "Copy" ? kLetter : kLetter.left(5) + kLetter.mid(28)));
+}
+
+void TestEditClipboard::textTakesCharactersAsTheyCame_data()
+{
+    QTest::addColumn<QString>("way");
+
+    QTest::newRow("Paste, Menu key") << "Menu key";
+    QTest::newRow("Paste, right button") << "right button";
+    QTest::newRow("Shift+Insert") << "Shift+Ins";
+    QTest::newRow("middle button") << "middle button";
+    QTest::newRow("dropped from another program") << "drop";
+}
+
+void TestEditClipboard::textTakesCharactersAsTheyCame()
+{
+    QFETCH(QString, way);
+
+    if (way == "middle button" && !QGuiApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no selection for the middle button to paste");
+    }
+    const QString inserted = QStringView(u"\u00A0P\r\nQ\u2029R\uFDD0S\u2028T\nU\r").toString();
+    EditSession session;
+    QVERIFY(session.open({{kLetterName, kLetter}, kBeta}));
+    Ui::FrmEdit& ui = *session.edit()->ui;
+    session.run({"select 0"});
+    ui.Text2->setFocus();
+    QTRY_VERIFY(ui.Text2->hasFocus());
+    // At the end of the first line, where a click or a drop far right of it lands too.
+    selectInText(*ui.Text2, 9, 9);
+    const QPoint endOfFirstLine(ui.Text2->viewport()->width() - 12, pointInText(*ui.Text2, 0).y());
+
+    if (way == "drop") {
+        QMimeData data;
+        data.setText(inserted);
+        dropOn(ui.Text2->viewport(), endOfFirstLine, data);
+    } else if (way == "middle button") {
+        QGuiApplication::clipboard()->setText(inserted, QClipboard::Selection);
+        mouseOn(QTest::MouseClick, ui.Text2->viewport(), Qt::MiddleButton, endOfFirstLine);
+    } else {
+        QGuiApplication::clipboard()->setText(inserted);
+        if (way.startsWith("Shift")) {
+            QTest::keySequence(ui.Text2, QKeySequence(way));
+        } else {
+            QVERIFY(chooseFromContextMenu(ui.Text2, way, "Paste"));
+        }
+    }
+
+    const QString expected = kLetter.left(9) + inserted + kLetter.mid(9);
+    QTRY_COMPARE(hexOf(session.edit()->Textt2.text()), hexOf(expected));
+    session.run({"select 1"});
+    QCOMPARE(hexOf(fixture::readEntries(session.file).at(0).second), hexOf(expected));
+}
+
+void TestEditClipboard::dragKeepsCharacters_data()
+{
+    QTest::addColumn<int>("start"); // the selection dragged, as positions in Text
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("to"); // the drop lands at the end of this field
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+
+    // This platform's drags end at once, before the drop, so each drop here copies.
+    // clang-format off
+    QTest::newRow("within Text")
+        << 10 << 22 << "Text" << kLetterName << kLetter + kLetter.mid(11, 12);
+    QTest::newRow("out of Text into Name")
+        << 3 << 11 << "Name"
+        << kLetterName + QStringView(u"r\u00A0Sir, t").toString() << kLetter;
+    // clang-format on
+}
+
+void TestEditClipboard::dragKeepsCharacters()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, to);
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+
+    EditSession session;
+    QVERIFY(session.open({{kLetterName, kLetter}, kBeta}));
+    const QByteArray file = fixture::fileBytes(session.file);
+    FrmEdit& edit = *session.edit();
+    Ui::FrmEdit& ui = *edit.ui;
+    session.run({"select 0"});
+
+    ui.Text2->setFocus();
+    QTRY_VERIFY(ui.Text2->hasFocus());
+    selectInText(*ui.Text2, start, end);
+    const std::unique_ptr<QMimeData> dragged =
+        dragFrom(ui.Text2->viewport(), pointInText(*ui.Text2, start + 1) + QPoint(2, 0));
+    QVERIFY(dragged);
+    if (to == "Text") {
+        const int last = ui.Text2->document()->characterCount() - 1;
+        dropOn(ui.Text2->viewport(), pointInText(*ui.Text2, last) + QPoint(30, 0), *dragged);
+    } else {
+        dropOn(ui.Text1, QPoint(ui.Text1->width() - 6, ui.Text1->height() / 2), *dragged);
+    }
+
+    QCOMPARE(hexOf(edit.Textt2.text()), hexOf(text));
+    QCOMPARE(hexOf(edit.Textt1.text()), hexOf(name));
+    QCOMPARE(hexOf(ui.Text1->text()), hexOf(name));
+    if (to == "Text") {
+        // Undo gives the letter back as it was, redo the drop, and back at the start nothing
+        // is stored.
+        ui.Text2->setFocus();
+        QTRY_VERIFY(ui.Text2->hasFocus());
+        QTest::keySequence(ui.Text2, QKeySequence::Undo);
+        QCOMPARE(hexOf(edit.Textt2.text()), hexOf(kLetter));
+        QTest::keySequence(ui.Text2, QKeySequence::Redo);
+        QCOMPARE(hexOf(edit.Textt2.text()), hexOf(text));
+        QTest::keySequence(ui.Text2, QKeySequence::Undo);
+        session.run({"select 1"});
+        QVERIFY(fixture::fileBytes(session.file) == file);
+        return;
+    }
+    session.run({"select 1"});
+    const auto stored = fixture::readEntries(session.file);
+    QCOMPARE(hexOf(stored.at(0).first), hexOf(name));
+    QCOMPARE(hexOf(stored.at(0).second), hexOf(text));
 }
 
 void TestEditClipboard::editReachesQuickCopy_data()

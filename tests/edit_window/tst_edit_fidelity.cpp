@@ -24,8 +24,6 @@ using awkward::u;
 
 void addAwkwardEntries() { awkward::addRows(); }
 
-QString hexOf(const QString& text) { return QString::fromLatin1(text.toUtf8().toHex(' ')); }
-
 // The Text field holds these line breaks alike, as one break between two of its blocks; every
 // other character is there as it is.
 QString asTextFieldBlocks(QString text)
@@ -44,13 +42,6 @@ QString firstLineBreak(const QString& text)
         return u(u"\n");
     }
     return text.mid(at, text.mid(at, 2) == u(u"\r\n") ? 2 : 1);
-}
-
-// What the clipboard holds as plain text, read without any decoding of Qt's own.
-QString clipboardText()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    return data ? data->text() : QString();
 }
 
 void typeText(QWidget* field, const QString& text)
@@ -78,6 +69,25 @@ void dropText(QWidget* field, const QString& text)
     QCoreApplication::sendEvent(field, &drop);
 }
 
+// Presses each key of `steps` in `field`: a key sequence as written ("Ctrl+Z"), "Redo" for the
+// platform's redo key, "Right*12" for twelve presses, or "type:text" for text typed.
+void press(QWidget* field, const QStringList& steps)
+{
+    for (const QString& step : steps) {
+        if (step.startsWith("type:")) {
+            QTest::keyClicks(field, step.mid(5));
+            continue;
+        }
+        const QKeySequence keys = step == "Redo" ? QKeySequence(QKeySequence::Redo)
+                                                 : QKeySequence(step.section('*', 0, 0));
+        QVERIFY2(!keys.isEmpty(), qPrintable(step));
+        const int times = step.contains('*') ? step.section('*', 1).toInt() : 1;
+        for (int i = 0; i < times; ++i) {
+            QTest::keySequence(field, keys);
+        }
+    }
+}
+
 } // namespace
 
 class TestEditFidelity : public QObject {
@@ -93,6 +103,10 @@ private slots:
     void lineBreakTypedOrRemovedInText_data();
     void lineBreakTypedOrRemovedInText();
     void copyFromTextKeepsStoredCharacters();
+    void lineBreaksFollowTheEntryAsRead_data();
+    void lineBreaksFollowTheEntryAsRead();
+    void undoGivesBackWhatWasThere_data();
+    void undoGivesBackWhatWasThere();
     void newAfterLongNameStoresNothing_data();
     void newAfterLongNameStoresNothing();
     void nameTakesLineBreaksAsSpaces_data();
@@ -250,6 +264,111 @@ void TestEditFidelity::copyFromTextKeepsStoredCharacters()
     session.run({"select 1"});
     QCOMPARE(hexOf(fixture::readEntries(session.file).at(0).second),
              hexOf(u(u"Hello\r\nDear\u00A0Sir,\u2028\uFEFFbye\r\nthanks")));
+}
+
+void TestEditFidelity::lineBreaksFollowTheEntryAsRead_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("steps"); // in the Text field
+    QTest::addColumn<QString>("stored");
+
+    const QString letter = u(u"Hello\r\nDear\u00A0Sir,\r\nthanks\r\n");
+    // clang-format off
+    QTest::newRow("cut of everything, undone")
+        << letter << QStringList{"Ctrl+A", "Ctrl+X", "Ctrl+Z"} << letter;
+    QTest::newRow("cut of everything, pasted back")
+        << letter << QStringList{"Ctrl+A", "Ctrl+X", "Ctrl+V"} << letter;
+    QTest::newRow("cut of everything, lines typed")
+        << letter << QStringList{"Ctrl+A", "Ctrl+X", "type:a", "Return", "type:b"}
+        << u(u"a\r\nb");
+    QTest::newRow("CR text emptied, lines typed")
+        << u(u"one\rtwo") << QStringList{"Ctrl+A", "Delete", "type:x", "Return", "type:y"}
+        << u(u"x\ry");
+    QTest::newRow("first break removed, line typed")
+        << u(u"a\r\nb\nc") << QStringList{"Ctrl+Home", "End", "Delete", "Ctrl+End", "Return"}
+        << u(u"ab\nc\r\n");
+    // clang-format on
+}
+
+void TestEditFidelity::lineBreaksFollowTheEntryAsRead()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, stored);
+
+    EditSession session;
+    QVERIFY(session.open({{"Letter", text}, kOther}));
+    Ui::FrmEdit& ui = *session.edit()->ui;
+    session.run({"select 0"});
+    ui.Text2->setFocus();
+    QTRY_VERIFY(ui.Text2->hasFocus());
+    press(ui.Text2, steps);
+    session.run({"select 1"});
+    QCOMPARE(hexOf(fixture::readEntries(session.file).at(0).second), hexOf(stored));
+
+    session.run({"ok"});
+    QVERIFY(session.main());
+    doubleClickLine(*session.main()->ui->List1, 0);
+    QTRY_COMPARE(hexOf(clipboardText()), hexOf(stored));
+}
+
+void TestEditFidelity::undoGivesBackWhatWasThere_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("steps");
+
+    // Every kind of break the Text field shows alike, and a name another tool stored longer
+    // than a typed one may be.
+    const QString mixed = u(u"Hi\r\nthere\u2028you\u2029all\uFDD0end\rold\nDear\u00A0Sir");
+    const QString longName = QString(66, u'n') + u(u"\u00A0end");
+    // clang-format off
+    QTest::newRow("Text, cut of everything")
+        << "Mixed" << mixed << "Text" << QStringList{"Ctrl+A", "Ctrl+X", "Ctrl+Z"};
+    QTest::newRow("Text, a U+2029 deleted")
+        << "Mixed" << mixed << "Text" << QStringList{"Ctrl+Home", "Right*12", "Delete", "Ctrl+Z"};
+    QTest::newRow("Text, two breaks deleted, undone, redone, undone")
+        << "Mixed" << mixed << "Text"
+        << QStringList{"Ctrl+Home", "Right*8", "Delete", "Right*4", "Delete", "Ctrl+Z", "Ctrl+Z",
+                       "Redo", "Redo", "Ctrl+Z", "Ctrl+Z"};
+    QTest::newRow("Text, lines pasted over everything")
+        << "Mixed" << mixed << "Text" << QStringList{"Ctrl+A", "Ctrl+V", "Ctrl+Z"};
+    QTest::newRow("Name of 70, Backspace at the end")
+        << longName << mixed << "Name" << QStringList{"End", "Backspace", "Ctrl+Z"};
+    QTest::newRow("Name of 70, Delete inside, undone, redone, undone")
+        << longName << mixed << "Name"
+        << QStringList{"Home", "Right*10", "Delete", "Ctrl+Z", "Redo", "Ctrl+Z"};
+    QTest::newRow("Name of 70, cut of everything")
+        << longName << mixed << "Name" << QStringList{"Ctrl+A", "Ctrl+X", "Ctrl+Z"};
+    // clang-format on
+}
+
+void TestEditFidelity::undoGivesBackWhatWasThere()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(QString, field);
+    QFETCH(QStringList, steps);
+
+    EditSession session;
+    QVERIFY(session.open({{name, text}, kOther}));
+    const QByteArray file = fixture::fileBytes(session.file);
+    FrmEdit& edit = *session.edit();
+    Ui::FrmEdit& ui = *edit.ui;
+    session.run({"select 0"});
+    QWidget* target = field == "Name" ? static_cast<QWidget*>(ui.Text1) : ui.Text2;
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QGuiApplication::clipboard()->setText(u(u"P\r\nQ\nR"));
+    press(target, steps);
+
+    QCOMPARE(hexOf(ui.Text1->text()), hexOf(name));
+    QCOMPARE(hexOf(edit.Textt1.text()), hexOf(name));
+    QCOMPARE(hexOf(edit.Textt2.text()), hexOf(text));
+    // Back where the user started, the next move stores nothing.
+    session.run({"select 1"});
+    QVERIFY(fixture::fileBytes(session.file) == file);
 }
 
 void TestEditFidelity::newAfterLongNameStoresNothing_data()

@@ -68,6 +68,7 @@ private slots:
 
     void moveStoresPendingChange_data();
     void moveStoresPendingChange();
+    void writingBackWhatIsHeldStoresNothing();
     void addNew_data();
     void addNew();
     void deleteEntry_data();
@@ -268,6 +269,33 @@ void TestRecordset::moveStoresPendingChange()
     QCOMPARE(rs.RecordCount(), 3);
     QCOMPARE(rows(m_path),
              QStringList({"a|text a", "b2|line 1\r\nline 2 \u00e9\u20ac", "c|text c"}));
+}
+
+void TestRecordset::writingBackWhatIsHeldStoresNothing()
+{
+    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
+    store::DataControl data(m_path);
+    store::Recordset& rs = data.Recordset();
+    QVERIFY(rs.SetAbsolutePosition(1));
+    // Undo in a field writes back what the entry held, field by field.
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b2")));
+    QVERIFY(rs.setValue(Column::Text, QStringLiteral("line\r\n")));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b")));
+    QVERIFY(rs.hasPendingChange());
+    QVERIFY(rs.setValue(Column::Text, QStringLiteral("text b")));
+    QVERIFY(!rs.hasPendingChange());
+    const QByteArray file = fixture::fileBytes(m_path);
+    QVERIFY(rs.MoveFirst());
+    QVERIFY(fixture::fileBytes(m_path) == file);
+
+    // After a store, what it stored is what the entry holds.
+    QVERIFY(rs.SetAbsolutePosition(1));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b2")));
+    QVERIFY(rs.Update());
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b3")));
+    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b2")));
+    QVERIFY(!rs.hasPendingChange());
+    QCOMPARE(rows(m_path), QStringList({"a|text a", "b2|text b", "c|text c"}));
 }
 
 void TestRecordset::addNew_data()

@@ -1,0 +1,100 @@
+"""Text in and out of the edit window's Text field under X by the roads a person takes with
+the mouse and the Menu key: the PRIMARY selection and a middle-click, the context menu, and a
+drag within the field. The entry file is read back with the sqlite3 tool."""
+
+import subprocess
+import unittest
+
+import e2e_support as e2e
+
+# Breaks the field shows alike as a new line (U+2028, U+2029, U+FDD0), CR LF and a no-break
+# space, as a letter from another program has them. Its first 9 field positions, a break
+# counting one, are "the", U+2028, "list", U+2029.
+LETTER = "the\u2028list\u2029is\ufdd0here.\r\nRegards,\r\nDear\u00a0Sir"
+STRETCH = "the\u2028list\u2029"
+PASTED = "X\u00a0Y\r\nZ\u2029"
+
+
+class FieldRoads(e2e.E2ETestCase):
+    def primary(self):
+        result = self.x.run("xclip", "-o", "-selection", "primary", check=False)
+        return result.stdout if result.returncode == 0 else None
+
+    def text_field(self, window):
+        """Top, bottom and left of the Text field's white ground, in the window: the only
+        white a column far right of the list and of Name crosses."""
+        width, height, rgb = self.x.drawn_pixels(window)
+        column = 560
+        white = [y for y in range(height)
+                 if rgb[3 * (y * width + column):3 * (y * width + column) + 3] == b"\xff\xff\xff"]
+        self.assertTrue(white, "no Text field in the picture of the window")
+        top = white[0]
+        bottom = top
+        while bottom + 1 in white:
+            bottom += 1
+        return top, bottom
+
+    def mouse(self, window, *steps):
+        """xdotool mouse steps, each position in the window's own coordinates."""
+        args = []
+        for step in steps:
+            if isinstance(step, tuple):
+                args += ["mousemove", "--window", str(window), str(step[0]), str(step[1])]
+            else:
+                args += step.split()
+        self.x.run("xdotool", *args)
+
+    def test_menu_key_middle_button_and_drag_keep_the_characters(self):
+        e2e.write_entries(self.mdb, [("Letter", LETTER), ("Other", "other text")])
+        program = self.start()
+        main = program.window(what="the main window")
+        self.x.key("alt+e")
+        edit = program.wait_new_window(main, "the edit window")
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab", "Tab")
+        self.assertEqual(self.copy_field(), LETTER)
+
+        # A selection made by keys is the PRIMARY selection, with the stored characters.
+        self.x.key("ctrl+Home", *["shift+Right"] * 9)
+        try:
+            e2e.wait_until(lambda: self.primary() == STRETCH.encode(), "the selection as PRIMARY")
+        except AssertionError:
+            self.assertEqual(self.primary(), STRETCH.encode())
+
+        # The Menu key opens the context menu; its Copy, by its access key, copies them too.
+        self.x.set_clipboard(b"sentinel")
+        before = set(self.x.run("xdotool", "search", "--onlyvisible", "--pid",
+                                str(program.pid), check=False).stdout.split())
+
+        def menu_shown():
+            now = set(self.x.run("xdotool", "search", "--onlyvisible", "--pid",
+                                 str(program.pid), check=False).stdout.split())
+            return now - before
+
+        self.x.key("Menu")
+        e2e.wait_until(menu_shown, "the context menu")
+        self.x.key("c")
+        self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), STRETCH.encode())
+
+        # A drag of the selection to the end of the text moves its characters as they are.
+        top, bottom = self.text_field(edit)
+        left = 40
+        press = (left + 6, top + 10)
+        self.mouse(edit, press, "mousedown 1", (press[0] + 6, press[1]),
+                   (press[0] + 14, press[1] + 2), (press[0] + 40, press[1] + 30),
+                   (300, bottom - 8), "sleep 0.2", (302, bottom - 6), "mouseup 1")
+        self.x.key("alt+s")
+        moved = LETTER[len(STRETCH):] + STRETCH
+        self.wait_file([(1, "Letter", moved), (2, "Other", "other text")])
+
+        # A middle-click pastes another program's PRIMARY selection where it clicks.
+        subprocess.run(["xclip", "-i", "-selection", "primary"], input=PASTED.encode(),
+                       env=self.x.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=e2e.WAIT, check=True)
+        e2e.wait_until(lambda: self.primary() == PASTED.encode(), "the other PRIMARY")
+        self.mouse(edit, (300, bottom - 6), "click 2")
+        self.x.key("alt+s")
+        self.wait_file([(1, "Letter", moved + PASTED), (2, "Other", "other text")])
+
+
+if __name__ == "__main__":
+    unittest.main()
