@@ -18,6 +18,9 @@ CAPTION = 14  # a height inside any window's caption
 # The frame the program draws around its main window: a caption this high, and one pixel on
 # the other three sides.
 OWN_CAPTION = 28
+# Where the main window's File and Help menus are on its menu bar, from the window's top left.
+MENU_FILE = (20, OWN_CAPTION + 8)
+MENU_HELP = (142, OWN_CAPTION + 8)
 
 
 def end_process(pid):
@@ -43,28 +46,38 @@ class WaylandCase(wl.WaylandTestCase):
         self.w.click_in(view, view.size[0] // 2, CAPTION)
 
     def quick_copy(self, program, main, line):
-        """Double-clicks the list's line and answers what the clipboard then holds."""
-        self.w.set_clipboard(b"sentinel")
+        """Double-clicks the list's line and waits for its entry's text on the clipboard. The
+        texts of lines copied one after the other differ, so each copy shows."""
+        text = e2e.read_entries(self.mdb)[line][2].encode()
         self.w.click_in(main, 40, OWN_CAPTION + self.lines[line], repeat=2)
-        e2e.wait_until(lambda: not program.running() or self.w.clipboard() != b"sentinel",
-                       "a quick copy")
-        self.assert_running(program)
-        copied = self.w.clipboard()
+        try:
+            e2e.wait_until(lambda: not program.running() or self.w.clipboard() == text,
+                           "the text of line %d on the clipboard" % line)
+        finally:
+            self.assert_running(program)
         self.focus(main)  # back from wl-paste, which took the keyboard for a moment
-        return copied
+
+    def choose_last_item(self, program, main, menu):
+        """Opens the menu with a click on the menu bar and clicks its last item."""
+        self.w.click_in(main, *menu)
+        popup = self.w.wait_menu(program.pid)
+        self.w.click_in(popup, 30, popup.size[1] - 12)
 
     def assert_stays(self, view, what):
         """The window is still shown, in the same place and at the same size."""
         self.assertEqual(self.w.wait_settled(view, what).place, view.place, what)
 
     def try_frame_buttons(self, program, view, what):
-        """Clicks where a frame drawn by Qt has minimize and maximize: a window of a fixed
-        size has neither, and must stay as it is, and go on working."""
+        """Clicks where a frame drawn by Qt has maximize and minimize: a window of a fixed
+        size has neither, and must stay as it is, look as it did, and go on working."""
+        picture = self.w.drawn_pixels(view)
         for name, (x, y) in (("maximize", wl.FRAME_MAXIMIZE), ("minimize", wl.FRAME_MINIMIZE)):
             with self.subTest(window=what, button=name):
                 self.w.click_in(view, -x, y)
                 self.assert_running(program)
                 self.assert_stays(view, "the %s after a click on %s" % (what, name))
+                self.assertTrue(self.w.drawn_pixels(view) == picture,
+                                "the %s changed its look after a click on %s" % (what, name))
 
 
 class MainWindow(WaylandCase):
@@ -76,13 +89,10 @@ class MainWindow(WaylandCase):
         self.assertEqual(len(self.lines), len(ENTRIES), "one line a name")
         # Out of order, so that each copy has to come from the line clicked; every character
         # reaches another Wayland program as stored, CR LF and no-break space included.
-        for index in (1, 0, 2):
+        for index in (1, 0, 2, 1):
             with self.subTest(line=index):
-                self.assertEqual(self.quick_copy(program, main, index),
-                                 ENTRIES[index][1].encode())
-        self.w.key("alt+f")
-        self.w.key("Up")
-        self.w.key("Return")
+                self.quick_copy(program, main, index)
+        self.choose_last_item(program, main, MENU_FILE)  # Exit
         self.assertEqual(program.wait_exit(), 0)
         self.assertEqual(self.w.views(program.pid), [])
         self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], ENTRIES)
@@ -91,20 +101,19 @@ class MainWindow(WaylandCase):
         e2e.write_entries(self.mdb, ENTRIES)
         program = self.start()
         main = self.open_main(program)
+        self.try_frame_buttons(program, main, "main window")
         self.lines = self.list_lines(main)
         picture = self.drawn_pixels(main)
-
-        self.try_frame_buttons(program, main, "main window")
         # A new size asked of the compositor: weston sizes a window dragged with Super and
         # the right button.
         self.w.drag((main.right - 20, main.bottom - 20), (main.right + 200, main.bottom + 150),
                     button=3, keys=("super",))
         self.assert_stays(main, "the main window after a drag to a new size")
-        self.assertEqual(self.drawn_pixels(main), picture, "the main window changed its look")
+        self.assertTrue(self.drawn_pixels(main) == picture, "the main window changed its look")
         # Each repaint after such a request shows the window's state to the compositor, and
         # each quick copy needs the window to answer: both still work, from the same lines.
-        self.assertEqual(self.quick_copy(program, main, 1), ENTRIES[1][1].encode())
-        self.assertEqual(self.quick_copy(program, main, 0), ENTRIES[0][1].encode())
+        self.quick_copy(program, main, 1)
+        self.quick_copy(program, main, 0)
 
         # The caption moves the window, and the close box closes it.
         self.w.drag((main.left + 100, main.top + CAPTION),
@@ -171,7 +180,8 @@ class OtherWindows(WaylandCase):
         self.focus(main)
         self.lines = self.list_lines(main)
         self.assertEqual(len(self.lines), len(ENTRIES))
-        self.assertEqual(self.quick_copy(program, main, 0), changed[0][1].encode())
+        self.quick_copy(program, main, 1)
+        self.quick_copy(program, main, 0)
         self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], changed)
 
         # Minimized, the edit window leaves the screen; the program runs on.
@@ -187,9 +197,7 @@ class OtherWindows(WaylandCase):
         e2e.write_entries(self.mdb, ENTRIES)
         program = self.start()
         main = self.open_main(program)
-        self.w.key("alt+h")
-        self.w.key("Up")  # About is the last item
-        self.w.key("Return")
+        self.choose_last_item(program, main, MENU_HELP)  # About
         about = self.w.wait_settled(self.w.wait_view("the About window", program.pid,
                                                      title="Tovrel 95 - About"),
                                     "the About window in its place")
@@ -204,7 +212,7 @@ class OtherWindows(WaylandCase):
         big = e2e.wait_until(lambda: [v for v in self.w.views(program.pid, about.title)
                                       if v.size[0] == wl.SCREEN[0]], "the About maximized")[0]
         big = self.w.wait_settled(big, "the About window maximized")
-        self.assertEqual(labels(big), before, "the labels moved")
+        self.assertTrue(labels(big) == before, "the labels moved")
         self.w.click_in(big, -wl.FRAME_MAXIMIZE[0], wl.FRAME_MAXIMIZE[1])
         back = e2e.wait_until(lambda: [v for v in self.w.views(program.pid, about.title)
                                        if v.size == about.size], "the About back")[0]

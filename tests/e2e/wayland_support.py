@@ -96,11 +96,16 @@ class Weston:
         # The screen of an earlier test's weston may linger on the X server for a moment.
         self._earlier = set(self._screen_windows())
         weston_env = dict(self.env, DISPLAY=x.display)
-        # A desktop with no panel: nothing on it that changes by itself or starts a program
-        # when a click goes astray.
+        # A desktop with no panel and no animations: nothing on it changes by itself, and a
+        # click that goes astray starts no program.
         config = os.path.join(scratch, "weston.ini")
         with open(config, "w") as f:
-            f.write("[core]\nidle-time=0\n\n[shell]\npanel-position=none\nlocking=false\n")
+            f.write("[core]\nidle-time=0\n\n[shell]\npanel-position=none\nlocking=false\n"
+                    "animation=none\nclose-animation=none\nstartup-animation=none\n"
+                    "focus-animation=none\n\n"
+                    # No keyboard on the screen over the window when a text field has the
+                    # focus: the keys come from xdotool.
+                    "[input-method]\npath=%s\n" % shutil.which("true"))
         self.log = open(os.path.join(scratch, "weston.log"), "wb")
         self.process = subprocess.Popen(
             ["weston", "--backend=x11-backend.so", "--use-pixman", "--config=" + config,
@@ -112,8 +117,13 @@ class Weston:
             self.screen = e2e.wait_until(self._screen_window, "weston's screen on Xvfb")
             # The shell is up once its background stands in the scene.
             e2e.wait_until(lambda: "background for output" in self.scene(), "weston's desktop")
-            # The X focus on weston's screen, as on a desktop where it runs in a window.
+            # The X focus on weston's screen, as on a desktop where it runs in a window, and
+            # the pointer brought in from outside: weston follows the pointer only after it
+            # has seen it come in, and a screen that opens under the pointer may see nothing.
             x.run("xdotool", "windowfocus", "--sync", str(self.screen))
+            x.run("xdotool", "mousemove", str(SCREEN[0] + 20), str(SCREEN[1] + 20), "sleep",
+                  "0.05", "mousemove", "--window", str(self.screen), str(SCREEN[0] // 2),
+                  str(SCREEN[1] // 2))
         except BaseException:
             self.close()
             raise
@@ -158,6 +168,17 @@ class Weston:
         return [v for v in found
                 if (pid is None or v.pid == pid) and (title is None or v.title == title)]
 
+    def wait_menu(self, pid):
+        """Waits for an open menu of process `pid` and returns where it is, as a View."""
+        pattern = re.compile(r"role xdg_popup, PID %d,[^\n]*\n\s*position: \((-?\d+), (-?\d+)\)"
+                             r" -> \((-?\d+), (-?\d+)\)" % pid)
+
+        def find():
+            found = pattern.findall(self.scene())
+            return View(pid, "", *map(int, found[0])) if len(found) == 1 else None
+
+        return e2e.wait_until(find, "the menu to open")
+
     def wait_view(self, what, pid, title=e2e.TITLE, other_than=()):
         """Waits for one window of process `pid` with this title, other than those given."""
         def find():
@@ -194,8 +215,7 @@ class Weston:
         """The picture as pixels() gives it, once the window is drawn: two pictures in a row
         alike, and not of one colour, as a window shown but not yet painted is. weston draws
         the pointer into its screen, so the pointer goes to a corner of the desktop first."""
-        self.x.run("xdotool", "mousemove", "--window", str(self.screen),
-                   str(SCREEN[0] - 1), str(SCREEN[1] - 1))
+        self.x.run("xdotool", *self._move(SCREEN[0] - 1, SCREEN[1] - 1))
         last = [None]
 
         def settled():
@@ -215,8 +235,17 @@ class Weston:
     def type(self, text):
         self.x.type(text)
 
+    def _move(self, x, y):
+        """xdotool arguments that bring the pointer to (x, y) on the screen by a real motion:
+        weston takes the pointer's place from motion events only, and a move to where the X
+        pointer already is makes none."""
+        screen = str(self.screen)
+        near = x + 1 if x + 1 < SCREEN[0] else x - 1
+        return ["mousemove", "--window", screen, str(near), str(y), "sleep", "0.02",
+                "mousemove", "--window", screen, str(x), str(y), "sleep", "0.02"]
+
     def click(self, x, y, button=1, repeat=1):
-        self.x.run("xdotool", "mousemove", "--window", str(self.screen), str(x), str(y),
+        self.x.run("xdotool", *self._move(x, y),
                    "click", "--repeat", str(repeat), "--delay", "60", str(button))
 
     def click_in(self, view, x, y, repeat=1):
@@ -235,8 +264,8 @@ class Weston:
         args = ["xdotool"]
         for key in keys:
             args += ["keydown", key]
-        args += ["mousemove", "--window", screen, str(start[0]), str(start[1]),
-                 "mousedown", str(button)] + steps + ["mouseup", str(button)]
+        args += self._move(*start) + ["mousedown", str(button)] + steps + [
+            "mouseup", str(button)]
         for key in keys:
             args += ["keyup", key]
         self.x.run(*args)
@@ -251,28 +280,6 @@ class Weston:
         # weston has seen it go, so that a click that follows gives the focus back.
         self.scene()
         return result.stdout if result.returncode == 0 else None
-
-    def set_clipboard(self, data):
-        """Puts `data` on the clipboard with wl-copy, which takes the keyboard focus for a
-        moment to do it: click back into a window before typing on."""
-        # wl-copy stays behind to serve the text; it goes with weston's connection.
-        subprocess.run(["wl-copy", "--type", "text/plain;charset=utf-8"], input=data,
-                       env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                       timeout=e2e.WAIT, check=True)
-        e2e.wait_until(lambda: self.clipboard() == data, "the clipboard to hold the sentinel")
-
-    def wait_clipboard_change(self, old):
-        box = []
-
-        def changed():
-            now = self.clipboard()
-            if now is not None and now != old:
-                box.append(now)
-                return True
-            return False
-
-        e2e.wait_until(changed, "the clipboard to change")
-        return box[0]
 
 
 class WaylandTestCase(e2e.E2ETestCase):
