@@ -100,7 +100,7 @@ class Weston:
         # click that goes astray starts no program.
         config = os.path.join(scratch, "weston.ini")
         with open(config, "w") as f:
-            f.write("[core]\nidle-time=0\n\n[shell]\npanel-position=none\nlocking=false\n"
+            f.write("[shell]\npanel-position=none\nlocking=false\n"
                     "animation=none\nclose-animation=none\nstartup-animation=none\n"
                     "focus-animation=none\n\n"
                     # No keyboard on the screen over the window when a text field has the
