@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "launch_help.h"
 #include "list_box.h"
+#include "own_frame.h"
 #include "report.h"
 #include "ui_frm_main.h"
 #include "working_dir.h"
@@ -76,6 +77,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
+    DrawOwnFixedFrameWhereNeeded(*this);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(78, 137); // a layout file keeps only the size of a top-level window
     setWindowIcon(ProgramIcon());

@@ -1,5 +1,7 @@
 #include "message_box.h"
 
+#include "own_frame.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +40,8 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     }
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel ? cancel : ok);
+    // A message box has a size of its own and no use for minimize or maximize.
+    DrawOwnFixedFrameWhereNeeded(box);
     box.exec();
     return box.clickedButton() == ok ? AnswerOk : AnswerCancel;
 }

@@ -443,12 +443,16 @@ class E2ETestCase(unittest.TestCase):
         except AssertionError:
             self.assertEqual(read_entries(self.mdb), expected)
 
+    def drawn_pixels(self, window):
+        """The window's picture once drawn, from the display the test runs the program on."""
+        return self.x.drawn_pixels(window)
+
     def list_lines(self, window):
         """Vertical centres of the visible lines of the main window's list, read off a picture
         of the window: each line's name is a band of dark pixels on the list's ground, which
         is white, or tinted blue where the current line is marked, while the window around
         it is a neutral grey."""
-        width, height, rgb = self.x.drawn_pixels(window)
+        width, height, rgb = self.drawn_pixels(window)
 
         def pixel(x, y):
             i = 3 * (y * width + x)
