@@ -146,7 +146,7 @@ bool openWithPassword(const QString& file, QString& password,
 
 bool ConvertAccessEntryFile(const QString& file)
 {
-    if (!store::isAccessFile(file)) {
+    if (!access_reader::isAccessFile(file)) {
         return true;
     }
     qint64 entries = 0;
@@ -322,11 +322,11 @@ int columnNamed(const QStringList& row, const QString& name)
 
 } // namespace
 
-bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
+bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
                         store::ImportSource& source)
 {
-    QList<const store::AccessTable*> tables;
-    for (const store::AccessTable& table : access.tables()) {
+    QList<const access_reader::AccessTable*> tables;
+    for (const access_reader::AccessTable& table : access.tables()) {
         if (!table.textFields.isEmpty()) {
             tables.append(&table);
         }
@@ -340,7 +340,7 @@ bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
     FieldQuestion question;
     question.intro =
         QStringLiteral("Choose where the entries are in\n%1").arg(store::nativePath(access.path()));
-    for (const store::AccessTable* table : tables) {
+    for (const access_reader::AccessTable* table : tables) {
         question.tables.append(table->name);
         if (table->name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
             question.table = int(question.tables.size()) - 1;
@@ -348,7 +348,7 @@ bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
     }
     question.fieldsOf = [&](int table, bool) {
         QStringList names;
-        for (const store::AccessField& field : tables.at(table)->textFields) {
+        for (const access_reader::AccessField& field : tables.at(table)->textFields) {
             names.append(field.name);
         }
         return names;
@@ -356,7 +356,7 @@ bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
     if (!askFields(parent, question)) {
         return false;
     }
-    const store::AccessTable& chosen = *tables.at(question.table);
+    const access_reader::AccessTable& chosen = *tables.at(question.table);
     source.table = chosen.name;
     source.titleField = chosen.textFields.at(question.title).name;
     source.textField = chosen.textFields.at(question.text).name;
@@ -414,12 +414,13 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
         } else if (!ChooseCsvColumns(parent, path, columns, source)) {
             return false;
         }
-    } else if (store::isAccessFile(path)) {
-        store::AccessFile access;
+    } else if (access_reader::isAccessFile(path)) {
+        access_reader::AccessFile access;
         store::StoreError error;
         if (!openWithPassword(
                 path, source.password,
-                [&](const QString& tried) { return access.open(path, tried); }, error)) {
+                [&](const QString& tried) { return store::storeError(access.open(path, tried)); },
+                error)) {
             return false;
         }
         if (error.isError()) {
@@ -427,11 +428,11 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
                             .arg(error.file, error.cause));
             return false;
         }
-        const store::AccessTable* table = access.findTable(source.table);
-        const store::AccessField* title =
-            table ? store::AccessFile::findField(*table, source.titleField) : nullptr;
-        const store::AccessField* text =
-            table ? store::AccessFile::findField(*table, source.textField) : nullptr;
+        const access_reader::AccessTable* table = access.findTable(source.table);
+        const access_reader::AccessField* title =
+            table ? access_reader::AccessFile::findField(*table, source.titleField) : nullptr;
+        const access_reader::AccessField* text =
+            table ? access_reader::AccessFile::findField(*table, source.textField) : nullptr;
         if (table && title && text) {
             source.table = table->name;
             source.titleField = title->name;
@@ -439,7 +440,7 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
         } else if (!ChooseAccessFields(parent, access, source)) {
             return false;
         }
-        if (const store::AccessTable* chosen = access.findTable(source.table)) {
+        if (const access_reader::AccessTable* chosen = access.findTable(source.table)) {
             total = chosen->rowCount;
         }
     }

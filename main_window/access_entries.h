@@ -5,8 +5,11 @@
 
 class QWidget;
 
-namespace store {
+namespace access_reader {
 class AccessFile;
+} // namespace access_reader
+
+namespace store {
 struct CsvColumns;
 struct ImportSource;
 } // namespace store
@@ -36,7 +39,7 @@ void setCopyProgressDelay(int ms);
 
 // The table and its name and text fields, for an Access file without Main, Title and Text.
 // Lists only tables with text or memo fields; false when the user cancels or there is none.
-bool ChooseAccessFields(QWidget* parent, const store::AccessFile& access,
+bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
                         store::ImportSource& source);
 
 // The columns of a CSV file, and whether its first row names them (preset from what it looks

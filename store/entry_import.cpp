@@ -21,6 +21,9 @@
 
 namespace store {
 
+using access_reader::AccessFile;
+using access_reader::AccessTable;
+
 namespace {
 
 constexpr qint64 kProgressStep = 100;
@@ -156,7 +159,7 @@ QByteArray entryDigest(const QString& title, const QString& text)
 StoreError findEntryTable(AccessFile& access, const QString& path, const QString& password,
                           const AccessTable*& table)
 {
-    if (const StoreError error = access.open(path, password); error.isError()) {
+    if (const StoreError error = storeError(access.open(path, password)); error.isError()) {
         return error;
     }
     table = access.findTable(QStringLiteral("Main"));
@@ -176,6 +179,26 @@ StoreError findEntryTable(AccessFile& access, const QString& path, const QString
 }
 
 } // namespace
+
+StoreError storeError(const access_reader::AccessError& error)
+{
+    using K = access_reader::AccessError::Kind;
+    StoreError::Kind kind = StoreError::Kind::None;
+    switch (error.kind) {
+    case K::None:
+        return {};
+    case K::Open:
+        kind = StoreError::Kind::Open;
+        break;
+    case K::Read:
+        kind = StoreError::Kind::Read;
+        break;
+    case K::Password:
+        kind = StoreError::Kind::Password;
+        break;
+    }
+    return {kind, nativePath(error.file), error.cause};
+}
 
 StoreError inspectAccessEntryFile(const QString& path, qint64& entries, const QString& password)
 {
@@ -247,27 +270,28 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
         }
         bool written = true;
         qint64 done = 0;
-        const StoreError read =
-            access.readRows(table->name, QStringLiteral("Title"), QStringLiteral("Text"),
-                            [&](const QString& title, const QString& text) {
-                                StatementUse use(insert);
-                                insert.bind(1, title);
-                                insert.bind(2, text);
-                                if (insert.step() != SQLITE_DONE) {
-                                    written = false;
-                                    return false;
-                                }
-                                if (++done % kProgressStep == 0) {
-                                    if (progress) {
-                                        progress(done, total);
-                                    }
-                                    if (stopped && stopped()) {
-                                        result.stopped = true;
-                                        return false;
-                                    }
-                                }
-                                return true;
-                            });
+        // Each row the reader gives becomes an entry of the new file, in the same order.
+        auto copy = [&](const QString& title, const QString& text) {
+            StatementUse use(insert);
+            insert.bind(1, title);
+            insert.bind(2, text);
+            if (insert.step() != SQLITE_DONE) {
+                written = false;
+                return false;
+            }
+            if (++done % kProgressStep == 0) {
+                if (progress) {
+                    progress(done, total);
+                }
+                if (stopped && stopped()) {
+                    result.stopped = true;
+                    return false;
+                }
+            }
+            return true;
+        };
+        const StoreError read = storeError(
+            access.readRows(table->name, QStringLiteral("Title"), QStringLiteral("Text"), copy));
         result.replacedCharacters = access.replacedCharacters();
         if (result.stopped || read.isError()) {
             db.exec("ROLLBACK");
@@ -328,7 +352,7 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
 {
     ImportResult result;
     const bool fromCsv = isCsvFile(source.path);
-    const bool fromAccess = !fromCsv && isAccessFile(source.path);
+    const bool fromAccess = !fromCsv && access_reader::isAccessFile(source.path);
     AccessFile access;
     CsvReader csv;
     // An entry file is read whole before the target is written, so that it may be the very
@@ -336,7 +360,8 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     std::vector<std::pair<QString, QString>> sqliteRows;
     qint64 total = 0;
     if (fromAccess) {
-        if (result.error = access.open(source.path, source.password); result.error.isError()) {
+        if (result.error = storeError(access.open(source.path, source.password));
+            result.error.isError()) {
             return result;
         }
         const AccessTable* table = access.findTable(source.table);
@@ -439,7 +464,7 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
         }
     } else if (fromAccess) {
         const StoreError read =
-            access.readRows(source.table, source.titleField, source.textField, add);
+            storeError(access.readRows(source.table, source.titleField, source.textField, add));
         result.replacedCharacters = access.replacedCharacters();
         if (read.isError()) {
             db.exec("ROLLBACK");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "access_error.h"
 #include "store_error.h"
 
 #include <QString>
@@ -12,6 +13,10 @@ using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 
 // Asked again and again while a long copy goes on; true stops it.
 using CopyStopped = std::function<bool()>;
+
+// What the Access reader reports, as the store reports it: the same kind, cause and file,
+// the file named as the messages name it.
+StoreError storeError(const access_reader::AccessError& error);
 
 // The entries of an Access email.mdb: table Main with Title and Text. `entries` is the count
 // the table records. A file with a database password opens with `password` only.
@@ -52,7 +57,7 @@ struct ImportSource {
     int titleColumn = 0;
     int textColumn = 1;
     bool firstRowNamesColumns = true; // the CSV file's first record is no entry
-    QString password = {}; // an Access file's database password, where it has one
+    QString password = {};            // an Access file's database password, where it has one
 };
 
 struct ImportResult {

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-using store::AccessFile;
-using store::StoreError;
+using access_reader::AccessError;
+using access_reader::AccessFile;
 
 Q_DECLARE_METATYPE(std::vector<jet::Row>)
 Q_DECLARE_METATYPE(QList<char16_t>)
@@ -17,13 +17,14 @@ Q_DECLARE_METATYPE(QList<char16_t>)
 namespace {
 
 std::vector<jet::Row> readAll(AccessFile& file, const QString& table, const QString& title,
-                              const QString& text, StoreError* error = nullptr)
+                              const QString& text, AccessError* error = nullptr)
 {
     std::vector<jet::Row> rows;
-    const StoreError e = file.readRows(table, title, text, [&](const QString& a, const QString& b) {
-        rows.emplace_back(a, b);
-        return true;
-    });
+    const AccessError e =
+        file.readRows(table, title, text, [&](const QString& a, const QString& b) {
+            rows.emplace_back(a, b);
+            return true;
+        });
     if (error) {
         *error = e;
     }
@@ -89,9 +90,9 @@ private slots:
         QFETCH(std::vector<jet::Row>, want);
         QVERIFY(!want.empty());
         AccessFile access;
-        const StoreError opened = access.open(jet::fixture(file));
+        const AccessError opened = access.open(jet::fixture(file));
         QVERIFY2(!opened.isError(), qPrintable(opened.cause));
-        StoreError error;
+        AccessError error;
         // Field names in another case than the file's: Access matches them so.
         const auto got = readAll(access, table.toLower(), QStringLiteral("TITLE"),
                                  QStringLiteral("text"), &error);
@@ -104,11 +105,12 @@ private slots:
         AccessFile access;
         QVERIFY(!access.open(jet::fixture(QStringLiteral("nwind.mdb"))).isError());
         QVERIFY(!access.findTable(QStringLiteral("Main")));
-        const store::AccessTable* categories = access.findTable(QStringLiteral("categories"));
+        const access_reader::AccessTable* categories =
+            access.findTable(QStringLiteral("categories"));
         QVERIFY(categories);
         QCOMPARE(categories->name, QStringLiteral("Categories"));
         QStringList fields;
-        for (const store::AccessField& field : categories->textFields) {
+        for (const access_reader::AccessField& field : categories->textFields) {
             fields.append(field.name + (field.memo ? QStringLiteral(" memo") : QString()));
         }
         // Only text and memo fields are offered; CategoryID and Picture are not.
@@ -116,7 +118,7 @@ private slots:
                  (QStringList{QStringLiteral("CategoryName"), QStringLiteral("Description memo")}));
         QVERIFY(access.findTable(QStringLiteral("Umsätze")));
 
-        StoreError error;
+        AccessError error;
         const auto rows = readAll(access, categories->name, QStringLiteral("CategoryName"),
                                   QStringLiteral("Description"), &error);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
@@ -158,11 +160,11 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, text);
         AccessFile access;
-        const StoreError opened = access.open(jet::fixture(file));
+        const AccessError opened = access.open(jet::fixture(file));
         QVERIFY2(!opened.isError(), qPrintable(opened.cause));
-        const store::AccessTable* info = access.findTable(table);
+        const access_reader::AccessTable* info = access.findTable(table);
         QVERIFY(info);
-        StoreError error;
+        AccessError error;
         const auto rows = readAll(access, table, title, text, &error);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
         QCOMPARE(qint64(rows.size()), info->rowCount);
@@ -191,7 +193,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("email.mdb"));
         fixture::writeFileBytes(path, bytes);
         AccessFile access;
-        const StoreError error = access.open(path);
+        const AccessError error = access.open(path);
         QVERIFY(error.isError());
         QVERIFY2(error.cause.contains(cause), qPrintable(error.cause));
         QVERIFY(error.file.endsWith(QStringLiteral("email.mdb")));
@@ -233,9 +235,9 @@ private slots:
                 const QString path = dir.filePath(QStringLiteral("copy.mdb"));
                 fixture::writeFileBytes(path, copy);
                 AccessFile access;
-                StoreError error = access.open(path);
+                AccessError error = access.open(path);
                 if (!error.isError()) {
-                    for (const store::AccessTable& table : access.tables()) {
+                    for (const access_reader::AccessTable& table : access.tables()) {
                         if (table.textFields.isEmpty()) {
                             continue;
                         }
@@ -288,9 +290,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("damaged.mdb"));
         fixture::writeFileBytes(path, bytes);
         AccessFile access;
-        StoreError error = access.open(path);
+        AccessError error = access.open(path);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
-        const store::AccessTable* info = access.findTable(table);
+        const access_reader::AccessTable* info = access.findTable(table);
         QVERIFY(info);
         readAll(access, table, info->textFields.first().name, info->textFields.last().name, &error);
         if (cause.isEmpty()) {
@@ -310,12 +312,12 @@ private slots:
             QSKIP("the Access 2010 sample with calculated fields is not beside the project");
         }
         AccessFile access;
-        const StoreError opened = access.open(path);
+        const AccessError opened = access.open(path);
         QVERIFY2(!opened.isError(), qPrintable(opened.cause));
-        const store::AccessTable* table = access.findTable(QStringLiteral("Table1"));
+        const access_reader::AccessTable* table = access.findTable(QStringLiteral("Table1"));
         QVERIFY(table);
         QStringList fields;
-        for (const store::AccessField& field : table->textFields) {
+        for (const access_reader::AccessField& field : table->textFields) {
             fields.append(field.name + (field.memo ? QStringLiteral(" memo") : QString()) +
                           (field.calculated ? QStringLiteral(" calculated") : QString()));
         }
@@ -324,7 +326,7 @@ private slots:
                               QStringLiteral("LastFirst calculated"), QStringLiteral("City"),
                               QStringLiteral("AllNames memo calculated")}));
 
-        StoreError error;
+        AccessError error;
         const auto names = readAll(access, table->name, QStringLiteral("FirstName"),
                                    QStringLiteral("LastName"), &error);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
@@ -398,7 +400,7 @@ private slots:
 
         AccessFile access;
         QVERIFY(!access.open(path).isError());
-        StoreError error;
+        AccessError error;
         const auto rows = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
                                   QStringLiteral("Text"), &error);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
@@ -438,14 +440,14 @@ private slots:
             path, jet::withJet4Password(
                       fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))), stored));
         AccessFile access;
-        const StoreError error = access.open(path, given);
+        const AccessError error = access.open(path, given);
         if (!opens) {
-            QCOMPARE(error.kind, StoreError::Kind::Password);
+            QCOMPARE(error.kind, AccessError::Kind::Password);
             QVERIFY(access.tables().isEmpty());
             return;
         }
         QVERIFY2(!error.isError(), qPrintable(error.cause));
-        StoreError read;
+        AccessError read;
         const auto rows = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
                                   QStringLiteral("Text"), &read);
         QVERIFY2(!read.isError(), qPrintable(read.cause));
@@ -465,7 +467,7 @@ private slots:
     {
         QFETCH(QString, file);
         AccessFile access;
-        const StoreError error = access.open(jet::fixture(file));
+        const AccessError error = access.open(jet::fixture(file));
         QVERIFY2(!error.isError(), qPrintable(error.cause));
     }
 
@@ -492,8 +494,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("email.mdb"));
         fixture::writeFileBytes(path, bytes);
         AccessFile access;
-        const StoreError error = access.open(path);
-        QCOMPARE(error.kind, StoreError::Kind::Open);
+        const AccessError error = access.open(path);
+        QCOMPARE(error.kind, AccessError::Kind::Open);
         for (const QString& part : {QStringLiteral("first page is damaged"),
                                     QStringLiteral("version of the format"), says}) {
             QVERIFY2(error.cause.contains(part), qPrintable(error.cause));
@@ -525,8 +527,8 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("email.mdb"));
         fixture::writeFileBytes(path, bytes);
         AccessFile access;
-        const StoreError error = access.open(path);
-        QCOMPARE(error.kind, StoreError::Kind::Open);
+        const AccessError error = access.open(path);
+        QCOMPARE(error.kind, AccessError::Kind::Open);
         QVERIFY2(error.cause.contains(QStringLiteral("its list of tables is damaged")),
                  qPrintable(error.cause));
         QCOMPARE(error.cause.contains(QStringLiteral("encrypted")), ace);
@@ -553,7 +555,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("email.mdb"));
         fixture::writeFileBytes(path, bytes);
         AccessFile access;
-        StoreError error = access.open(path);
+        AccessError error = access.open(path);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
         const auto got = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
                                  QStringLiteral("Text"), &error);
@@ -583,7 +585,7 @@ private slots:
         for (qsizetype size = whole.size() - 4096; size > 4096 * 4; size -= 4096) {
             fixture::writeFileBytes(path, whole.left(size));
             AccessFile access;
-            StoreError error = access.open(path);
+            AccessError error = access.open(path);
             std::vector<jet::Row> rows;
             if (!error.isError()) {
                 rows = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),

@@ -1,7 +1,5 @@
 #include "access_file.h"
 
-#include "store_error.h"
-
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -13,7 +11,7 @@
 #include <mdbtools.h>
 #include <vector>
 
-namespace store {
+namespace access_reader {
 
 namespace {
 
@@ -209,9 +207,9 @@ struct AccessFile::Private {
         }
     }
 
-    StoreError error(StoreError::Kind kind, const QString& cause) const
+    AccessError error(AccessError::Kind kind, const QString& cause) const
     {
-        return {kind, nativePath(path), cause};
+        return {kind, path, cause};
     }
 
     MdbCatalogEntry* catalogEntry(const QString& name) const
@@ -542,11 +540,11 @@ const QString& AccessFile::path() const { return d->path; }
 
 const QList<AccessTable>& AccessFile::tables() const { return d->tables; }
 
-StoreError AccessFile::open(const QString& path, const QString& password)
+AccessError AccessFile::open(const QString& path, const QString& password)
 {
     d = std::make_unique<Private>();
     d->path = path;
-    using K = StoreError::Kind;
+    using K = AccessError::Kind;
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) {
         return d->error(K::Open,
@@ -664,10 +662,10 @@ const AccessField* AccessFile::findField(const AccessTable& table, const QString
     return nullptr;
 }
 
-StoreError AccessFile::readRows(const QString& table, const QString& titleField,
-                                const QString& textField, const RowFunction& row)
+AccessError AccessFile::readRows(const QString& table, const QString& titleField,
+                                 const QString& textField, const RowFunction& row)
 {
-    using K = StoreError::Kind;
+    using K = AccessError::Kind;
     if (!d->mdb) {
         return d->error(K::Read, QStringLiteral("The file is not open."));
     }
@@ -741,4 +739,4 @@ StoreError AccessFile::readRows(const QString& table, const QString& titleField,
     return {};
 }
 
-} // namespace store
+} // namespace access_reader

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "store_error.h"
+#include "access_error.h"
 
 #include <QList>
 #include <QString>
 #include <functional>
 #include <memory>
 
-namespace store {
+namespace access_reader {
 
 // A field of an Access table that can hold an entry's name or text: Text or Memo.
 struct AccessField {
@@ -37,7 +37,7 @@ public:
     AccessFile& operator=(const AccessFile&) = delete;
 
     // A file with a password that is not `password` is refused as Kind::Password.
-    StoreError open(const QString& path, const QString& password = {});
+    AccessError open(const QString& path, const QString& password = {});
     const QString& path() const;
     const QList<AccessTable>& tables() const;
 
@@ -49,8 +49,8 @@ public:
     using RowFunction = std::function<bool(const QString& title, const QString& text)>;
     // Streams the rows of `table`: the value of `titleField` and of `textField` for each.
     // A row that cannot be read, or fewer rows than the table records, is an error.
-    StoreError readRows(const QString& table, const QString& titleField, const QString& textField,
-                        const RowFunction& row);
+    AccessError readRows(const QString& table, const QString& titleField, const QString& textField,
+                         const RowFunction& row);
 
     // Characters of the rows read so far that were half a UTF-16 pair, and so no character:
     // each is read as U+FFFD.
@@ -64,4 +64,4 @@ private:
     std::unique_ptr<Private> d;
 };
 
-} // namespace store
+} // namespace access_reader
