@@ -3,6 +3,7 @@
 #include "access_file.h"
 #include "csv_file.h"
 #include "entry_file.h"
+#include "entry_table.h"
 #include "file_commit.h"
 #include "sqlite_db.h"
 
@@ -23,6 +24,7 @@ namespace store {
 
 using access_reader::AccessFile;
 using access_reader::AccessTable;
+using access_reader::openEntryTable;
 
 namespace {
 
@@ -155,29 +157,6 @@ QByteArray entryDigest(const QString& title, const QString& text)
     return hash.result();
 }
 
-// Finds Main, Title and Text in an Access file as Access would, without regard to case.
-StoreError findEntryTable(AccessFile& access, const QString& path, const QString& password,
-                          const AccessTable*& table)
-{
-    if (const StoreError error = storeError(access.open(path, password)); error.isError()) {
-        return error;
-    }
-    table = access.findTable(QStringLiteral("Main"));
-    if (!table) {
-        return openError(path, QStringLiteral("This is a Microsoft Access database. It has no "
-                                              "table Main, so it holds no tovrel entries.%1")
-                                   .arg(access.catalogDamage()));
-    }
-    for (const char* field : {"Title", "Text"}) {
-        if (!AccessFile::findField(*table, QLatin1String(field))) {
-            return openError(path, QStringLiteral("This is a Microsoft Access database. Its table "
-                                                  "Main has no text field %1.")
-                                       .arg(QLatin1String(field)));
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 StoreError storeError(const access_reader::AccessError& error)
@@ -204,7 +183,8 @@ StoreError inspectAccessEntryFile(const QString& path, qint64& entries, const QS
 {
     AccessFile access;
     const AccessTable* table = nullptr;
-    if (const StoreError error = findEntryTable(access, path, password, table); error.isError()) {
+    if (const StoreError error = storeError(openEntryTable(access, path, password, table));
+        error.isError()) {
         return error;
     }
     entries = table->rowCount;
@@ -228,7 +208,8 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
     ConversionResult result;
     AccessFile access;
     const AccessTable* table = nullptr;
-    if (result.error = findEntryTable(access, path, password, table); result.error.isError()) {
+    if (result.error = storeError(openEntryTable(access, path, password, table));
+        result.error.isError()) {
         return result;
     }
     const qint64 total = table->rowCount;
