@@ -1,13 +1,14 @@
 #include "access_file.h"
 
+#include "first_page.h"
+#include "jet_text.h"
+#include "little_endian.h"
+
 #include <QFile>
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iconv.h>
 #include <mdbtools.h>
 #include <vector>
 
@@ -21,154 +22,11 @@ constexpr int kMemoHeaderSize = 12;
 constexpr unsigned kMemoInline = 0x80;
 constexpr unsigned kMemoOnePage = 0x40;
 
-// Windows-1252 bytes 0x80 to 0x9f. The five bytes the code page leaves open map to the C1
-// control of the same number, as Windows itself reads them, so no byte is lost.
-constexpr char16_t kCp1252High[32] = {
-    0x20ac, 0x0081, 0x201a, 0x0192, 0x201e, 0x2026, 0x2020, 0x2021, 0x02c6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008d, 0x017d, 0x008f, 0x0090, 0x2018, 0x2019, 0x201c, 0x201d, 0x2022,
-    0x2013, 0x2014, 0x02dc, 0x2122, 0x0161, 0x203a, 0x0153, 0x009d, 0x017e, 0x0178};
-
-quint32 le32(const unsigned char* p)
-{
-    return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
-}
-
-unsigned le16(const unsigned char* p) { return unsigned(p[0]) | unsigned(p[1]) << 8; }
-
-// The first page: its version byte, and a stretch every Jet file scrambles with RC4 under
-// one fixed key. In Jet 4 the database password lies in that stretch, 20 UTF-16 units, each
-// byte further masked by the file's creation date.
-constexpr qsizetype kVersionAt = 0x14;
-constexpr qsizetype kScrambledAt = 0x18;
-constexpr qsizetype kScrambledLength = 128;
-constexpr qsizetype kPasswordAt = 0x42;
-constexpr qsizetype kPasswordUnits = 20;
-constexpr qsizetype kCreatedAt = 0x72;
-constexpr unsigned char kHeaderKey[] = {0xc7, 0xda, 0x39, 0x6b};
-constexpr unsigned char kVersionJet4 = 1;
-
 // A column definition's flag byte after the usual one: these bits mark a calculated field,
 // whose every value is wrapped in a 16-byte head and a 4-byte length.
 constexpr unsigned kCalculatedFlags = 0xc0;
 constexpr qsizetype kCalculatedHead = 16;
 constexpr qsizetype kCalculatedPrefix = kCalculatedHead + 4;
-
-void rc4(const unsigned char* key, std::size_t keyLength, unsigned char* data, qsizetype n)
-{
-    unsigned char box[256];
-    for (int i = 0; i < 256; ++i) {
-        box[i] = static_cast<unsigned char>(i);
-    }
-    for (unsigned i = 0, j = 0; i < 256; ++i) {
-        j = (j + box[i] + key[i % keyLength]) & 0xff;
-        std::swap(box[i], box[j]);
-    }
-    for (unsigned at = 0, i = 0, j = 0; at < unsigned(n); ++at) {
-        i = (i + 1) & 0xff;
-        j = (j + box[i]) & 0xff;
-        std::swap(box[i], box[j]);
-        data[at] ^= box[(box[i] + box[j]) & 0xff];
-    }
-}
-
-// The database password of a Jet 4 file's first page, empty where it has none.
-QString jet4Password(QByteArray page)
-{
-    if (page.size() < kScrambledAt + kScrambledLength ||
-        static_cast<unsigned char>(page.at(kVersionAt)) != kVersionJet4) {
-        return {};
-    }
-    auto* p = reinterpret_cast<unsigned char*>(page.data());
-    rc4(kHeaderKey, sizeof kHeaderKey, p + kScrambledAt, kScrambledLength);
-    double created = 0;
-    std::memcpy(&created, p + kCreatedAt, sizeof created);
-    // A damaged date must not make the cast undefined; its mask is then simply wrong.
-    const quint32 date = std::isfinite(created) && std::fabs(created) < 4e9
-                             ? quint32(qint64(created) & 0xffffffff)
-                             : 0;
-    QString password;
-    for (qsizetype i = 0; i < kPasswordUnits; ++i) {
-        unsigned char unit[2];
-        for (qsizetype b = 0; b < 2; ++b) {
-            const qsizetype at = 2 * i + b;
-            unit[b] = p[kPasswordAt + at] ^ static_cast<unsigned char>(date >> (8 * (at % 4)));
-        }
-        const char16_t c = char16_t(le16(unit));
-        if (c == 0) {
-            break;
-        }
-        password.append(QChar(c));
-    }
-    return password;
-}
-
-// A high surrogate without its low one, or a low one alone, is no character: it would reach
-// the entry file as "?", indistinguishable from a real question mark. It becomes U+FFFD,
-// and the count of such places is kept so that the change can be told.
-void replaceLoneSurrogates(QString& text, qint64& replaced)
-{
-    QChar* c = text.data();
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (!c[i].isSurrogate()) {
-            continue;
-        }
-        if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate()) {
-            ++i;
-            continue;
-        }
-        c[i] = QChar::ReplacementCharacter;
-        ++replaced;
-    }
-}
-
-// Jet 4 text: UTF-16LE, or, after the mark FF FE, runs of one byte per code unit (below
-// U+0100) and runs of two, each 00 byte switching between them.
-QString decodeJet4Units(const unsigned char* p, qsizetype n)
-{
-    QString out;
-    if (n >= 2 && p[0] == 0xff && p[1] == 0xfe) {
-        out.reserve(n);
-        bool compressed = true;
-        for (qsizetype i = 2; i < n;) {
-            if (p[i] == 0) {
-                compressed = !compressed;
-                ++i;
-            } else if (compressed) {
-                out.append(QChar(char16_t(p[i])));
-                ++i;
-            } else if (i + 1 < n) {
-                out.append(QChar(char16_t(le16(p + i))));
-                i += 2;
-            } else {
-                break;
-            }
-        }
-        return out;
-    }
-    out.resize(n / 2);
-    for (qsizetype i = 0; i < n / 2; ++i) {
-        out[i] = QChar(char16_t(le16(p + 2 * i)));
-    }
-    return out;
-}
-
-QString decodeJet4(const unsigned char* p, qsizetype n, qint64& replaced)
-{
-    QString out = decodeJet4Units(p, n);
-    replaceLoneSurrogates(out, replaced);
-    return out;
-}
-
-QString decodeCp1252(const unsigned char* p, qsizetype n)
-{
-    QString out(n, Qt::Uninitialized);
-    for (qsizetype i = 0; i < n; ++i) {
-        const unsigned char c = p[i];
-        out[i] = QChar(c >= 0x80 && c < 0xa0 ? kCp1252High[c - 0x80] : char16_t(c));
-    }
-    return out;
-}
 
 } // namespace
 
@@ -187,10 +45,9 @@ struct AccessFile::Private {
     QString path;
     QList<AccessTable> tables;
     bool jet3 = false;
-    iconv_t codePage = iconv_t(-1); // Jet 3 files in a code page other than 1252
+    JetText text; // decodes every text the file holds, counting half UTF-16 pairs
     qint64 pageCount = 0;
     qint64 catalogShortBy = 0; // rows the catalog counts but does not hold
-    qint64 replaced = 0;       // lone surrogates read as U+FFFD
     struct Table {
         QString name;
         std::unique_ptr<MdbCatalogEntry> entry;
@@ -199,9 +56,6 @@ struct AccessFile::Private {
 
     ~Private()
     {
-        if (codePage != iconv_t(-1)) {
-            iconv_close(codePage);
-        }
         if (mdb) {
             mdb_close(mdb);
         }
@@ -380,35 +234,6 @@ struct AccessFile::Private {
         return true;
     }
 
-    bool decodeCodePage(const unsigned char* p, qsizetype n, QString& out) const
-    {
-        if (codePage == iconv_t(-1)) {
-            out = decodeCp1252(p, n);
-            return true;
-        }
-        iconv(codePage, nullptr, nullptr, nullptr, nullptr);
-        QByteArray utf16(n * 4 + 4, Qt::Uninitialized);
-        char* in = reinterpret_cast<char*>(const_cast<unsigned char*>(p));
-        size_t inLeft = size_t(n);
-        char* outPtr = utf16.data();
-        size_t outLeft = size_t(utf16.size());
-        if (iconv(codePage, &in, &inLeft, &outPtr, &outLeft) == size_t(-1)) {
-            return false;
-        }
-        const qsizetype units = (utf16.size() - qsizetype(outLeft)) / 2;
-        out = decodeJet4Units(reinterpret_cast<const unsigned char*>(utf16.constData()), units * 2);
-        return true;
-    }
-
-    bool decode(const unsigned char* p, qsizetype n, QString& out)
-    {
-        if (jet3) {
-            return decodeCodePage(p, n, out);
-        }
-        out = decodeJet4(p, n, replaced);
-        return true;
-    }
-
     // The bytes of row `row` of page `page`, read into libmdb's second page buffer so that the
     // data page being walked stays where it is. Every offset is checked against the page.
     bool longValueRow(quint32 page, unsigned row, const unsigned char*& data, qsizetype& n)
@@ -505,7 +330,7 @@ struct AccessFile::Private {
         if (length > quint32(n - kCalculatedPrefix)) {
             return false;
         }
-        return decode(p + kCalculatedPrefix, qsizetype(length), out);
+        return text.decode(p + kCalculatedPrefix, qsizetype(length), out);
     }
 
     bool fieldText(MdbColumn* column, QString& out, QByteArray& scratch, bool calculated = false)
@@ -526,9 +351,9 @@ struct AccessFile::Private {
             }
             const auto* bytes = reinterpret_cast<const unsigned char*>(scratch.constData());
             return calculated ? calculatedText(bytes, scratch.size(), out)
-                              : decode(bytes, scratch.size(), out);
+                              : text.decode(bytes, scratch.size(), out);
         }
-        return calculated ? calculatedText(p, len, out) : decode(p, len, out);
+        return calculated ? calculatedText(p, len, out) : text.decode(p, len, out);
     }
 };
 
@@ -579,20 +404,16 @@ AccessError AccessFile::open(const QString& path, const QString& password)
                                              "small ones."));
     }
     const unsigned codePage = d->mdb->f->code_page;
-    if (d->jet3 && codePage != 0 && codePage != 1252) {
-        d->codePage = iconv_open("UTF-16LE", QByteArray("CP" + QByteArray::number(codePage)));
-        if (d->codePage == iconv_t(-1)) {
-            return d->error(
-                K::Open,
-                damaged.arg(QStringLiteral("its text is in code page %1, which this system "
-                                           "cannot convert.")
-                                .arg(codePage)));
-        }
+    if (d->jet3 && !d->text.useJet3(codePage)) {
+        return d->error(K::Open,
+                        damaged.arg(QStringLiteral("its text is in code page %1, which this "
+                                                   "system cannot convert.")
+                                        .arg(codePage)));
     }
     if (const QString problem = d->readCatalog(); !problem.isEmpty()) {
         // Access 2007 and later encrypt a database that has a password, and libmdb cannot
         // decrypt it: what then looks damaged may be whole.
-        const bool ace = static_cast<unsigned char>(firstPage.at(kVersionAt)) > kVersionJet4;
+        const bool ace = laterThanJet4(firstPage);
         return d->error(K::Open,
                         damaged.arg(problem) +
                             (ace ? QStringLiteral(" If the database has a password in Access, "
@@ -626,11 +447,11 @@ AccessError AccessFile::open(const QString& path, const QString& password)
         d->tables.append(info);
     }
     // Only what the rows hold counts: a name in the catalog is not an entry.
-    d->replaced = 0;
+    d->text.clearReplaced();
     return {};
 }
 
-qint64 AccessFile::replacedCharacters() const { return d->replaced; }
+qint64 AccessFile::replacedCharacters() const { return d->text.replaced(); }
 
 QString AccessFile::catalogDamage() const
 {
