@@ -196,15 +196,24 @@ bool runOnce(Program& program, const std::string& folder, bool counted, Display*
     std::int64_t drawnNs = 0;
     if (display) {
         drawnNs = display->waitDrawn(startNs + 60'000'000'000);
-        kill(pid, SIGTERM);
     }
+    // With a display, the program is ended once it has printed its report, which it may do
+    // after the server already holds its window drawn.
     std::string output;
     char buffer[512];
     ssize_t got;
+    bool ending = display != nullptr;
     while ((got = read(out[0], buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
         if (got > 0) {
             output.append(buffer, size_t(got));
         }
+        if (ending && output.find('\n') != std::string::npos) {
+            kill(pid, SIGTERM);
+            ending = false;
+        }
+    }
+    if (ending) {
+        kill(pid, SIGTERM);
     }
     close(out[0]);
     int status = 0;
