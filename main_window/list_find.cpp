@@ -264,7 +264,7 @@ void ListFind::listLoaded()
     // Let go of the old names' memory; the new ones are folded when the user first types.
     std::u16string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);
-    std::vector<bool>().swap(m_shown);
+    std::vector<unsigned char>().swap(m_shown);
     std::vector<int>().swap(m_shownLines);
     m_shownCount = m_list.count();
     m_namesRead = false;
@@ -403,36 +403,72 @@ void ListFind::setQuery(const QString& query)
     const int before = window_services::ListIndex(m_list);
     const std::u16string_view needle(reinterpret_cast<const char16_t*>(folded.utf16()),
                                      size_t(folded.size()));
-    int first = -1;
-    int shown = 0;
+    const size_t count = m_shown.size();
+    // The lines shown, gathered in the same pass, so that no second pass over every line is
+    // needed when some are hidden.
+    std::vector<int> shownLines;
+    shownLines.reserve(narrowing ? m_shownLines.size() : 0);
     bool changed = false;
-    for (size_t line = 0; line < m_shown.size(); ++line) {
-        if (narrowing && !m_shown[line]) {
-            continue;
-        }
-        const std::u16string_view name(m_folded.data() + m_starts[line],
-                                       size_t(m_starts[line + 1] - m_starts[line]));
-        const bool match = needle.empty() || name.find(needle) != std::u16string_view::npos;
-        if (match != m_shown[line]) {
+    const auto show = [&](size_t line, bool match) {
+        if (bool(m_shown[line]) != match) {
             m_shown[line] = match;
             changed = true;
         }
         if (match) {
-            ++shown;
-            if (first < 0) {
-                first = int(line);
+            shownLines.push_back(int(line));
+        }
+    };
+    const std::u16string_view all(m_folded);
+    if (needle.empty()) {
+        for (size_t line = 0; line < count; ++line) {
+            show(line, true);
+        }
+    } else if (narrowing && !m_shownLines.empty()) {
+        // Only the lines the shorter query showed can still match.
+        for (const int shownLine : m_shownLines) {
+            if (shownLine < 0) {
+                break; // none shown
+            }
+            const auto line = size_t(shownLine);
+            const std::u16string_view name =
+                all.substr(size_t(m_starts[line]), size_t(m_starts[line + 1] - m_starts[line]));
+            show(line, name.find(needle) != std::u16string_view::npos);
+        }
+        // Lines the shorter query hid stay hidden; m_shown already says so.
+    } else {
+        // One search through all the names, one after the other, rather than one per name:
+        // where the next match begins tells which names before it have none. A match that
+        // runs on from one name into the next belongs to neither.
+        size_t line = 0;
+        size_t from = 0;
+        while (line < count) {
+            const size_t at = all.find(needle, from);
+            // Every name that ends at or before the match holds none (all of them, without
+            // another match).
+            while (line < count &&
+                   (at == std::u16string_view::npos || size_t(m_starts[line + 1]) <= at)) {
+                show(line, false);
+                ++line;
+            }
+            if (line == count) {
+                break;
+            }
+            // The match begins in this name; it counts if it ends there too.
+            if (at + needle.size() <= size_t(m_starts[line + 1])) {
+                show(line, true);
+                ++line;
+                from = line < count ? size_t(m_starts[line]) : all.size();
+            } else {
+                from = at + 1;
             }
         }
     }
+    const int shown = int(shownLines.size());
+    const int first = shown > 0 ? shownLines.front() : -1;
     if (changed) {
         m_shownLines.clear();
-        if (shown < int(m_shown.size())) {
-            m_shownLines.reserve(size_t(std::max(shown, 1)));
-            for (size_t line = 0; line < m_shown.size(); ++line) {
-                if (m_shown[line]) {
-                    m_shownLines.push_back(int(line));
-                }
-            }
+        if (shown < int(count)) {
+            m_shownLines = std::move(shownLines);
             if (shown == 0) {
                 m_shownLines.push_back(-1); // lines hidden, none shown
             }

@@ -66,7 +66,8 @@ private:
     // whatever the number of names, and quick to scan.
     std::u16string m_folded;
     std::vector<qsizetype> m_starts;
-    std::vector<bool> m_shown;
+    // One byte a line, not a bit: every layout asks each line whether it shows.
+    std::vector<unsigned char> m_shown;
     // The lines shown, in order, while some are hidden; empty while every line shows.
     std::vector<int> m_shownLines;
     int m_shownCount = 0;

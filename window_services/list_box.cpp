@@ -19,6 +19,15 @@ public:
         return parent.isValid() ? 0 : m_list.count();
     }
 
+    // Asked for every line at every layout of the list: Qt's own asks rowCount and
+    // columnCount each time, which at a million lines is a good part of a layout.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        return column == 0 && row >= 0 && row < m_list.count() && !parent.isValid()
+                   ? createIndex(row, 0)
+                   : QModelIndex();
+    }
+
     QVariant data(const QModelIndex& index, int role) const override
     {
         if ((role != Qt::DisplayRole && role != Qt::EditRole) || !index.isValid()) {
