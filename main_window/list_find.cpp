@@ -120,6 +120,29 @@ void appendFoldedAt(QStringView text, std::u16string& out, size_t& used)
     used = size_t(at - out.data());
 }
 
+// appendFoldedAt for a name of ASCII bytes, which is the same name as characters and only
+// needs its case folded; false, and nothing written, for a name with any other byte.
+bool appendFoldedAsciiAt(QByteArrayView bytes, std::u16string& out, size_t& used)
+{
+    unsigned char any = 0;
+    for (const char byte : bytes) {
+        any |= static_cast<unsigned char>(byte);
+    }
+    if (any >= 0x80) {
+        return false;
+    }
+    if (out.size() - used < size_t(bytes.size())) {
+        out.resize(used + size_t(bytes.size()) + out.size() / 8);
+    }
+    char16_t* at = out.data() + used;
+    for (const char byte : bytes) {
+        const auto unit = char16_t(byte);
+        *at++ = char16_t(unit - u'A') < 26 ? char16_t(unit + (u'a' - u'A')) : unit;
+    }
+    used = size_t(at - out.data());
+    return true;
+}
+
 bool isPrintable(const QString& text)
 {
     if (text.isEmpty()) {
@@ -278,19 +301,24 @@ void ListFind::listLoaded()
 void ListFind::readNames()
 {
     const int count = m_list.count();
-    const QStringList& names = m_list.lines();
+    const store::Titles& names = m_list.lines();
+    // A name has at most as many characters as bytes: about what the folded names need, so
+    // that the block is rarely copied to grow.
     size_t length = 0;
-    for (const QString& name : names) {
-        length += size_t(name.size());
+    for (int line = 0; line < count; ++line) {
+        length += size_t(names.utf8(line).size());
     }
-    // About what the folded names need, so that the block is rarely copied to grow.
     m_folded.assign(length, u'\0');
     m_starts.clear();
     m_starts.reserve(size_t(count) + 1);
     size_t used = 0;
-    for (const QString& name : names) {
+    for (int line = 0; line < count; ++line) {
         m_starts.push_back(qsizetype(used));
-        appendFoldedAt(name, m_folded, used);
+        const QByteArrayView bytes = names.utf8(line);
+        if (!appendFoldedAsciiAt(bytes, m_folded, used)) {
+            // The name as the list shows it, whatever its bytes hold.
+            appendFoldedAt(names.at(line), m_folded, used);
+        }
     }
     m_starts.push_back(qsizetype(used));
     m_folded.resize(used);

@@ -44,10 +44,10 @@ public:
                                : Qt::NoItemFlags;
     }
 
-    void replace(const QStringList& lines)
+    void replace(store::Titles lines)
     {
         beginResetModel();
-        m_list.m_lines = lines;
+        m_list.m_lines = std::move(lines);
         endResetModel();
     }
 
@@ -60,10 +60,10 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new Lines(*this))
     setModel(m_model);
 }
 
-void ListBox::setLines(const QStringList& lines)
+void ListBox::setLines(store::Titles lines)
 {
     const QSignalBlocker quiet(this);
-    m_model->replace(lines);
+    m_model->replace(std::move(lines));
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

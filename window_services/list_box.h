@@ -12,7 +12,8 @@ namespace window_services {
 // A window's list box: a column of names that a load replaces whole, in one step, so that
 // line i is always the i-th name of the last load. Qt's list widget would make an item for
 // every name and delete each again at the next load, which at 100,000 names costs about as
-// much as reading them.
+// much as reading them. The names are kept as the file holds them, and a line's name becomes
+// a string when the view, a search or a screen reader asks for it.
 class ListBox : public QListView {
     Q_OBJECT
 
@@ -20,13 +21,14 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     int count() const { return int(m_lines.size()); }
-    const QStringList& lines() const { return m_lines; }
+    const store::Titles& lines() const { return m_lines; }
     // The text of `line`, empty when there is no such line.
-    QString text(int line) const { return m_lines.value(line); }
+    QString text(int line) const { return m_lines.at(line); }
     // Puts `lines` in place of the list's lines. Nothing is selected and no line has the focus
     // frame afterwards, and no selection signal is sent: only the user changes the selection.
-    void setLines(const QStringList& lines);
-    void clear() { setLines({}); }
+    void setLines(store::Titles lines);
+    void setLines(const QStringList& lines) { setLines(store::Titles::fromStringList(lines)); }
+    void clear() { setLines(store::Titles()); }
 
     // The line with the focus frame, -1 when none has it.
     int currentRow() const { return currentIndex().row(); }
@@ -52,7 +54,7 @@ private:
     class Lines;
 
     Lines* m_model;
-    QStringList m_lines;
+    store::Titles m_lines;
     DragText m_dragText;
 };
 
@@ -63,6 +65,7 @@ public:
     explicit ListBoxLines(ListBox& list) : m_list(list) {}
     void Clear() override { m_list.clear(); }
     void AddItems(const QStringList& titles) override { m_list.setLines(titles); }
+    void AddTitles(store::Titles titles) override { m_list.setLines(std::move(titles)); }
 
 private:
     ListBox& m_list;
