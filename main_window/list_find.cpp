@@ -159,7 +159,7 @@ bool isPrintable(const QString& text)
 } // namespace
 
 // Draws the lines shown as usual, all of the height of one line of text, and gives the hidden
-// ones no height and no paint.
+// ones no paint; the list box gives them no room (ListBox::showOnly).
 class ListFind::Lines : public QStyledItemDelegate {
 public:
     Lines(ListFind& find, window_services::ListBox& list) : QStyledItemDelegate(&list), m_find(find)
@@ -168,9 +168,6 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!m_find.isShown(index.row())) {
-            return {0, 0};
-        }
         if (!m_size.isValid()) {
             // The size of a line of text, also when the line asked first is an empty name.
             QStyleOptionViewItem sample(option);
@@ -196,7 +193,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint || m_find.m_shownLines.empty() ||
+        if (event->type() != QEvent::Paint || !m_find.m_list.shownOnly() ||
             watched != m_find.m_list.viewport()) {
             return false;
         }
@@ -210,8 +207,8 @@ private:
     void paintShownLines(const QRect& area) const
     {
         window_services::ListBox& list = m_find.m_list;
-        const std::vector<int>& lines = m_find.m_shownLines;
-        if (lines.front() < 0) {
+        const std::vector<int>& lines = *list.shownOnly();
+        if (lines.empty()) {
             return; // none shown
         }
         const int height = std::max(1, list.sizeHintForRow(lines.front()));
@@ -252,10 +249,10 @@ private:
 
 ListFind::ListFind(window_services::ListBox& list) : m_list(list), m_lines(new Lines(*this, list))
 {
-    // While lines are hidden every line is asked for its height, so that a hidden one can
-    // have none; while every line shows, all have the height of the first one asked, which
-    // spares a load of the list a question for each line. Lines of no height would make a
-    // scroll step by lines stand still, so the list scrolls by pixels.
+    // Every line has the height of the first one asked, which spares a load of the list a
+    // question for each line; lines hidden take no room through the list box's showOnly,
+    // which lays out nothing anew. Lines of no height would make a scroll step by lines stand
+    // still, so the list scrolls by pixels.
     m_list.setUniformItemSizes(true);
     m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list.setItemDelegate(m_lines);
@@ -281,21 +278,16 @@ QString ListFind::fold(QStringView text)
 void ListFind::listLoaded()
 {
     // A load replaces every line; the lines it brings are all shown.
-    const bool hidLines = m_namesRead && m_shownCount != int(m_shown.size());
     m_query.clear();
     m_foldedQuery.clear();
     // Let go of the old names' memory; the new ones are folded when the user first types.
     std::u16string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);
     std::vector<unsigned char>().swap(m_shown);
-    std::vector<int>().swap(m_shownLines);
     m_shownCount = m_list.count();
     m_namesRead = false;
     m_lines->forgetSize();
-    m_list.setUniformItemSizes(true);
-    if (hidLines) {
-        m_list.doItemsLayout();
-    }
+    m_list.showAll();
 }
 
 void ListFind::readNames()
@@ -435,7 +427,8 @@ void ListFind::setQuery(const QString& query)
     // The lines shown, gathered in the same pass, so that no second pass over every line is
     // needed when some are hidden.
     std::vector<int> shownLines;
-    shownLines.reserve(narrowing ? m_shownLines.size() : 0);
+    const std::vector<int>* shownBefore = m_list.shownOnly();
+    shownLines.reserve(narrowing && shownBefore ? shownBefore->size() : 0);
     bool changed = false;
     const auto show = [&](size_t line, bool match) {
         if (bool(m_shown[line]) != match) {
@@ -451,12 +444,9 @@ void ListFind::setQuery(const QString& query)
         for (size_t line = 0; line < count; ++line) {
             show(line, true);
         }
-    } else if (narrowing && !m_shownLines.empty()) {
+    } else if (narrowing && shownBefore) {
         // Only the lines the shorter query showed can still match.
-        for (const int shownLine : m_shownLines) {
-            if (shownLine < 0) {
-                break; // none shown
-            }
+        for (const int shownLine : *shownBefore) {
             const auto line = size_t(shownLine);
             const std::u16string_view name =
                 all.substr(size_t(m_starts[line]), size_t(m_starts[line + 1] - m_starts[line]));
@@ -494,17 +484,13 @@ void ListFind::setQuery(const QString& query)
     const int shown = int(shownLines.size());
     const int first = shown > 0 ? shownLines.front() : -1;
     if (changed) {
-        m_shownLines.clear();
-        if (shown < int(count)) {
-            m_shownLines = std::move(shownLines);
-            if (shown == 0) {
-                m_shownLines.push_back(-1); // lines hidden, none shown
-            }
-        }
-        m_list.setUniformItemSizes(m_shownLines.empty());
         // At once, not when the event loop next comes round: the first match is scrolled to
-        // below, and where it is depends on this layout.
-        m_list.doItemsLayout();
+        // below, and where it is depends on which lines are shown.
+        if (shown < int(count)) {
+            m_list.showOnly(std::move(shownLines));
+        } else {
+            m_list.showAll();
+        }
     }
     m_query = query;
     m_foldedQuery = folded;

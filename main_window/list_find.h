@@ -17,9 +17,11 @@ class ListBox;
 // A hidden line is one of no height: it takes no place, no click reaches it, and the moving
 // keys pass over it. Qt's own hidden rows (setRowHidden) would do the same, but Qt 6.4 keeps
 // them as persistent indexes in hash tables and looks every line up there at each layout:
-// with 100,000 names one keystroke took 50 to 150 ms that way. While lines are hidden, the
-// list's lines are painted from the lines shown alone: Qt would go through every hidden line
-// that sits where the visible part of the list is, all of them when few lines are shown.
+// with 100,000 names one keystroke took 50 to 150 ms that way. Nor is the list laid out anew
+// for a query, which Qt does line by line (some 50 ms at a million lines): the list box places
+// the lines shown itself (ListBox::showOnly). While lines are hidden, the list's lines are
+// painted from the lines shown alone: Qt would go through every hidden line that sits where
+// the visible part of the list is, all of them when few lines are shown.
 class ListFind {
 public:
     explicit ListFind(window_services::ListBox& list);
@@ -68,8 +70,6 @@ private:
     std::vector<qsizetype> m_starts;
     // One byte a line, not a bit: every layout asks each line whether it shows.
     std::vector<unsigned char> m_shown;
-    // The lines shown, in order, while some are hidden; empty while every line shows.
-    std::vector<int> m_shownLines;
     int m_shownCount = 0;
     bool m_namesRead = false;
 };

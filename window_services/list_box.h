@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace window_services {
 
@@ -35,6 +36,15 @@ public:
     // Where `line` is in the viewport, an empty rectangle when there is no such line.
     QRect lineRect(int line) const { return visualRect(model()->index(line, 0)); }
 
+    // Lays the list out as if it held only `lines` (line numbers, in order), one line high
+    // each from the top; every other line takes no room (a rectangle of no height where it
+    // would be) and no point finds it. No line is laid out again for it, so that it costs the
+    // same at a million lines as at ten. showAll() or a load gives every line its place back.
+    void showOnly(std::vector<int> lines);
+    void showAll();
+    // The lines showOnly() keeps, null while every line has its place.
+    const std::vector<int>* shownOnly() const { return m_only ? &*m_only : nullptr; }
+
     // Once set, the selected line can be dragged out of the list: what it drops is the plain
     // text `dragText` gives for that line, and nothing when that gives none. The list takes
     // no drop, its own lines included.
@@ -45,16 +55,31 @@ signals:
     // The selected lines changed, whoever changed them.
     void itemSelectionChanged();
 
+public:
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void updateGeometries() override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
 private:
     class Lines;
 
+    // While showOnly() holds: the height of a line, where the first line shown begins in the
+    // contents, and the place (from 0) of the line shown at contents height `y`, -1 for none.
+    int onlyLineHeight() const;
+    int onlyTop() const;
+    int onlyRankAt(int y) const;
+
     Lines* m_model;
     store::Titles m_lines;
+    std::optional<std::vector<int>> m_only;
     DragText m_dragText;
 };
 
