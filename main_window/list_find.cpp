@@ -120,29 +120,6 @@ void appendFoldedAt(QStringView text, std::u16string& out, size_t& used)
     used = size_t(at - out.data());
 }
 
-// appendFoldedAt for a name of ASCII bytes, which is the same name as characters and only
-// needs its case folded; false, and nothing written, for a name with any other byte.
-bool appendFoldedAsciiAt(QByteArrayView bytes, std::u16string& out, size_t& used)
-{
-    unsigned char any = 0;
-    for (const char byte : bytes) {
-        any |= static_cast<unsigned char>(byte);
-    }
-    if (any >= 0x80) {
-        return false;
-    }
-    if (out.size() - used < size_t(bytes.size())) {
-        out.resize(used + size_t(bytes.size()) + out.size() / 8);
-    }
-    char16_t* at = out.data() + used;
-    for (const char byte : bytes) {
-        const auto unit = char16_t(byte);
-        *at++ = char16_t(unit - u'A') < 26 ? char16_t(unit + (u'a' - u'A')) : unit;
-    }
-    used = size_t(at - out.data());
-    return true;
-}
-
 bool isPrintable(const QString& text)
 {
     if (text.isEmpty()) {
@@ -281,6 +258,10 @@ void ListFind::listLoaded()
     m_query.clear();
     m_foldedQuery.clear();
     // Let go of the old names' memory; the new ones are folded when the user first types.
+    std::string().swap(m_lower);
+    std::vector<qsizetype>().swap(m_lowerStarts);
+    std::vector<unsigned char>().swap(m_wide);
+    std::vector<int>().swap(m_wideLines);
     std::u16string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);
     std::vector<unsigned char>().swap(m_shown);
@@ -294,24 +275,35 @@ void ListFind::readNames()
 {
     const int count = m_list.count();
     const store::Titles& names = m_list.lines();
-    // A name has at most as many characters as bytes: about what the folded names need, so
-    // that the block is rarely copied to grow.
-    size_t length = 0;
-    for (int line = 0; line < count; ++line) {
-        length += size_t(names.utf8(line).size());
+    const QByteArrayView bytes = names.bytes();
+    // One pass over every byte: ASCII letters to lower case, every other byte as it is.
+    m_lower.resize(size_t(bytes.size()));
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        m_lower[size_t(i)] = char(unsigned(byte - 'A') < 26u ? byte + ('a' - 'A') : byte);
     }
-    m_folded.assign(length, u'\0');
+    m_lowerStarts.resize(size_t(count) + 1);
+    m_wide.assign(size_t(count), 0);
+    m_wideLines.clear();
+    m_folded.clear();
     m_starts.clear();
-    m_starts.reserve(size_t(count) + 1);
     size_t used = 0;
     for (int line = 0; line < count; ++line) {
-        m_starts.push_back(qsizetype(used));
-        const QByteArrayView bytes = names.utf8(line);
-        if (!appendFoldedAsciiAt(bytes, m_folded, used)) {
+        const QByteArrayView name = names.utf8(line);
+        m_lowerStarts[size_t(line)] = name.data() - bytes.data();
+        unsigned char any = 0;
+        for (const char byte : name) {
+            any |= static_cast<unsigned char>(byte);
+        }
+        if (any >= 0x80) {
             // The name as the list shows it, whatever its bytes hold.
+            m_wide[size_t(line)] = 1;
+            m_wideLines.push_back(line);
+            m_starts.push_back(qsizetype(used));
             appendFoldedAt(names.at(line), m_folded, used);
         }
     }
+    m_lowerStarts[size_t(count)] = bytes.size();
     m_starts.push_back(qsizetype(used));
     m_folded.resize(used);
     m_shown.assign(size_t(count), true);
@@ -424,60 +416,95 @@ void ListFind::setQuery(const QString& query)
     const std::u16string_view needle(reinterpret_cast<const char16_t*>(folded.utf16()),
                                      size_t(folded.size()));
     const size_t count = m_shown.size();
-    // The lines shown, gathered in the same pass, so that no second pass over every line is
-    // needed when some are hidden.
-    std::vector<int> shownLines;
-    const std::vector<int>* shownBefore = m_list.shownOnly();
-    shownLines.reserve(narrowing && shownBefore ? shownBefore->size() : 0);
+    // A folded query of ASCII alone is folded byte for byte as the ASCII names are; one with
+    // any other character can only be in a wide name.
+    std::string ascii;
+    for (const char16_t unit : needle) {
+        if (unit >= 0x80) {
+            ascii.clear();
+            break;
+        }
+        ascii.push_back(char(unit));
+    }
+    const bool asciiNeedle = ascii.size() == needle.size();
+    const std::string_view lower(m_lower);
+    const std::u16string_view wide(m_folded);
+    const auto wideMatch = [&](size_t rank) {
+        return wide.substr(size_t(m_starts[rank]), size_t(m_starts[rank + 1] - m_starts[rank]))
+                   .find(needle) != std::u16string_view::npos;
+    };
+    const auto lineMatch = [&](size_t line) {
+        if (m_wide[line]) {
+            const auto at = std::lower_bound(m_wideLines.begin(), m_wideLines.end(), int(line));
+            return wideMatch(size_t(at - m_wideLines.begin()));
+        }
+        return asciiNeedle && lower.substr(size_t(m_lowerStarts[line]),
+                                           size_t(m_lowerStarts[line + 1] - m_lowerStarts[line]))
+                                      .find(ascii) != std::string_view::npos;
+    };
     bool changed = false;
     const auto show = [&](size_t line, bool match) {
         if (bool(m_shown[line]) != match) {
             m_shown[line] = match;
             changed = true;
         }
-        if (match) {
-            shownLines.push_back(int(line));
-        }
     };
-    const std::u16string_view all(m_folded);
+    const std::vector<int>* shownBefore = m_list.shownOnly();
+    std::vector<int> shownLines;
     if (needle.empty()) {
         for (size_t line = 0; line < count; ++line) {
             show(line, true);
         }
     } else if (narrowing && shownBefore) {
-        // Only the lines the shorter query showed can still match.
+        // Only the lines the shorter query showed can still match; the lines it hid stay
+        // hidden, as m_shown already says.
+        shownLines.reserve(shownBefore->size());
         for (const int shownLine : *shownBefore) {
-            const auto line = size_t(shownLine);
-            const std::u16string_view name =
-                all.substr(size_t(m_starts[line]), size_t(m_starts[line + 1] - m_starts[line]));
-            show(line, name.find(needle) != std::u16string_view::npos);
+            const bool match = lineMatch(size_t(shownLine));
+            show(size_t(shownLine), match);
+            if (match) {
+                shownLines.push_back(shownLine);
+            }
         }
-        // Lines the shorter query hid stay hidden; m_shown already says so.
     } else {
-        // One search through all the names, one after the other, rather than one per name:
-        // where the next match begins tells which names before it have none. A match that
-        // runs on from one name into the next belongs to neither.
-        size_t line = 0;
-        size_t from = 0;
-        while (line < count) {
-            const size_t at = all.find(needle, from);
-            // Every name that ends at or before the match holds none (all of them, without
-            // another match).
-            while (line < count &&
-                   (at == std::u16string_view::npos || size_t(m_starts[line + 1]) <= at)) {
+        if (asciiNeedle) {
+            // One search through all the names, one after the other, rather than one per
+            // name: where the next match begins tells which names before it have none. A
+            // match that runs on from one name into the next belongs to neither. Wide names
+            // are decided below.
+            size_t line = 0;
+            size_t from = 0;
+            while (line < count) {
+                const size_t at = lower.find(ascii, from);
+                while (line < count &&
+                       (at == std::string_view::npos || size_t(m_lowerStarts[line + 1]) <= at)) {
+                    show(line, false);
+                    ++line;
+                }
+                if (line == count) {
+                    break;
+                }
+                if (at + ascii.size() <= size_t(m_lowerStarts[line + 1])) {
+                    show(line, true);
+                    ++line;
+                    from = line < count ? size_t(m_lowerStarts[line]) : lower.size();
+                } else {
+                    from = at + 1;
+                }
+            }
+        } else {
+            for (size_t line = 0; line < count; ++line) {
                 show(line, false);
-                ++line;
             }
-            if (line == count) {
-                break;
-            }
-            // The match begins in this name; it counts if it ends there too.
-            if (at + needle.size() <= size_t(m_starts[line + 1])) {
-                show(line, true);
-                ++line;
-                from = line < count ? size_t(m_starts[line]) : all.size();
-            } else {
-                from = at + 1;
+        }
+        for (size_t rank = 0; rank < m_wideLines.size(); ++rank) {
+            show(size_t(m_wideLines[rank]), wideMatch(rank));
+        }
+    }
+    if (!(narrowing && shownBefore)) {
+        for (size_t line = 0; line < count; ++line) {
+            if (m_shown[line]) {
+                shownLines.push_back(int(line));
             }
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -64,8 +65,14 @@ private:
     Lines* m_lines;
     QString m_query;
     QString m_foldedQuery;
-    // Every folded name one after the other, with where each begins: one block of memory
-    // whatever the number of names, and quick to scan.
+    // Every name with its ASCII letters in lower case, byte for byte as the list holds it,
+    // with where each begins: one block of memory whatever the number of names, quick to
+    // make and to scan. A name of ASCII bytes alone is its own folded form; the others
+    // ("wide") are folded as strings into a block of their own.
+    std::string m_lower;
+    std::vector<qsizetype> m_lowerStarts;
+    std::vector<unsigned char> m_wide;
+    std::vector<int> m_wideLines;
     std::u16string m_folded;
     std::vector<qsizetype> m_starts;
     // One byte a line, not a bit: every layout asks each line whether it shows.

@@ -34,6 +34,8 @@ public:
         const qsizetype begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
         return QByteArrayView(m_bytes.constData() + begin, m_ends[size_t(i)] - begin);
     }
+    // Every name's bytes, one after the other, name `i` beginning at utf8(i).data().
+    QByteArrayView bytes() const { return m_bytes; }
     // Name `i` as a string, empty when there is no such name.
     QString at(qsizetype i) const;
     QStringList toStringList() const;
