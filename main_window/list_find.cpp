@@ -276,24 +276,24 @@ void ListFind::readNames()
     const int count = m_list.count();
     const store::Titles& names = m_list.lines();
     const QByteArrayView bytes = names.bytes();
-    // One pass over every byte: ASCII letters to lower case, every other byte as it is.
+    // One pass over every byte: ASCII letters to lower case, every other byte as it is, and
+    // whether a name has any byte but ASCII.
     m_lower.resize(size_t(bytes.size()));
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        m_lower[size_t(i)] = char(unsigned(byte - 'A') < 26u ? byte + ('a' - 'A') : byte);
-    }
     m_lowerStarts.resize(size_t(count) + 1);
     m_wide.assign(size_t(count), 0);
     m_wideLines.clear();
     m_folded.clear();
     m_starts.clear();
+    char* lower = m_lower.data();
     size_t used = 0;
     for (int line = 0; line < count; ++line) {
         const QByteArrayView name = names.utf8(line);
         m_lowerStarts[size_t(line)] = name.data() - bytes.data();
         unsigned char any = 0;
-        for (const char byte : name) {
-            any |= static_cast<unsigned char>(byte);
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            any |= byte;
+            *lower++ = char(unsigned(byte - 'A') < 26u ? byte + ('a' - 'A') : byte);
         }
         if (any >= 0x80) {
             // The name as the list shows it, whatever its bytes hold.
