@@ -27,4 +27,25 @@ inline QStringList floorTitles(const char* path)
     return titles;
 }
 
+// What SQLite alone does of that: the same SELECT stepped through, each name asked for as
+// text where SQLite holds it and nothing made of it. Answers the number of names read.
+inline int sqliteReadTitles(const char* path)
+{
+    int count = 0;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Title FROM Main ORDER BY rowid", -1, &select, nullptr) ==
+            SQLITE_OK) {
+            while (sqlite3_step(select) == SQLITE_ROW) {
+                sqlite3_column_text(select, 0);
+                ++count;
+            }
+        }
+        sqlite3_finalize(select);
+    }
+    sqlite3_close(db);
+    return count;
+}
+
 } // namespace bench

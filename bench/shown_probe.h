@@ -14,10 +14,12 @@ namespace bench {
 // Watches the whole application for the first window that becomes exposed. The time is
 // taken once that expose event has been delivered, so the window's first paint is in it,
 // and then the event loop is left. Used alike by the program and the floor, so both are
-// timed to the same point.
+// timed to the same point. With BENCH_STAY_SHOWN set (bench_startup --x11 sets it), the
+// report is printed at once and the window stays, so that whoever watches the display from
+// outside can see it drawn; that watcher then ends the process.
 class ShownProbe : public QObject {
 public:
-    explicit ShownProbe(int timeoutMs = 60000)
+    explicit ShownProbe(std::int64_t mainNs, int timeoutMs = 60000) : m_mainNs(mainNs)
     {
         QCoreApplication::instance()->installEventFilter(this);
         // A window that never shows ends the run instead of hanging the benchmark.
@@ -28,9 +30,9 @@ public:
 
     // Prints the line bench_startup reads: when main began, when the window was shown, and
     // the peak resident set, all as this process saw them.
-    void report(std::int64_t mainNs) const
+    void report() const
     {
-        std::printf("main_ns=%lld shown_ns=%lld maxrss_kb=%ld\n", static_cast<long long>(mainNs),
+        std::printf("main_ns=%lld shown_ns=%lld maxrss_kb=%ld\n", static_cast<long long>(m_mainNs),
                     static_cast<long long>(m_shownNs), peakRssKb());
         std::fflush(stdout);
     }
@@ -47,7 +49,11 @@ protected:
                     this,
                     [this] {
                         m_shownNs = monotonicNs();
-                        QCoreApplication::exit(0);
+                        if (qEnvironmentVariableIsSet("BENCH_STAY_SHOWN")) {
+                            report();
+                        } else {
+                            QCoreApplication::exit(0);
+                        }
                     },
                     Qt::QueuedConnection);
             }
@@ -56,6 +62,7 @@ protected:
     }
 
 private:
+    std::int64_t m_mainNs;
     bool m_seen = false;
     std::int64_t m_shownNs = 0;
 };

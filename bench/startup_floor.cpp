@@ -15,7 +15,7 @@ int main(int argc, char* argv[])
     const std::int64_t mainNs = bench::monotonicNs();
     QApplication app(argc, argv);
 
-    bench::ShownProbe probe;
+    bench::ShownProbe probe(mainNs);
     const QStringList titles = bench::floorTitles("email.mdb");
     if (titles.isEmpty()) {
         return 1;
@@ -28,6 +28,6 @@ int main(int argc, char* argv[])
     window.resize(474, 247);
     window.show();
     const int rc = QApplication::exec();
-    probe.report(mainNs);
+    probe.report();
     return rc;
 }

@@ -19,12 +19,12 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
     QApplication::setWindowIcon(ProgramIcon());
 
-    bench::ShownProbe probe;
+    bench::ShownProbe probe(mainNs);
     Forms forms;
     if (!forms.FrmLoad_Load()) {
         return 1;
     }
     const int rc = QApplication::exec();
-    probe.report(mainNs);
+    probe.report();
     return rc;
 }

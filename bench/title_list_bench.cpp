@@ -4,12 +4,13 @@
 //          its keys included), as a window's creation handler does;
 //   open   LoadTitleList in its full form on a DataControl that is already open;
 //   floor  one SELECT Title ... ORDER BY rowid into a QStringList and one addItems, on a
-//          connection opened for it: the least any way of filling the list can do.
+//          connection opened for it: the least any way of filling the list can do;
+//   sqlite the same SELECT stepped through by SQLite alone, nothing made of the names.
 // Each time fills a new, empty list (the program's list box; a list widget for the floor),
 // made and destroyed outside the timing.
 //
 //     bench_title_list <email.mdb> [runs]
-// prints: entries=<n> fresh_ms=<median> open_ms=<median> floor_ms=<median>
+// prints: entries=<n> fresh_ms=<median> open_ms=<median> floor_ms=<median> sqlite_ms=<median>
 
 #include "bench_util.h"
 #include "data_control.h"
@@ -67,7 +68,7 @@ int main(int argc, char* argv[])
         load(open, *list);
     }
 
-    std::vector<double> fresh, openMs, floor;
+    std::vector<double> fresh, openMs, floor, sqliteMs;
     int entries = 0;
     for (int run = 0; run < runs; ++run) {
         {
@@ -95,8 +96,20 @@ int main(int argc, char* argv[])
                 return 1;
             }
         }
+        {
+            QElapsedTimer timer;
+            timer.start();
+            const int read = bench::sqliteReadTitles(path.toUtf8().constData());
+            sqliteMs.push_back(double(timer.nsecsElapsed()) / 1e6);
+            if (read != entries) {
+                std::fprintf(stderr, "bench_title_list: SQLite read %d names, the store %d\n", read,
+                             entries);
+                return 1;
+            }
+        }
     }
-    std::printf("entries=%d fresh_ms=%.2f open_ms=%.2f floor_ms=%.2f\n", entries,
-                bench::median(fresh), bench::median(openMs), bench::median(floor));
+    std::printf("entries=%d fresh_ms=%.2f open_ms=%.2f floor_ms=%.2f sqlite_ms=%.2f\n", entries,
+                bench::median(fresh), bench::median(openMs), bench::median(floor),
+                bench::median(sqliteMs));
     return 0;
 }

@@ -136,7 +136,7 @@ bool isPrintable(const QString& text)
 } // namespace
 
 // Draws the lines shown as usual, all of the height of one line of text, and gives the hidden
-// ones no height and no paint.
+// ones no paint; the list box gives them no room (ListBox::showOnly).
 class ListFind::Lines : public QStyledItemDelegate {
 public:
     Lines(ListFind& find, window_services::ListBox& list) : QStyledItemDelegate(&list), m_find(find)
@@ -145,9 +145,6 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        if (!m_find.isShown(index.row())) {
-            return {0, 0};
-        }
         if (!m_size.isValid()) {
             // The size of a line of text, also when the line asked first is an empty name.
             QStyleOptionViewItem sample(option);
@@ -173,7 +170,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint || m_find.m_shownLines.empty() ||
+        if (event->type() != QEvent::Paint || !m_find.m_list.shownOnly() ||
             watched != m_find.m_list.viewport()) {
             return false;
         }
@@ -187,8 +184,8 @@ private:
     void paintShownLines(const QRect& area) const
     {
         window_services::ListBox& list = m_find.m_list;
-        const std::vector<int>& lines = m_find.m_shownLines;
-        if (lines.front() < 0) {
+        const std::vector<int>& lines = *list.shownOnly();
+        if (lines.empty()) {
             return; // none shown
         }
         const int height = std::max(1, list.sizeHintForRow(lines.front()));
@@ -229,10 +226,10 @@ private:
 
 ListFind::ListFind(window_services::ListBox& list) : m_list(list), m_lines(new Lines(*this, list))
 {
-    // While lines are hidden every line is asked for its height, so that a hidden one can
-    // have none; while every line shows, all have the height of the first one asked, which
-    // spares a load of the list a question for each line. Lines of no height would make a
-    // scroll step by lines stand still, so the list scrolls by pixels.
+    // Every line has the height of the first one asked, which spares a load of the list a
+    // question for each line; lines hidden take no room through the list box's showOnly,
+    // which lays out nothing anew. Lines of no height would make a scroll step by lines stand
+    // still, so the list scrolls by pixels.
     m_list.setUniformItemSizes(true);
     m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list.setItemDelegate(m_lines);
@@ -258,40 +255,55 @@ QString ListFind::fold(QStringView text)
 void ListFind::listLoaded()
 {
     // A load replaces every line; the lines it brings are all shown.
-    const bool hidLines = m_namesRead && m_shownCount != int(m_shown.size());
     m_query.clear();
     m_foldedQuery.clear();
     // Let go of the old names' memory; the new ones are folded when the user first types.
+    std::string().swap(m_lower);
+    std::vector<qsizetype>().swap(m_lowerStarts);
+    std::vector<unsigned char>().swap(m_wide);
+    std::vector<int>().swap(m_wideLines);
     std::u16string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);
-    std::vector<bool>().swap(m_shown);
-    std::vector<int>().swap(m_shownLines);
+    std::vector<unsigned char>().swap(m_shown);
     m_shownCount = m_list.count();
     m_namesRead = false;
     m_lines->forgetSize();
-    m_list.setUniformItemSizes(true);
-    if (hidLines) {
-        m_list.doItemsLayout();
-    }
+    m_list.showAll();
 }
 
 void ListFind::readNames()
 {
     const int count = m_list.count();
-    const QStringList& names = m_list.lines();
-    size_t length = 0;
-    for (const QString& name : names) {
-        length += size_t(name.size());
-    }
-    // About what the folded names need, so that the block is rarely copied to grow.
-    m_folded.assign(length, u'\0');
+    const store::Titles& names = m_list.lines();
+    const QByteArrayView bytes = names.bytes();
+    // One pass over every byte: ASCII letters to lower case, every other byte as it is, and
+    // whether a name has any byte but ASCII.
+    m_lower.resize(size_t(bytes.size()));
+    m_lowerStarts.resize(size_t(count) + 1);
+    m_wide.assign(size_t(count), 0);
+    m_wideLines.clear();
+    m_folded.clear();
     m_starts.clear();
-    m_starts.reserve(size_t(count) + 1);
+    char* lower = m_lower.data();
     size_t used = 0;
-    for (const QString& name : names) {
-        m_starts.push_back(qsizetype(used));
-        appendFoldedAt(name, m_folded, used);
+    for (int line = 0; line < count; ++line) {
+        const QByteArrayView name = names.utf8(line);
+        m_lowerStarts[size_t(line)] = name.data() - bytes.data();
+        unsigned char any = 0;
+        for (const char c : name) {
+            const auto byte = static_cast<unsigned char>(c);
+            any |= byte;
+            *lower++ = char(unsigned(byte - 'A') < 26u ? byte + ('a' - 'A') : byte);
+        }
+        if (any >= 0x80) {
+            // The name as the list shows it, whatever its bytes hold.
+            m_wide[size_t(line)] = 1;
+            m_wideLines.push_back(line);
+            m_starts.push_back(qsizetype(used));
+            appendFoldedAt(names.at(line), m_folded, used);
+        }
     }
+    m_lowerStarts[size_t(count)] = bytes.size();
     m_starts.push_back(qsizetype(used));
     m_folded.resize(used);
     m_shown.assign(size_t(count), true);
@@ -403,44 +415,109 @@ void ListFind::setQuery(const QString& query)
     const int before = window_services::ListIndex(m_list);
     const std::u16string_view needle(reinterpret_cast<const char16_t*>(folded.utf16()),
                                      size_t(folded.size()));
-    int first = -1;
-    int shown = 0;
-    bool changed = false;
-    for (size_t line = 0; line < m_shown.size(); ++line) {
-        if (narrowing && !m_shown[line]) {
-            continue;
+    const size_t count = m_shown.size();
+    // A folded query of ASCII alone is folded byte for byte as the ASCII names are; one with
+    // any other character can only be in a wide name.
+    std::string ascii;
+    for (const char16_t unit : needle) {
+        if (unit >= 0x80) {
+            ascii.clear();
+            break;
         }
-        const std::u16string_view name(m_folded.data() + m_starts[line],
-                                       size_t(m_starts[line + 1] - m_starts[line]));
-        const bool match = needle.empty() || name.find(needle) != std::u16string_view::npos;
-        if (match != m_shown[line]) {
+        ascii.push_back(char(unit));
+    }
+    const bool asciiNeedle = ascii.size() == needle.size();
+    const std::string_view lower(m_lower);
+    const std::u16string_view wide(m_folded);
+    const auto wideMatch = [&](size_t rank) {
+        return wide.substr(size_t(m_starts[rank]), size_t(m_starts[rank + 1] - m_starts[rank]))
+                   .find(needle) != std::u16string_view::npos;
+    };
+    const auto lineMatch = [&](size_t line) {
+        if (m_wide[line]) {
+            const auto at = std::lower_bound(m_wideLines.begin(), m_wideLines.end(), int(line));
+            return wideMatch(size_t(at - m_wideLines.begin()));
+        }
+        return asciiNeedle && lower.substr(size_t(m_lowerStarts[line]),
+                                           size_t(m_lowerStarts[line + 1] - m_lowerStarts[line]))
+                                      .find(ascii) != std::string_view::npos;
+    };
+    bool changed = false;
+    const auto show = [&](size_t line, bool match) {
+        if (bool(m_shown[line]) != match) {
             m_shown[line] = match;
             changed = true;
         }
-        if (match) {
-            ++shown;
-            if (first < 0) {
-                first = int(line);
+    };
+    const std::vector<int>* shownBefore = m_list.shownOnly();
+    std::vector<int> shownLines;
+    if (needle.empty()) {
+        for (size_t line = 0; line < count; ++line) {
+            show(line, true);
+        }
+    } else if (narrowing && shownBefore) {
+        // Only the lines the shorter query showed can still match; the lines it hid stay
+        // hidden, as m_shown already says.
+        shownLines.reserve(shownBefore->size());
+        for (const int shownLine : *shownBefore) {
+            const bool match = lineMatch(size_t(shownLine));
+            show(size_t(shownLine), match);
+            if (match) {
+                shownLines.push_back(shownLine);
+            }
+        }
+    } else {
+        if (asciiNeedle) {
+            // One search through all the names, one after the other, rather than one per
+            // name: where the next match begins tells which names before it have none. A
+            // match that runs on from one name into the next belongs to neither. Wide names
+            // are decided below.
+            size_t line = 0;
+            size_t from = 0;
+            while (line < count) {
+                const size_t at = lower.find(ascii, from);
+                while (line < count &&
+                       (at == std::string_view::npos || size_t(m_lowerStarts[line + 1]) <= at)) {
+                    show(line, false);
+                    ++line;
+                }
+                if (line == count) {
+                    break;
+                }
+                if (at + ascii.size() <= size_t(m_lowerStarts[line + 1])) {
+                    show(line, true);
+                    ++line;
+                    from = line < count ? size_t(m_lowerStarts[line]) : lower.size();
+                } else {
+                    from = at + 1;
+                }
+            }
+        } else {
+            for (size_t line = 0; line < count; ++line) {
+                show(line, false);
+            }
+        }
+        for (size_t rank = 0; rank < m_wideLines.size(); ++rank) {
+            show(size_t(m_wideLines[rank]), wideMatch(rank));
+        }
+    }
+    if (!(narrowing && shownBefore)) {
+        for (size_t line = 0; line < count; ++line) {
+            if (m_shown[line]) {
+                shownLines.push_back(int(line));
             }
         }
     }
+    const int shown = int(shownLines.size());
+    const int first = shown > 0 ? shownLines.front() : -1;
     if (changed) {
-        m_shownLines.clear();
-        if (shown < int(m_shown.size())) {
-            m_shownLines.reserve(size_t(std::max(shown, 1)));
-            for (size_t line = 0; line < m_shown.size(); ++line) {
-                if (m_shown[line]) {
-                    m_shownLines.push_back(int(line));
-                }
-            }
-            if (shown == 0) {
-                m_shownLines.push_back(-1); // lines hidden, none shown
-            }
-        }
-        m_list.setUniformItemSizes(m_shownLines.empty());
         // At once, not when the event loop next comes round: the first match is scrolled to
-        // below, and where it is depends on this layout.
-        m_list.doItemsLayout();
+        // below, and where it is depends on which lines are shown.
+        if (shown < int(count)) {
+            m_list.showOnly(std::move(shownLines));
+        } else {
+            m_list.showAll();
+        }
     }
     m_query = query;
     m_foldedQuery = folded;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -17,9 +18,11 @@ class ListBox;
 // A hidden line is one of no height: it takes no place, no click reaches it, and the moving
 // keys pass over it. Qt's own hidden rows (setRowHidden) would do the same, but Qt 6.4 keeps
 // them as persistent indexes in hash tables and looks every line up there at each layout:
-// with 100,000 names one keystroke took 50 to 150 ms that way. While lines are hidden, the
-// list's lines are painted from the lines shown alone: Qt would go through every hidden line
-// that sits where the visible part of the list is, all of them when few lines are shown.
+// with 100,000 names one keystroke took 50 to 150 ms that way. Nor is the list laid out anew
+// for a query, which Qt does line by line (some 50 ms at a million lines): the list box places
+// the lines shown itself (ListBox::showOnly). While lines are hidden, the list's lines are
+// painted from the lines shown alone: Qt would go through every hidden line that sits where
+// the visible part of the list is, all of them when few lines are shown.
 class ListFind {
 public:
     explicit ListFind(window_services::ListBox& list);
@@ -62,13 +65,18 @@ private:
     Lines* m_lines;
     QString m_query;
     QString m_foldedQuery;
-    // Every folded name one after the other, with where each begins: one block of memory
-    // whatever the number of names, and quick to scan.
+    // Every name with its ASCII letters in lower case, byte for byte as the list holds it,
+    // with where each begins: one block of memory whatever the number of names, quick to
+    // make and to scan. A name of ASCII bytes alone is its own folded form; the others
+    // ("wide") are folded as strings into a block of their own.
+    std::string m_lower;
+    std::vector<qsizetype> m_lowerStarts;
+    std::vector<unsigned char> m_wide;
+    std::vector<int> m_wideLines;
     std::u16string m_folded;
     std::vector<qsizetype> m_starts;
-    std::vector<bool> m_shown;
-    // The lines shown, in order, while some are hidden; empty while every line shows.
-    std::vector<int> m_shownLines;
+    // One byte a line, not a bit: every layout asks each line whether it shows.
+    std::vector<unsigned char> m_shown;
     int m_shownCount = 0;
     bool m_namesRead = false;
 };

@@ -37,7 +37,7 @@ struct Recordset::LastStored {
     QString text;
 };
 
-Recordset::Recordset(Database& db, const QString& table, const QString& file, QStringList* titles)
+Recordset::Recordset(Database& db, const QString& table, const QString& file, Titles* titles)
     : m_db(db), m_file(file), m_table(table)
 {
     if (!prepareStatements(table)) {
@@ -161,7 +161,7 @@ bool Recordset::rollBack(StoreError::Kind kind)
     return false;
 }
 
-bool Recordset::loadKeys(QStringList* titles)
+bool Recordset::loadKeys(Titles* titles)
 {
     std::vector<qint64> keys;
     // Read again, the table is most likely about as long as before.
@@ -176,7 +176,7 @@ bool Recordset::loadKeys(QStringList* titles)
     while ((rc = select.step()) == SQLITE_ROW) {
         keys.push_back(select.columnInt64(0));
         if (titles) {
-            titles->append(select.columnText(1));
+            titles->append(select.columnBytes(1));
         }
     }
     if (rc != SQLITE_DONE) {
@@ -613,7 +613,7 @@ StoreError Recordset::WriteProblem()
     return problem;
 }
 
-bool Recordset::Refresh(QStringList* titles)
+bool Recordset::Refresh(Titles* titles)
 {
     if (!begin() || !store()) {
         return false;
@@ -622,6 +622,16 @@ bool Recordset::Refresh(QStringList* titles)
 }
 
 bool Recordset::ReadTitles(QStringList& titles)
+{
+    Titles utf8;
+    if (!ReadTitles(utf8)) {
+        return false;
+    }
+    titles = utf8.toStringList();
+    return true;
+}
+
+bool Recordset::ReadTitles(Titles& titles)
 {
     if (!begin() || !store()) {
         return false;
@@ -637,7 +647,7 @@ bool Recordset::ReadTitles(QStringList& titles)
             if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
                 return fail(StoreError::Kind::Read);
             }
-            titles.append(rc == SQLITE_ROW ? m_selectTitle->columnText(0) : QString());
+            titles.append(rc == SQLITE_ROW ? m_selectTitle->columnBytes(0) : QByteArrayView());
         }
     } else {
         // One pass in rowid order, matched against the keys: rows added by others since the
@@ -661,10 +671,10 @@ bool Recordset::ReadTitles(QStringList& titles)
                 return fail(StoreError::Kind::Read);
             }
             if (rc == SQLITE_ROW && rowKey == key) {
-                titles.append(scan.columnText(1));
+                titles.append(scan.columnBytes(1));
                 next();
             } else {
-                titles.append(QString());
+                titles.append(QByteArrayView());
             }
         }
         if (rc != SQLITE_ROW && rc != SQLITE_DONE) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store_error.h"
+#include "titles.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,8 +31,7 @@ enum class Column { Title, Text };
 // stored there, or put there under the same key, is never overwritten.
 class Recordset {
 public:
-    Recordset(Database& db, const QString& table, const QString& file,
-              QStringList* titles = nullptr);
+    Recordset(Database& db, const QString& table, const QString& file, Titles* titles = nullptr);
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -61,10 +61,11 @@ public:
     void CancelUpdate();
     // Reads the keys again, after storing any pending change; the first entry is current.
     // With `titles`, every entry's Title is read in the same pass as the keys.
-    bool Refresh(QStringList* titles = nullptr);
+    bool Refresh(Titles* titles = nullptr);
     // Every entry's Title in order, in one pass over the table, after storing any pending
     // change. The cursor ends where a walk over all of them would: past the last entry, or
     // on the only one.
+    bool ReadTitles(Titles& titles);
     bool ReadTitles(QStringList& titles);
     // Stores the pending change now, without moving.
     bool Update();
@@ -144,7 +145,7 @@ private:
     bool readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row,
                  QString* title = nullptr, QString* text = nullptr);
     bool begin();
-    bool loadKeys(QStringList* titles = nullptr);
+    bool loadKeys(Titles* titles = nullptr);
     bool store();
     // False, with m_error set, when a field just written does not read back as typed.
     bool readsBackAsTyped(const std::pair<FieldValue, FieldValue>* stored);

@@ -1,5 +1,7 @@
 #include "sqlite_db.h"
 
+#include "titles.h"
+
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
@@ -199,7 +201,17 @@ QString Statement::columnText(int column) const
     if (!text) {
         return QString();
     }
-    const QByteArrayView bytes(text, sqlite3_column_bytes(m_stmt, column));
+    return textFromUtf8(columnBytes(column));
+}
+
+QByteArrayView Statement::columnBytes(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+}
+
+QString textFromUtf8(QByteArrayView bytes)
+{
     // A field is a whole text, not the start of a stream: a leading U+FEFF is one of its
     // characters and stays, where QString::fromUtf8 would drop it as a byte order mark. The
     // decoder also leaves out a sequence cut off at the end, where QString::fromUtf8 would

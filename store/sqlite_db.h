@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -101,6 +102,8 @@ public:
     FieldValue columnValue(int column) const;
     // NULL reads as an empty text: a file made by another tool may hold NULL fields.
     QString columnText(int column) const;
+    // The column's bytes as SQLite holds them, valid until the next step; empty for NULL.
+    QByteArrayView columnBytes(int column) const;
 
 private:
     Database& m_db;

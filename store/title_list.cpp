@@ -9,14 +9,14 @@ StoreError LoadTitleList(DataControl& data, TitleList& list, TitleLoad form)
     // Reading the keys anew (opening the file, or Refresh) reads every name in the same pass
     // over the table. Nothing is pending then, so the moves below only place the cursor; in
     // every other case the names are read after the moves have stored what was pending.
-    QStringList titles;
+    Titles titles;
     bool titlesRead = false;
     if (!data.isOpen()) {
         titlesRead = !data.Recordset(&titles).lastError().isError();
     }
     Recordset& rs = data.Recordset();
     if (form == TitleLoad::Remove && !titlesRead) {
-        titles.clear();
+        titles = {};
         if (!rs.Refresh(&titles)) {
             return rs.lastError();
         }
@@ -28,7 +28,7 @@ StoreError LoadTitleList(DataControl& data, TitleList& list, TitleLoad form)
         return rs.lastError();
     }
     if (!titlesRead) {
-        titles.clear();
+        titles = {};
         if (!rs.ReadTitles(titles)) {
             return rs.lastError();
         }
@@ -38,8 +38,40 @@ StoreError LoadTitleList(DataControl& data, TitleList& list, TitleLoad form)
         rs.MoveNext();
     }
     list.Clear();
-    list.AddItems(titles);
+    list.AddTitles(std::move(titles));
     return {};
+}
+
+void Titles::reserve(qsizetype count)
+{
+    m_ends.reserve(size_t(count));
+    // Names are mostly short: about 32 bytes each, and the block grows where they are longer.
+    m_bytes.reserve(count * 32);
+}
+
+QString Titles::at(qsizetype i) const
+{
+    return i >= 0 && i < size() ? textFromUtf8(utf8(i)) : QString();
+}
+
+QStringList Titles::toStringList() const
+{
+    QStringList titles;
+    titles.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i) {
+        titles.append(at(i));
+    }
+    return titles;
+}
+
+Titles Titles::fromStringList(const QStringList& titles)
+{
+    Titles utf8;
+    utf8.reserve(titles.size());
+    for (const QString& title : titles) {
+        utf8.append(title);
+    }
+    return utf8;
 }
 
 } // namespace store

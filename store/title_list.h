@@ -1,6 +1,7 @@
 #pragma once
 
 #include "store_error.h"
+#include "titles.h"
 
 #include <QStringList>
 
@@ -14,6 +15,9 @@ public:
     virtual ~TitleList() = default;
     virtual void Clear() = 0;
     virtual void AddItems(const QStringList& titles) = 0;
+    // The names as the file holds them; a list that can keep them so turns only the names it
+    // shows into strings. Otherwise they come to AddItems as strings.
+    virtual void AddTitles(Titles titles) { AddItems(titles.toStringList()); }
 };
 
 enum class TitleLoad {

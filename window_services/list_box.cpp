@@ -5,7 +5,9 @@
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace window_services {
 
@@ -17,6 +19,15 @@ public:
     int rowCount(const QModelIndex& parent) const override
     {
         return parent.isValid() ? 0 : m_list.count();
+    }
+
+    // Asked for every line at every layout of the list: Qt's own asks rowCount and
+    // columnCount each time, which at a million lines is a good part of a layout.
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override
+    {
+        return column == 0 && row >= 0 && row < m_list.count() && !parent.isValid()
+                   ? createIndex(row, 0)
+                   : QModelIndex();
     }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -35,10 +46,10 @@ public:
                                : Qt::NoItemFlags;
     }
 
-    void replace(const QStringList& lines)
+    void replace(store::Titles lines)
     {
         beginResetModel();
-        m_list.m_lines = lines;
+        m_list.m_lines = std::move(lines);
         endResetModel();
     }
 
@@ -51,10 +62,165 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new Lines(*this))
     setModel(m_model);
 }
 
-void ListBox::setLines(const QStringList& lines)
+void ListBox::setLines(store::Titles lines)
 {
     const QSignalBlocker quiet(this);
-    m_model->replace(lines);
+    m_only.reset();
+    m_model->replace(std::move(lines));
+}
+
+void ListBox::showOnly(std::vector<int> lines)
+{
+    m_only = std::move(lines);
+    updateGeometries();
+    viewport()->update();
+}
+
+void ListBox::showAll()
+{
+    if (m_only) {
+        m_only.reset();
+        updateGeometries();
+        viewport()->update();
+    }
+}
+
+// Every line has one height (uniform item sizes), which the layout of the whole list has
+// already found; the lines shown follow each other from where the first line begins.
+int ListBox::onlyLineHeight() const { return std::max(1, sizeHintForRow(0)); }
+
+int ListBox::onlyTop() const
+{
+    return QListView::visualRect(model()->index(0, 0)).top() + verticalOffset();
+}
+
+int ListBox::onlyRankAt(int y) const
+{
+    const int offset = y - onlyTop();
+    if (offset < 0) {
+        return -1;
+    }
+    const int rank = offset / onlyLineHeight();
+    return rank < int(m_only->size()) ? rank : -1;
+}
+
+QRect ListBox::visualRect(const QModelIndex& index) const
+{
+    if (!m_only || !index.isValid() || index.model() != model()) {
+        return QListView::visualRect(index);
+    }
+    const auto at = std::lower_bound(m_only->begin(), m_only->end(), index.row());
+    const int rank = int(at - m_only->begin());
+    const int height = onlyLineHeight();
+    // Across the list as the first line is; a line hidden has no height where it would be.
+    QRect rect = QListView::visualRect(model()->index(0, 0));
+    rect.moveTop(onlyTop() + rank * height - verticalOffset());
+    rect.setHeight(at != m_only->end() && *at == index.row() ? height : 0);
+    return rect;
+}
+
+QModelIndex ListBox::indexAt(const QPoint& point) const
+{
+    if (!m_only) {
+        return QListView::indexAt(point);
+    }
+    const QRect across = QListView::visualRect(model()->index(0, 0));
+    const int rank = onlyRankAt(point.y() + verticalOffset());
+    if (rank < 0 || point.x() < across.left() || point.x() > across.right()) {
+        return {};
+    }
+    return model()->index((*m_only)[size_t(rank)], 0);
+}
+
+void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
+{
+    if (!m_only) {
+        QListView::scrollTo(index, hint);
+        return;
+    }
+    const QRect rect = visualRect(index);
+    if (!rect.isValid()) {
+        return; // a line hidden, or none
+    }
+    QScrollBar& bar = *verticalScrollBar();
+    const int area = viewport()->height();
+    const int top = rect.top() + bar.value();
+    int value = bar.value();
+    switch (hint) {
+    case EnsureVisible:
+        if (rect.top() < 0) {
+            value = top;
+        } else if (rect.bottom() >= area) {
+            value = top + rect.height() - area;
+        }
+        break;
+    case PositionAtTop:
+        value = top;
+        break;
+    case PositionAtBottom:
+        value = top + rect.height() - area;
+        break;
+    case PositionAtCenter:
+        value = top - (area - rect.height()) / 2;
+        break;
+    }
+    bar.setValue(value);
+}
+
+void ListBox::updateGeometries()
+{
+    if (!m_only) {
+        QListView::updateGeometries();
+        return;
+    }
+    // As far as the lines shown reach, and no further. Qt's list would set the range for
+    // every line first: the scroll bar would come and go with each setting, each time asking
+    // for the geometries anew, without end.
+    QAbstractItemView::updateGeometries();
+    QScrollBar& bar = *verticalScrollBar();
+    const int height = onlyLineHeight();
+    const int contents = onlyTop() + int(m_only->size()) * height;
+    bar.setSingleStep(height);
+    bar.setPageStep(viewport()->height());
+    bar.setRange(0, std::max(0, contents - viewport()->height()));
+}
+
+void ListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
+{
+    if (!m_only) {
+        QListView::setSelection(rect, command);
+        return;
+    }
+    const QRect area = rect.normalized();
+    QItemSelection selection;
+    if (!m_only->empty()) {
+        const int offset = verticalOffset();
+        const int last = int(m_only->size()) - 1;
+        const int height = onlyLineHeight();
+        const int from = std::max(0, (area.top() + offset - onlyTop()) / height);
+        const int to = std::min(last, (area.bottom() + offset - onlyTop()) / height);
+        if (area.bottom() + offset >= onlyTop()) {
+            for (int rank = from; rank <= to; ++rank) {
+                const QModelIndex index = model()->index((*m_only)[size_t(rank)], 0);
+                selection.select(index, index);
+            }
+        }
+    }
+    selectionModel()->select(selection, command);
+}
+
+QRegion ListBox::visualRegionForSelection(const QItemSelection& selection) const
+{
+    if (!m_only) {
+        return QListView::visualRegionForSelection(selection);
+    }
+    QRegion region;
+    for (const QItemSelectionRange& range : selection) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            region += visualRect(model()->index(row, 0));
+        }
+    }
+    return region;
 }
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)

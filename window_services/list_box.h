@@ -6,13 +6,15 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace window_services {
 
 // A window's list box: a column of names that a load replaces whole, in one step, so that
 // line i is always the i-th name of the last load. Qt's list widget would make an item for
 // every name and delete each again at the next load, which at 100,000 names costs about as
-// much as reading them.
+// much as reading them. The names are kept as the file holds them, and a line's name becomes
+// a string when the view, a search or a screen reader asks for it.
 class ListBox : public QListView {
     Q_OBJECT
 
@@ -20,18 +22,28 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     int count() const { return int(m_lines.size()); }
-    const QStringList& lines() const { return m_lines; }
+    const store::Titles& lines() const { return m_lines; }
     // The text of `line`, empty when there is no such line.
-    QString text(int line) const { return m_lines.value(line); }
+    QString text(int line) const { return m_lines.at(line); }
     // Puts `lines` in place of the list's lines. Nothing is selected and no line has the focus
     // frame afterwards, and no selection signal is sent: only the user changes the selection.
-    void setLines(const QStringList& lines);
-    void clear() { setLines({}); }
+    void setLines(store::Titles lines);
+    void setLines(const QStringList& lines) { setLines(store::Titles::fromStringList(lines)); }
+    void clear() { setLines(store::Titles()); }
 
     // The line with the focus frame, -1 when none has it.
     int currentRow() const { return currentIndex().row(); }
     // Where `line` is in the viewport, an empty rectangle when there is no such line.
     QRect lineRect(int line) const { return visualRect(model()->index(line, 0)); }
+
+    // Lays the list out as if it held only `lines` (line numbers, in order), one line high
+    // each from the top; every other line takes no room (a rectangle of no height where it
+    // would be) and no point finds it. No line is laid out again for it, so that it costs the
+    // same at a million lines as at ten. showAll() or a load gives every line its place back.
+    void showOnly(std::vector<int> lines);
+    void showAll();
+    // The lines showOnly() keeps, null while every line has its place.
+    const std::vector<int>* shownOnly() const { return m_only ? &*m_only : nullptr; }
 
     // Once set, the selected line can be dragged out of the list: what it drops is the plain
     // text `dragText` gives for that line, and nothing when that gives none. The list takes
@@ -43,16 +55,31 @@ signals:
     // The selected lines changed, whoever changed them.
     void itemSelectionChanged();
 
+public:
+    QRect visualRect(const QModelIndex& index) const override;
+    QModelIndex indexAt(const QPoint& point) const override;
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
 protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
     void startDrag(Qt::DropActions supportedActions) override;
+    void updateGeometries() override;
+    void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
 
 private:
     class Lines;
 
+    // While showOnly() holds: the height of a line, where the first line shown begins in the
+    // contents, and the place (from 0) of the line shown at contents height `y`, -1 for none.
+    int onlyLineHeight() const;
+    int onlyTop() const;
+    int onlyRankAt(int y) const;
+
     Lines* m_model;
-    QStringList m_lines;
+    store::Titles m_lines;
+    std::optional<std::vector<int>> m_only;
     DragText m_dragText;
 };
 
@@ -63,6 +90,7 @@ public:
     explicit ListBoxLines(ListBox& list) : m_list(list) {}
     void Clear() override { m_list.clear(); }
     void AddItems(const QStringList& titles) override { m_list.setLines(titles); }
+    void AddTitles(store::Titles titles) override { m_list.setLines(std::move(titles)); }
 
 private:
     ListBox& m_list;

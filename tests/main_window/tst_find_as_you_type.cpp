@@ -308,6 +308,38 @@ private slots:
         QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
     }
 
+    // Plain ASCII names side by side with one that is not: a query is found in one name
+    // alone, never across two, and an ASCII query finds the other name through its folding.
+    void namesSideBySide_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("across the first two") << QStringList{"hab"} << QList<int>{};
+        QTest::newRow("across the next two") << QStringList{"aga"} << QList<int>{};
+        QTest::newRow("across to the last") << QStringList{"maca"} << QList<int>{};
+        QTest::newRow("case") << QStringList{"ALPHA"} << QList<int>{0};
+        QTest::newRow("ASCII query, folded name") << QStringList{"a va"} << QList<int>{3};
+        QTest::newRow("accented query") << QStringList{"ça"} << QList<int>{3};
+        QTest::newRow("in several") << QStringList{"a"} << QList<int>{0, 1, 2, 3};
+        QTest::newRow("narrowing") << QStringList{"a", "m"} << QList<int>{2};
+        QTest::newRow("widening from none") << QStringList{"hab", "<Backspace>"} << QList<int>{0};
+    }
+
+    void namesSideBySide()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, shown);
+        QVERIFY(start({QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma"),
+                       QStringLiteral("Ça va")}));
+        window_services::ListBox& list = *m_main->ui->List1;
+
+        press(list, steps);
+
+        QCOMPARE(shownLines(list), shown);
+        QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
+    }
+
     // Down from a match near the top to one far below, past every hidden line, scrolls it into
     // view; with every line back it stays there, and Up moves on from it.
     void downToAFarMatchScrollsToIt()
