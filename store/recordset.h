@@ -5,6 +5,7 @@
 #include "entry_writer.h"
 #include "keyset_cursor.h"
 #include "store_error.h"
+#include "title_reader.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,7 +28,7 @@ namespace store {
 // This is the one type the windows use, in their own words (MoveFirst, AddNew, Update, Delete,
 // Bookmark); each job is done by its own part: KeysetCursor stands among the keys,
 // CurrentEntry holds what was read and typed of the current entry, EntryWriter makes every
-// write, and EntryTable holds the SQL they run. What is
+// write, TitleReader reads many names at once, and EntryTable holds the SQL they run. What is
 // left here is the order in which a command asks them, and the last error.
 class Recordset {
 public:
@@ -124,9 +125,6 @@ private:
     // Every call begins here: a file that could not be opened, or a reopening still to try.
     bool begin();
     bool loadKeys(QStringList* titles = nullptr);
-    bool readKeys(std::vector<qint64>& keys, QStringList* titles, size_t expected);
-    bool readTitles(const std::vector<qint64>& keys, QStringList& titles);
-    bool failRead();
     // Stores the pending change, if any, and takes the entry as stored.
     bool store();
     bool moveTo(int position);
@@ -137,6 +135,7 @@ private:
     KeysetCursor m_cursor;
     CurrentEntry m_entry;
     EntryWriter m_writer;
+    TitleReader m_titles;
 };
 
 } // namespace store
