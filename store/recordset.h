@@ -25,8 +25,8 @@ namespace store {
 // while the entry still holds what this record set read of it: whatever another window or program
 // stored there, or put there under the same key, is never overwritten.
 //
-// This is the one type the windows use, in their own words (MoveFirst, AddNew, Update, Delete,
-// Bookmark); each job is done by its own part: KeysetCursor stands among the keys,
+// This is the one type the windows use, under the names they call (MoveFirst, AddNew, Update,
+// Delete, Bookmark); each job is done by its own part: KeysetCursor stands among the keys,
 // CurrentEntry holds what was read and typed of the current entry, EntryWriter makes every
 // write, TitleReader reads many names at once, and EntryTable holds the SQL they run. What is
 // left here is the order in which a command asks them, and the last error.
