@@ -15,10 +15,10 @@ class EntryTable;
 // or nothing; the file opened again after a store failed for good; and the question whether
 // the file takes writing at all.
 //
-// Owns: the transactions, the check of the row under the write lock before anything is
-// written over it, the read-back of what was written, and when the connection must be opened
-// anew. Never: moves the cursor or changes what the entry shows; it leaves a transaction open
-// on no path, and writes nothing without the check having passed.
+// Owns: the transactions, the row read again under the write lock for the entry's check, the
+// read-back of what was written, and when the connection must be opened anew. Never: moves the
+// cursor or changes what the entry shows; leaves a transaction open on any path; or writes
+// over a stored entry whose check has not passed.
 class EntryWriter {
 public:
     // Failures go into `error`, the record set's last error.

@@ -8,9 +8,10 @@ namespace store {
 // Where a record set stands among the entries: the row keys as read at open or Refresh, the
 // position among them, and whether a new entry is being begun.
 //
-// Owns: the keys, the position (past the last entry, on one, or on none after a removal) and
-// the adding state with the key the last new entry became. Never: reads or writes the file, or
-// knows what an entry holds; the keys change only when the record set says what the file now holds.
+// Owns: the keys, the position (past the last entry, on one, or on none after a removal), the
+// adding state and the key the last new entry became. Never: reads or writes the file, or
+// knows what an entry holds; the keys change only when the record set says what the file
+// holds now.
 class KeysetCursor {
 public:
     // Keys read anew; the first entry is current.
