@@ -1,23 +1,19 @@
 #pragma once
 
+#include "current_entry.h"
+#include "entry_table.h"
+#include "entry_writer.h"
+#include "keyset_cursor.h"
 #include "store_error.h"
+#include "title_reader.h"
 #include "titles.h"
 
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <vector>
 
 namespace store {
-
-class Database;
-class Statement;
-struct FieldValue;
-
-enum class Column { Title, Text };
 
 // The entries of one table as a keyset cursor: the row keys are read once per open or
 // Refresh, a position maps to its key at once, and a row's fields are fetched by key only
@@ -29,6 +25,12 @@ enum class Column { Title, Text };
 // move does not happen, the change stays pending and lastError() says why. A change is stored only
 // while the entry still holds what this record set read of it: whatever another window or program
 // stored there, or put there under the same key, is never overwritten.
+//
+// This is the one type the windows use, under the names they call (MoveFirst, AddNew, Update,
+// Delete, Bookmark); each job is done by its own part: KeysetCursor stands among the keys,
+// CurrentEntry holds what was read and typed of the current entry, EntryWriter makes every
+// write, TitleReader reads many names at once, and EntryTable holds the SQL they run. What is
+// left here is the order in which a command asks them, and the last error.
 class Recordset {
 public:
     Recordset(Database& db, const QString& table, const QString& file, Titles* titles = nullptr);
@@ -46,7 +48,7 @@ public:
     // refused and leaves the cursor where it was.
     bool SetAbsolutePosition(int position);
     bool Eof() const;
-    int RecordCount() const { return int(m_keys.size()); }
+    int RecordCount() const { return m_cursor.count(); }
     // -1 while no stored entry is current (past the last, after Delete, while adding).
     int AbsolutePosition() const;
 
@@ -71,12 +73,12 @@ public:
     bool Update();
 
     bool hasCurrent() const;
-    bool isAdding() const { return m_adding; }
-    bool hasPendingChange() const { return m_pendingTitle || m_pendingText; }
+    bool isAdding() const { return m_cursor.isAdding(); }
+    bool hasPendingChange() const { return m_entry.hasPendingChange(); }
     // True when the current entry's row was removed by another window or program.
-    bool currentRemoved() const { return m_currentRemoved; }
+    bool currentRemoved() const { return m_entry.removed(); }
     // True when a store found the current entry changed or replaced since it was read.
-    bool currentChanged() const { return m_currentChanged; }
+    bool currentChanged() const { return m_entry.changed(); }
     // True while what the current stored entry held when it was read or stored is known: what
     // a store or Delete checks the file against.
     bool currentRead() const;
@@ -86,7 +88,7 @@ public:
     // work, or when another program holds the file, so that the answer is unknown.
     StoreError WriteProblem();
     // How the record set opens its file again after a failed store, before it tries the next.
-    void setReopen(std::function<StoreError()> reopen) { m_reopenFile = std::move(reopen); }
+    void setReopen(std::function<StoreError()> reopen) { m_writer.setReopen(std::move(reopen)); }
 
     // Key of the current stored entry, -1 if none; SetBookmark makes an entry current again.
     // Back on the entry last stored, with nothing else read since, it takes that entry as it
@@ -94,7 +96,7 @@ public:
     qint64 Bookmark() const;
     bool SetBookmark(qint64 key);
     // Key of the entry the last AddNew became when it was stored, -1 if it was not stored.
-    qint64 LastAdded() const { return m_lastAdded; }
+    qint64 LastAdded() const { return m_cursor.lastAdded(); }
 
     // The current entry's field: the pending text if there is one, else the stored one.
     // With no current entry it is empty.
@@ -120,78 +122,21 @@ public:
     const StoreError& lastError() const { return m_error; }
 
 private:
-    // Holds one read transaction over many reads, so that reading every entry takes the
-    // file's lock once rather than once an entry. Only while nothing is pending to store.
-    class ReadBatch {
-    public:
-        explicit ReadBatch(Recordset& rs);
-        ~ReadBatch();
-        ReadBatch(const ReadBatch&) = delete;
-        ReadBatch& operator=(const ReadBatch&) = delete;
-
-    private:
-        Recordset& m_rs;
-        bool m_began = false;
-    };
-
     Recordset(Database& db, const StoreError& error);
-    bool prepareStatements(const QString& table);
-    bool reopen();
-    // Whether the current entry's row holds what was read of it; false with m_error set if
-    // it does not or cannot be read. Inside the store's transaction.
-    bool stillAsRead();
-    // The row under `key`, or none when it is gone; with `title` and `text`, its fields as
-    // the window shows them as well.
-    bool readRow(qint64 key, std::unique_ptr<std::pair<FieldValue, FieldValue>>& row,
-                 QString* title = nullptr, QString* text = nullptr);
+    // Every call begins here: a file that could not be opened, or a reopening still to try.
     bool begin();
     bool loadKeys(Titles* titles = nullptr);
+    // Stores the pending change, if any, and takes the entry as stored.
     bool store();
-    // False, with m_error set, when a field just written does not read back as typed.
-    bool readsBackAsTyped(const std::pair<FieldValue, FieldValue>* stored);
     bool moveTo(int position);
-    bool fail(StoreError::Kind kind);
-    // One write transaction, on a connection opened anew where a failed store asked for it.
-    bool beginWrite();
-    // Ends the write transaction with nothing written; the error says why.
-    bool rollBack(StoreError::Kind kind);
-    void forgetFetched();
-    std::optional<QString>& pending(Column column);
-    std::optional<QString>& fetched(Column column);
 
-    Database& m_db;
-    QString m_file;
-    QString m_table;
     StoreError m_openError;
-    std::function<StoreError()> m_reopenFile;
-    bool m_reopen = false;
-    std::unique_ptr<Statement> m_selectKeysTitles;
-    std::unique_ptr<Statement> m_selectTitle;
-    std::unique_ptr<Statement> m_selectRow;
-    std::unique_ptr<Statement> m_update;
-    std::unique_ptr<Statement> m_insert;
-    std::unique_ptr<Statement> m_delete;
-
-    std::vector<qint64> m_keys;
-    int m_pos = 0; // == m_keys.size() past the last; -1 after Delete
-    bool m_adding = false;
-    bool m_currentRemoved = false;
-    bool m_currentChanged = false;
-    // By Column: the user agreed to what storing a change of that field loses.
-    std::array<bool, 2> m_lossAccepted{};
-    // Title and Text of the current entry exactly as they were read, while they are known.
-    std::unique_ptr<std::pair<FieldValue, FieldValue>> m_read;
-    // The entry last stored, its row as the file held it then, and its fields as they showed
-    // it, until the window shows anything else: coming back to it by its key, the window
-    // still shows what it stored.
-    struct LastStored;
-    std::unique_ptr<LastStored> m_lastStored;
-    qint64 m_lastAdded = -1;
-    std::optional<QString> m_pendingTitle;
-    std::optional<QString> m_pendingText;
-    std::optional<QString> m_fetchedTitle;
-    std::optional<QString> m_fetchedText;
     StoreError m_error;
+    EntryTable m_table;
+    KeysetCursor m_cursor;
+    CurrentEntry m_entry;
+    EntryWriter m_writer;
+    TitleReader m_titles;
 };
 
 } // namespace store

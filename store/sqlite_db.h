@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QElapsedTimer>
 #include <QString>
+#include <utility>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -74,6 +75,9 @@ struct FieldValue {
 
     bool operator==(const FieldValue& other) const = default;
 };
+
+// Title and Text of one row exactly as the file holds them.
+using StoredRow = std::pair<FieldValue, FieldValue>;
 
 // A prepared statement. Binding is 1-based, columns are 0-based. Reset it as soon as its
 // rows are read: a statement left stepping holds a read lock on the file, and another

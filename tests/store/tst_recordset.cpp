@@ -81,13 +81,12 @@ private slots:
     void noSilentOverwrite();
     void removeTakesNoOtherEntry_data() { noSilentOverwrite_data(); }
     void removeTakesNoOtherEntry();
-    void updateRefusedByFile();
     void storedEntryStaysGuarded_data();
     void storedEntryStaysGuarded();
     void removeReportsFailedCheck();
 
-    void failureCauses_data();
-    void failureCauses();
+    void lastingFaultKeepsChange_data();
+    void lastingFaultKeepsChange();
     void retryReopensFile_data();
     void retryReopensFile();
     void failedReopenTriedByEveryCall_data();
@@ -96,11 +95,8 @@ private slots:
     void writeProblem();
     void oneLockWaitPerCommand();
 
-    void busyFileKeepsChange();
     void failedWriteKeepsChange_data();
     void failedWriteKeepsChange();
-    void readOnlyKeepsChange();
-    void refusedEntryLeavesFileFree();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -622,33 +618,6 @@ void TestRecordset::removeTakesNoOtherEntry()
     QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // the file is free again
 }
 
-// A rule in the file that sets every change aside: the entry is there, unchanged, so it must
-// not be taken for one removed elsewhere, and nothing may suggest removing it.
-void TestRecordset::updateRefusedByFile()
-{
-    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
-    fixture::execSql(m_path, "CREATE TRIGGER keep BEFORE UPDATE ON Main "
-                             "BEGIN SELECT RAISE(IGNORE); END");
-    store::DataControl data(m_path);
-    store::Recordset& rs = data.Recordset();
-    QVERIFY(rs.SetAbsolutePosition(1));
-    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
-
-    QVERIFY(!rs.MoveFirst());
-    const StoreError error = rs.lastError();
-    QCOMPARE(error.kind, StoreError::Kind::Refused);
-    QVERIFY(!error.temporary);
-    QVERIFY2(error.message().contains("The file refused the change"), qPrintable(error.message()));
-    for (const char* misleading : {"removed", "Remove", "Try again"}) {
-        QVERIFY2(!error.message().contains(misleading), misleading);
-    }
-    QVERIFY(!rs.currentRemoved());
-    QVERIFY(!rs.currentChanged());
-    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
-    QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b"}));
-    QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // and the file is free
-}
-
 void TestRecordset::storedEntryStaysGuarded_data()
 {
     QTest::addColumn<bool>("adding");
@@ -772,36 +741,75 @@ void TestRecordset::removeReportsFailedCheck()
     QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b", "c|text c"}));
 }
 
-void TestRecordset::failureCauses_data()
+void TestRecordset::lastingFaultKeepsChange_data()
 {
     QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("whole");
 
+    const int write = int(StoreError::Kind::Write);
+    const QString gone =
+        "The file has been deleted, renamed or replaced since Tovrel 95 opened it.";
     QTest::newRow("file system turned read-only")
         << "read-only file system"
-        << "The file system that holds the file is read-only.";
+        << "first" << write << "The file system that holds the file is read-only." << true;
     QTest::newRow("folder not writable")
         << "folder"
-        << "The folder that holds the file does not let Tovrel 95 write in it.";
-    QTest::newRow("file deleted")
-        << "deleted"
-        << "The file has been deleted, renamed or replaced since Tovrel 95 opened it.";
-    QTest::newRow("file renamed")
-        << "renamed"
-        << "The file has been deleted, renamed or replaced since Tovrel 95 opened it.";
+        << "first" << write << "The folder that holds the file does not let Tovrel 95 write in it."
+        << true;
+    QTest::newRow("file deleted") << "deleted"
+                                  << "first" << write << gone << true;
+    QTest::newRow("file renamed") << "renamed"
+                                  << "first" << write << gone << true;
+    QTest::newRow("opened read-only") << "opened read-only"
+                                      << "next" << write << "read-only" << false;
+    // The entry is there, unchanged, so it must not be taken for one removed elsewhere, and
+    // nothing may suggest removing it.
+    QTest::newRow("a rule in the file sets every change aside")
+        << "trigger"
+        << "first" << int(StoreError::Kind::Refused) << "The file refused the change" << false;
+    // A file made with another tool may have rules of its own; a write they refuse must not
+    // keep the file locked against every other window and program.
+    QTest::newRow("a new entry lacks a field the file requires")
+        << "required field"
+        << "first" << write << "Owner" << false;
 }
 
-// Each cause in its own words, none that waiting cures, so none says to try again soon.
-void TestRecordset::failureCauses()
+// A store fails for a cause that waiting does not cure: each cause in its own words, none
+// saying to try again soon, and the change stays pending with the file as it was and free.
+void TestRecordset::lastingFaultKeepsChange()
 {
     QFETCH(QString, fault);
+    QFETCH(QString, move);
+    QFETCH(int, kind);
     QFETCH(QString, cause);
+    QFETCH(bool, whole);
 
-    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    const bool adding = fault == "required field";
+    if (adding) {
+        fixture::execSql(m_path, "CREATE TABLE Main (Title TEXT, Text TEXT, Owner TEXT NOT NULL);"
+                                 "INSERT INTO Main VALUES ('a', 'text a', 'me')");
+    } else {
+        fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
+    }
+    if (fault == "trigger") {
+        fixture::execSql(m_path, "CREATE TRIGGER keep BEFORE UPDATE ON Main "
+                                 "BEGIN SELECT RAISE(IGNORE); END");
+    }
+    const QStringList before = rows(m_path);
+    const QByteArray bytes = fixture::fileBytes(m_path);
     FailingVfs vfs;
     store::DataControl data(m_path);
+    data.ReadOnly = fault == "opened read-only";
     store::Recordset& rs = data.Recordset();
-    QVERIFY(rs.SetAbsolutePosition(1));
+    if (adding) {
+        QVERIFY(rs.AddNew());
+    } else if (move == "first") {
+        QVERIFY(rs.SetAbsolutePosition(1));
+    }
+    const int position = rs.AbsolutePosition();
     QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
     if (fault == "read-only file system") {
         vfs.failJournalOpen(EROFS);
@@ -809,19 +817,50 @@ void TestRecordset::failureCauses()
         vfs.failJournalOpen(EACCES);
     } else if (fault == "deleted") {
         QVERIFY(QFile::remove(m_path));
-    } else {
+    } else if (fault == "renamed") {
         QVERIFY(QFile::rename(m_path, m_path + ".old"));
     }
 
-    QVERIFY(!rs.MoveFirst());
+    QVERIFY(!step(rs, move));
     const StoreError error = rs.lastError();
-    QCOMPARE(error.kind, StoreError::Kind::Write);
-    QCOMPARE(error.cause, cause);
+    QCOMPARE(int(error.kind), kind);
+    QVERIFY2(error.cause.contains(cause), qPrintable(error.cause));
+    QVERIFY2(error.message().contains(cause), qPrintable(error.message()));
+    if (whole) {
+        QCOMPARE(error.cause, cause);
+    }
     QVERIFY(!error.temporary);
-    for (const char* untrue : {"unable to open", "Try again", "will now close"}) {
+    for (const char* untrue :
+         {"unable to open", "Try again", "will now close", "removed", "Remove"}) {
         QVERIFY2(!error.message().contains(untrue), qPrintable(error.message()));
     }
     QVERIFY(rs.hasPendingChange());
+    QCOMPARE(rs.isAdding(), adding);
+    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
+    QCOMPARE(rs.AbsolutePosition(), position);
+    QVERIFY(!rs.currentRemoved());
+    QVERIFY(!rs.currentChanged());
+
+    if (fault == "deleted" || fault == "renamed") {
+        return;
+    }
+    vfs.stopFailing();
+    QCOMPARE(fixture::fileBytes(m_path), bytes);
+    QCOMPARE(rows(m_path), before);
+    // The failed store let go of the file: another program writes it at once.
+    fixture::OtherProgram other(m_path);
+    QVERIFY(other.exec("BEGIN IMMEDIATE"));
+    QVERIFY(other.exec("UPDATE Main SET Text = 'other'"));
+    QVERIFY(other.exec("COMMIT"));
+    // The rule sets the other program's change aside as well.
+    QStringList theirs = before;
+    if (fault != "trigger") {
+        theirs.clear();
+        for (const QString& row : before) {
+            theirs.append(row.section(QLatin1Char('|'), 0, 0) + "|other");
+        }
+    }
+    QCOMPARE(rows(m_path), theirs);
 }
 
 void TestRecordset::retryReopensFile_data()
@@ -1015,55 +1054,29 @@ void TestRecordset::oneLockWaitPerCommand()
     QCOMPARE(rs.value(Column::Text), QStringLiteral("other"));
 }
 
-// Waits out the store's busy timeout once, about 3 seconds.
-void TestRecordset::busyFileKeepsChange()
-{
-    fixture::writeEntryFile(m_path, entriesOf({"a", "b", "c"}));
-    store::DataControl data(m_path);
-    store::Recordset& rs = data.Recordset();
-    QVERIFY(rs.SetAbsolutePosition(1));
-    QVERIFY(rs.setValue(Column::Title, QStringLiteral("b2")));
-
-    fixture::OtherProgram other(m_path);
-    QVERIFY(other.exec("BEGIN IMMEDIATE"));
-    QVERIFY(other.exec("UPDATE Main SET Text = 'other' WHERE Title = 'c'"));
-
-    QVERIFY(!rs.MoveFirst());
-    QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
-    QCOMPARE(rs.lastError().file, QDir::toNativeSeparators(m_path));
-    QVERIFY2(rs.lastError().cause.contains("Another window or program"),
-             qPrintable(rs.lastError().cause));
-    QVERIFY(rs.hasPendingChange());
-    QCOMPARE(rs.value(Column::Title), QStringLiteral("b2"));
-    QCOMPARE(rs.AbsolutePosition(), 1);
-    QCOMPARE(rows(m_path), QStringList({"a|text a", "b|text b", "c|text c"}));
-
-    QVERIFY(other.exec("COMMIT"));
-    QVERIFY2(rs.MoveFirst(), qPrintable(rs.lastError().cause));
-    QVERIFY(!rs.hasPendingChange());
-    QCOMPARE(rows(m_path), QStringList({"a|text a", "b2|text b", "c|other"}));
-}
-
 void TestRecordset::failedWriteKeepsChange_data()
 {
-    QTest::addColumn<FailingVfs::Target>("target");
+    QTest::addColumn<QString>("fault");
     QTest::addColumn<int>("code");
     QTest::addColumn<QString>("causeWord");
     QTest::addColumn<bool>("adding");
 
-    using T = FailingVfs::Target;
-    QTest::newRow("disk full, journal") << T::Journal << SQLITE_FULL << "disk is full" << false;
-    QTest::newRow("disk full, file") << T::Database << SQLITE_FULL << "disk is full" << false;
+    QTest::newRow("disk full, journal") << "journal" << SQLITE_FULL << "disk is full" << false;
+    QTest::newRow("disk full, file") << "file" << SQLITE_FULL << "disk is full" << false;
     QTest::newRow("I/O error, file")
-        << T::Database << SQLITE_IOERR_WRITE << "could not read or write" << false;
-    QTest::newRow("disk full, new entry") << T::Journal << SQLITE_FULL << "disk is full" << true;
+        << "file" << SQLITE_IOERR_WRITE << "could not read or write" << false;
+    QTest::newRow("disk full, new entry") << "journal" << SQLITE_FULL << "disk is full" << true;
     QTest::newRow("I/O error, new entry")
-        << T::Database << SQLITE_IOERR_WRITE << "could not read or write" << true;
+        << "file" << SQLITE_IOERR_WRITE << "could not read or write" << true;
+    // Waits out the store's busy timeout once, about 3 seconds.
+    QTest::newRow("another program writing") << "lock" << 0 << "Another window or program" << false;
 }
 
+// A store fails for a cause that goes away: the change stays pending, nothing of it reaches
+// the file, and the next move once the cause is gone stores it.
 void TestRecordset::failedWriteKeepsChange()
 {
-    QFETCH(FailingVfs::Target, target);
+    QFETCH(QString, fault);
     QFETCH(int, code);
     QFETCH(QString, causeWord);
     QFETCH(bool, adding);
@@ -1074,66 +1087,44 @@ void TestRecordset::failedWriteKeepsChange()
     store::DataControl data(m_path);
     store::Recordset& rs = data.Recordset();
     QVERIFY(adding ? rs.AddNew() : rs.SetAbsolutePosition(1));
+    const int position = rs.AbsolutePosition();
     QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
     QVERIFY(rs.setValue(Column::Text, QStringLiteral("typed text")));
 
-    vfs.failWrites(target, code);
+    std::optional<fixture::OtherProgram> other;
+    if (fault == "lock") {
+        other.emplace(m_path);
+        QVERIFY(other->exec("BEGIN IMMEDIATE"));
+        QVERIFY(other->exec("UPDATE Main SET Text = 'other' WHERE Title = 'c'"));
+    } else {
+        vfs.failWrites(
+            fault == "journal" ? FailingVfs::Target::Journal : FailingVfs::Target::Database, code);
+    }
     QVERIFY(!rs.MoveFirst());
     QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
+    QCOMPARE(rs.lastError().file, QDir::toNativeSeparators(m_path));
     QVERIFY2(rs.lastError().cause.contains(causeWord), qPrintable(rs.lastError().cause));
     QVERIFY(rs.hasPendingChange());
     QCOMPARE(rs.isAdding(), adding);
     QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
     QCOMPARE(rs.value(Column::Text), QStringLiteral("typed text"));
+    QCOMPARE(rs.AbsolutePosition(), position);
     QCOMPARE(rs.RecordCount(), 3);
     vfs.stopFailing();
     QCOMPARE(rows(m_path), before);
-    QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE")); // the failed write let go of it
+    QStringList stored = adding ? before + QStringList({"typed|typed text"})
+                                : QStringList({"a|text a", "typed|typed text", "c|text c"});
+    if (other) {
+        QVERIFY(other->exec("COMMIT"));
+        stored.last() = "c|other";
+    }
+    // The failed write let go of the file.
+    QVERIFY(fixture::OtherProgram(m_path).exec("BEGIN IMMEDIATE"));
 
     QVERIFY2(rs.MoveFirst(), qPrintable(rs.lastError().cause));
+    QVERIFY(!rs.hasPendingChange());
     QCOMPARE(rs.RecordCount(), adding ? 4 : 3);
-    QCOMPARE(rows(m_path),
-             adding ? QStringList({"a|text a", "b|text b", "c|text c", "typed|typed text"})
-                    : QStringList({"a|text a", "typed|typed text", "c|text c"}));
-}
-
-void TestRecordset::readOnlyKeepsChange()
-{
-    fixture::writeEntryFile(m_path, entriesOf({"a", "b"}));
-    const QByteArray bytes = fixture::fileBytes(m_path);
-    store::DataControl data(m_path);
-    data.ReadOnly = true;
-    store::Recordset& rs = data.Recordset();
-    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
-    QVERIFY(!rs.MoveNext());
-    QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
-    QVERIFY2(rs.lastError().cause.contains("read-only"), qPrintable(rs.lastError().cause));
-    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
-    QCOMPARE(rs.AbsolutePosition(), 0);
-    QCOMPARE(fixture::fileBytes(m_path), bytes);
-}
-
-// A file made with another tool may have rules of its own; a write they refuse must not keep
-// the file locked against every other window and program.
-void TestRecordset::refusedEntryLeavesFileFree()
-{
-    fixture::execSql(m_path, "CREATE TABLE Main (Title TEXT, Text TEXT, Owner TEXT NOT NULL);"
-                             "INSERT INTO Main VALUES ('a', 'text a', 'me')");
-    store::DataControl data(m_path);
-    store::Recordset& rs = data.Recordset();
-    QVERIFY(rs.AddNew());
-    QVERIFY(rs.setValue(Column::Title, QStringLiteral("typed")));
-    QVERIFY(!rs.MoveFirst());
-    QCOMPARE(rs.lastError().kind, StoreError::Kind::Write);
-    QVERIFY2(rs.lastError().cause.contains("Owner"), qPrintable(rs.lastError().cause));
-    QVERIFY(rs.isAdding());
-    QCOMPARE(rs.value(Column::Title), QStringLiteral("typed"));
-
-    fixture::OtherProgram other(m_path);
-    QVERIFY(other.exec("BEGIN IMMEDIATE"));
-    QVERIFY(other.exec("UPDATE Main SET Text = 'other'"));
-    QVERIFY(other.exec("COMMIT"));
-    QCOMPARE(rows(m_path), QStringList({"a|other"}));
+    QCOMPARE(rows(m_path), stored);
 }
 
 QTEST_GUILESS_MAIN(TestRecordset)
