@@ -1,9 +1,9 @@
 #include "entry_import.h"
 
+#include "access_entry_table.h"
 #include "access_file.h"
 #include "csv_file.h"
 #include "entry_file.h"
-#include "entry_table.h"
 #include "file_commit.h"
 #include "sqlite_db.h"
 

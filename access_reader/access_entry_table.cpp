@@ -1,4 +1,4 @@
-#include "entry_table.h"
+#include "access_entry_table.h"
 
 namespace access_reader {
 
