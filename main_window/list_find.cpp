@@ -1,3 +1,7 @@
+// The query, the hiding and showing of lines, the moving keys and the painting of the lines
+// shown. See list_find.h for what this owns and what it must never do; the folding itself is
+// in name_folding.cpp.
+
 #include "list_find.h"
 
 #include "list_box.h"

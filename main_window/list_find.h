@@ -1,9 +1,13 @@
 #pragma once
 
+// Find as you type in the main window's list: the query, which lines are shown, the moving
+// keys among them and the painting of the lines shown. It owns no folding (FoldedNames says
+// what a name or a query folds to) and must never remove, reorder or change a line, nor read
+// the entry file: line i stays entry i.
+
 #include "name_folding.h"
 
 #include <QString>
-#include <string>
 #include <vector>
 
 class QKeyEvent;
