@@ -1,3 +1,7 @@
+// The query, the hiding and showing of lines, the moving keys and the painting of the lines
+// shown. See list_find.h for what this owns and what it must never do; the folding itself is
+// in name_folding.cpp.
+
 #include "list_find.h"
 
 #include "list_box.h"
@@ -9,116 +13,8 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
-#include <array>
-#include <unordered_map>
 
 namespace {
-
-// What each UTF-16 unit of the basic plane folds to: one unit, nothing (kDrop) or several
-// (kSeveral, looked up in the second table). Built once, in about a millisecond; most
-// characters have no decomposition and only need their case folded.
-constexpr char16_t kDrop = 0;
-constexpr char16_t kSeveral = 0xFFFF;
-
-struct FoldTables {
-    std::array<char16_t, 0x10000> single{};
-    std::unordered_map<char16_t, std::u16string> several;
-
-    FoldTables()
-    {
-        for (char32_t c = 0; c < 0x10000; ++c) {
-            single[c] = foldOne(c);
-        }
-    }
-
-    char16_t foldOne(char32_t c)
-    {
-        const auto unit = char16_t(c);
-        if (c < 0x80 && c != 0) {
-            return c >= 'A' && c <= 'Z' ? char16_t(c + ('a' - 'A')) : unit;
-        }
-        // Halves of a pair stay as they are; Hangul syllables would only fall apart into
-        // their letters, which carry no accents.
-        if (QChar::isSurrogate(c) || (c >= 0xAC00 && c <= 0xD7A3)) {
-            return unit;
-        }
-        const QChar ch(unit);
-        std::u16string parts;
-        if (ch.decompositionTag() == QChar::NoDecomposition) {
-            if (ch.category() != QChar::Mark_NonSpacing) {
-                const char32_t folded = QChar::toCaseFolded(c);
-                parts.push_back(folded < 0x10000 ? char16_t(folded) : unit);
-            }
-        } else {
-            for (const QChar part : QString(ch).normalized(QString::NormalizationForm_KD)) {
-                if (part.category() != QChar::Mark_NonSpacing) {
-                    parts.push_back(part.toCaseFolded().unicode());
-                }
-            }
-        }
-        if (parts.empty()) {
-            return kDrop;
-        }
-        if (parts.size() == 1 && parts.front() != kSeveral && parts.front() != kDrop) {
-            return parts.front();
-        }
-        several.emplace(unit, std::move(parts));
-        return kSeveral;
-    }
-};
-
-const FoldTables& foldTables()
-{
-    static const FoldTables tables;
-    return tables;
-}
-
-void appendFolded(QStringView text, std::u16string& out)
-{
-    const FoldTables& tables = foldTables();
-    for (const QChar ch : text) {
-        const char16_t unit = ch.unicode();
-        const char16_t folded = tables.single[unit];
-        if (folded == kSeveral) {
-            out += tables.several.at(unit);
-        } else if (folded != kDrop) {
-            out.push_back(folded);
-        }
-    }
-}
-
-// The same as appendFolded, for every name of a list at once: `out` is written from `used`
-// on and grows only where a character folds to several. Names are mostly ASCII, which folds
-// without a look-up.
-void appendFoldedAt(QStringView text, std::u16string& out, size_t& used)
-{
-    const FoldTables& tables = foldTables();
-    if (out.size() - used < size_t(text.size())) {
-        out.resize(used + size_t(text.size()) + out.size() / 8);
-    }
-    char16_t* at = out.data() + used;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            *at++ = char16_t(unit - u'A') < 26 ? char16_t(unit + (u'a' - u'A')) : unit;
-            continue;
-        }
-        const char16_t folded = tables.single[unit];
-        if (folded == kSeveral) {
-            const std::u16string& parts = tables.several.at(unit);
-            // Room for these parts and one unit for each character left of the name.
-            const size_t written = size_t(at - out.data());
-            const size_t needed = written + parts.size() + size_t(text.size() - i - 1);
-            if (needed > out.size()) {
-                out.resize(needed + out.size() / 8);
-            }
-            at = std::copy(parts.begin(), parts.end(), out.data() + written);
-        } else if (folded != kDrop) {
-            *at++ = folded;
-        }
-    }
-    used = size_t(at - out.data());
-}
 
 bool isPrintable(const QString& text)
 {
@@ -245,25 +141,13 @@ ListFind::~ListFind()
     delete m_lines;
 }
 
-QString ListFind::fold(QStringView text)
-{
-    std::u16string folded;
-    appendFolded(text, folded);
-    return QString(reinterpret_cast<const QChar*>(folded.data()), qsizetype(folded.size()));
-}
-
 void ListFind::listLoaded()
 {
     // A load replaces every line; the lines it brings are all shown.
     m_query.clear();
     m_foldedQuery.clear();
     // Let go of the old names' memory; the new ones are folded when the user first types.
-    std::string().swap(m_lower);
-    std::vector<qsizetype>().swap(m_lowerStarts);
-    std::vector<unsigned char>().swap(m_wide);
-    std::vector<int>().swap(m_wideLines);
-    std::u16string().swap(m_folded);
-    std::vector<qsizetype>().swap(m_starts);
+    m_names.clear();
     std::vector<unsigned char>().swap(m_shown);
     m_shownCount = m_list.count();
     m_namesRead = false;
@@ -274,38 +158,7 @@ void ListFind::listLoaded()
 void ListFind::readNames()
 {
     const int count = m_list.count();
-    const store::Titles& names = m_list.lines();
-    const QByteArrayView bytes = names.bytes();
-    // One pass over every byte: ASCII letters to lower case, every other byte as it is, and
-    // whether a name has any byte but ASCII.
-    m_lower.resize(size_t(bytes.size()));
-    m_lowerStarts.resize(size_t(count) + 1);
-    m_wide.assign(size_t(count), 0);
-    m_wideLines.clear();
-    m_folded.clear();
-    m_starts.clear();
-    char* lower = m_lower.data();
-    size_t used = 0;
-    for (int line = 0; line < count; ++line) {
-        const QByteArrayView name = names.utf8(line);
-        m_lowerStarts[size_t(line)] = name.data() - bytes.data();
-        unsigned char any = 0;
-        for (const char c : name) {
-            const auto byte = static_cast<unsigned char>(c);
-            any |= byte;
-            *lower++ = char(unsigned(byte - 'A') < 26u ? byte + ('a' - 'A') : byte);
-        }
-        if (any >= 0x80) {
-            // The name as the list shows it, whatever its bytes hold.
-            m_wide[size_t(line)] = 1;
-            m_wideLines.push_back(line);
-            m_starts.push_back(qsizetype(used));
-            appendFoldedAt(names.at(line), m_folded, used);
-        }
-    }
-    m_lowerStarts[size_t(count)] = bytes.size();
-    m_starts.push_back(qsizetype(used));
-    m_folded.resize(used);
+    m_names.read(m_list.lines(), count);
     m_shown.assign(size_t(count), true);
     m_shownCount = count;
     m_namesRead = true;
@@ -409,7 +262,7 @@ void ListFind::setQuery(const QString& query)
     if (!m_namesRead || m_shown.size() != size_t(m_list.count())) {
         readNames();
     }
-    const QString folded = fold(query);
+    const QString folded = FoldedNames::fold(query);
     // A longer query can only match fewer names: lines already hidden stay hidden unread.
     const bool narrowing = !m_foldedQuery.isEmpty() && folded.contains(m_foldedQuery);
     const int before = window_services::ListIndex(m_list);
@@ -427,20 +280,14 @@ void ListFind::setQuery(const QString& query)
         ascii.push_back(char(unit));
     }
     const bool asciiNeedle = ascii.size() == needle.size();
-    const std::string_view lower(m_lower);
-    const std::u16string_view wide(m_folded);
-    const auto wideMatch = [&](size_t rank) {
-        return wide.substr(size_t(m_starts[rank]), size_t(m_starts[rank + 1] - m_starts[rank]))
-                   .find(needle) != std::u16string_view::npos;
-    };
+    const std::string_view lower = m_names.lower();
     const auto lineMatch = [&](size_t line) {
-        if (m_wide[line]) {
-            const auto at = std::lower_bound(m_wideLines.begin(), m_wideLines.end(), int(line));
-            return wideMatch(size_t(at - m_wideLines.begin()));
+        if (m_names.isWide(line)) {
+            return m_names.wideContains(m_names.wideRank(line), needle);
         }
-        return asciiNeedle && lower.substr(size_t(m_lowerStarts[line]),
-                                           size_t(m_lowerStarts[line + 1] - m_lowerStarts[line]))
-                                      .find(ascii) != std::string_view::npos;
+        const size_t begin = m_names.lowerBegin(line);
+        return asciiNeedle && lower.substr(begin, m_names.lowerEnd(line) - begin).find(ascii) !=
+                                  std::string_view::npos;
     };
     bool changed = false;
     const auto show = [&](size_t line, bool match) {
@@ -477,17 +324,17 @@ void ListFind::setQuery(const QString& query)
             while (line < count) {
                 const size_t at = lower.find(ascii, from);
                 while (line < count &&
-                       (at == std::string_view::npos || size_t(m_lowerStarts[line + 1]) <= at)) {
+                       (at == std::string_view::npos || m_names.lowerEnd(line) <= at)) {
                     show(line, false);
                     ++line;
                 }
                 if (line == count) {
                     break;
                 }
-                if (at + ascii.size() <= size_t(m_lowerStarts[line + 1])) {
+                if (at + ascii.size() <= m_names.lowerEnd(line)) {
                     show(line, true);
                     ++line;
-                    from = line < count ? size_t(m_lowerStarts[line]) : lower.size();
+                    from = line < count ? m_names.lowerBegin(line) : lower.size();
                 } else {
                     from = at + 1;
                 }
@@ -497,8 +344,9 @@ void ListFind::setQuery(const QString& query)
                 show(line, false);
             }
         }
-        for (size_t rank = 0; rank < m_wideLines.size(); ++rank) {
-            show(size_t(m_wideLines[rank]), wideMatch(rank));
+        const std::vector<int>& wideLines = m_names.wideLines();
+        for (size_t rank = 0; rank < wideLines.size(); ++rank) {
+            show(size_t(wideLines[rank]), m_names.wideContains(rank, needle));
         }
     }
     if (!(narrowing && shownBefore)) {

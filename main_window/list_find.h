@@ -1,7 +1,13 @@
 #pragma once
 
+// Find as you type in the main window's list: the query, which lines are shown, the moving
+// keys among them and the painting of the lines shown. It owns no folding (FoldedNames says
+// what a name or a query folds to) and must never remove, reorder or change a line, nor read
+// the entry file: line i stays entry i.
+
+#include "name_folding.h"
+
 #include <QString>
-#include <string>
 #include <vector>
 
 class QKeyEvent;
@@ -49,10 +55,6 @@ public:
     // is no query.
     QString status() const;
 
-    // The form names are compared in: accents and other combining marks dropped, compatibility
-    // forms (ligatures, full-width letters) taken apart, case folded.
-    static QString fold(QStringView text);
-
 private:
     class Lines;
 
@@ -65,16 +67,8 @@ private:
     Lines* m_lines;
     QString m_query;
     QString m_foldedQuery;
-    // Every name with its ASCII letters in lower case, byte for byte as the list holds it,
-    // with where each begins: one block of memory whatever the number of names, quick to
-    // make and to scan. A name of ASCII bytes alone is its own folded form; the others
-    // ("wide") are folded as strings into a block of their own.
-    std::string m_lower;
-    std::vector<qsizetype> m_lowerStarts;
-    std::vector<unsigned char> m_wide;
-    std::vector<int> m_wideLines;
-    std::u16string m_folded;
-    std::vector<qsizetype> m_starts;
+    // The list's names as they are compared, folded when the user first types after a load.
+    FoldedNames m_names;
     // One byte a line, not a bit: every layout asks each line whether it shows.
     std::vector<unsigned char> m_shown;
     int m_shownCount = 0;
