@@ -258,9 +258,6 @@ void FrmEdit::insertIntoText(const QString& inserted)
     if (mirroring()) {
         // A drag within the field has taken the moved text out already: that first.
         Text2_Change();
-        if (!mayChange(store::Column::Text)) {
-            return;
-        }
         const QTextCursor cursor = ui->Text2->textCursor();
         if (const std::optional<QString> updated = field_text::withSelectionReplaced(
                 Textt2.text(), ui->Text2->document()->toRawText(), cursor.selectionStart(),

@@ -8,6 +8,7 @@
 #include "ui_frm_edit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QtTest>
@@ -56,6 +57,8 @@ private slots:
     void bytesNoFieldHoldsAskFirst_data();
     void bytesNoFieldHoldsAskFirst();
     void bytesNoFieldHoldsThroughRealBox();
+    void pasteIntoBytesNoFieldHoldsAsksFirst_data();
+    void pasteIntoBytesNoFieldHoldsAsksFirst();
     void numericFieldsKeepOnlyWhatReadsBack_data();
     void numericFieldsKeepOnlyWhatReadsBack();
 };
@@ -169,6 +172,55 @@ void TestEditForeignValues::bytesNoFieldHoldsThroughRealBox()
     QCOMPARE(session.edit()->focusWidget(), static_cast<QWidget*>(ui.Text2));
     session.run({"ok"});
     QCOMPARE(firstRow(session.file), QStringLiteral("text 416C706861 text 48E96C6C6F"));
+}
+
+void TestEditForeignValues::pasteIntoBytesNoFieldHoldsAsksFirst_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("row"); // the first row after OK closes the window
+
+    const QString kept = "text 416C706861 text 48E96C6C6F";
+    const QString stored = "text 416C706861 text 48EFBFBD6C6C6F2120";
+    // clang-format off
+    QTest::newRow("Ctrl+V, Cancel") << int(Qt::Key_V) << int(Qt::ControlModifier)
+                                    << int(AnswerCancel) << kept;
+    QTest::newRow("Shift+Insert, Cancel") << int(Qt::Key_Insert) << int(Qt::ShiftModifier)
+                                          << int(AnswerCancel) << kept;
+    QTest::newRow("Ctrl+V, OK") << int(Qt::Key_V) << int(Qt::ControlModifier)
+                                << int(AnswerOk) << stored;
+    // clang-format on
+}
+
+// A paste goes into the entry before the field shows it, so it must ask as typing does.
+void TestEditForeignValues::pasteIntoBytesNoFieldHoldsAsksFirst()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, answer);
+    QFETCH(QString, row);
+
+    EditSession session;
+    writeForeignFile(session.file, kUntyped, "'Alpha'", "CAST(X'48E96C6C6F' AS TEXT)");
+    QVERIFY(session.start());
+    session.run({"select 0"});
+    Ui::FrmEdit& ui = *session.edit()->ui;
+    const QString before = ui.Text2->toPlainText();
+    QApplication::clipboard()->setText(QStringLiteral("! "));
+    MessageRecorder rec({answer});
+
+    ui.Text2->setFocus();
+    ui.Text2->moveCursor(QTextCursor::End);
+    QTest::keyClick(ui.Text2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QCOMPARE(rec.asked.size(), 1);
+    QVERIFY2(rec.asked.first().prompt.contains(QStringLiteral("not valid text")),
+             qPrintable(rec.asked.first().prompt));
+    QCOMPARE(ui.Text2->toPlainText(), answer == AnswerOk ? before + QStringLiteral("! ") : before);
+    session.run({"ok"});
+    QCOMPARE(rec.asked.size(), 1);
+    QCOMPARE(firstRow(session.file), row);
 }
 
 void TestEditForeignValues::numericFieldsKeepOnlyWhatReadsBack_data()
