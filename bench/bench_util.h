@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <sys/resource.h>
@@ -35,6 +36,18 @@ inline double median(std::vector<double> samples)
     std::sort(samples.begin(), samples.end());
     const size_t mid = samples.size() / 2;
     return samples.size() % 2 ? samples[mid] : (samples[mid - 1] + samples[mid]) / 2;
+}
+
+// The sample at fraction `p` of the way up, by nearest rank: at p = 0.9, the smallest sample
+// that at least 90 % of the samples do not exceed.
+inline double percentile(std::vector<double> samples, double p)
+{
+    if (samples.empty()) {
+        return 0;
+    }
+    std::sort(samples.begin(), samples.end());
+    const auto rank = size_t(std::max(1.0, std::ceil(p * double(samples.size()))));
+    return samples[std::min(rank, samples.size()) - 1];
 }
 
 } // namespace bench

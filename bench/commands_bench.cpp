@@ -14,9 +14,10 @@
 // into a new list widget, on a connection opened for it.
 //
 //     bench_commands <folder> <runs>
-// prints one line per command, "<name> median_ms=<m> min_ms=<a> max_ms=<b>", with the names
-// quick_copy, edit_tovrels, selection, save, new, new_save, new_and_save (the sum of the two),
-// remove_ok, ok and floor; then "peak maxrss_kb=<k> entries=<n>".
+// prints one line per command, "<name> median_ms=<m> min_ms=<a> max_ms=<b> p90_ms=<p>" (the
+// 90th percentile by nearest rank), with the names quick_copy, edit_tovrels, selection, save, new,
+// new_save, new_and_save (the sum of the two), remove_ok, ok and floor; then "peak maxrss_kb=<k>
+// entries=<n>".
 
 #include "bench_util.h"
 #include "floor_titles.h"
@@ -305,8 +306,9 @@ int main(int argc, char* argv[])
     }
     for (const std::string& name : driver.order()) {
         std::vector<double> s = driver.samples().at(name);
-        std::printf("%s median_ms=%.2f min_ms=%.2f max_ms=%.2f\n", name.c_str(), bench::median(s),
-                    *std::min_element(s.begin(), s.end()), *std::max_element(s.begin(), s.end()));
+        std::printf("%s median_ms=%.2f min_ms=%.2f max_ms=%.2f p90_ms=%.2f\n", name.c_str(),
+                    bench::median(s), *std::min_element(s.begin(), s.end()),
+                    *std::max_element(s.begin(), s.end()), bench::percentile(s, 0.9));
     }
     std::printf("peak maxrss_kb=%ld entries=%d\n", bench::peakRssKb(),
                 forms.frmMain.loaded() ? forms.frmMain.loaded()->ui->List1->count() : -1);

@@ -60,6 +60,11 @@ void applyConnectionSettings(Database& db)
     db.waitForLocks(kBusyTimeoutMs);
     // FULL makes every stored change survive a power cut once the write returns.
     db.exec("PRAGMA synchronous = FULL");
+    // Room for the index of names of a few hundred thousand entries (16 MiB), so that a list
+    // read again after a change comes from the engine's own pages rather than from the file.
+    // The engine checks at every read whether another connection changed the file, so what
+    // it keeps can never be stale; it only holds pages it has read.
+    db.exec("PRAGMA cache_size = -16384");
 }
 
 // True when another process holds a lock on the open file `fd`: this program's own lock on

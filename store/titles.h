@@ -18,8 +18,8 @@ public:
     void reserve(qsizetype count);
     void append(QByteArrayView utf8)
     {
-        m_bytes.append(utf8.data(), utf8.size());
-        m_ends.push_back(m_bytes.size());
+        m_bytes.insert(m_bytes.end(), utf8.begin(), utf8.end());
+        m_ends.push_back(qsizetype(m_bytes.size()));
     }
     void append(const QString& title) { append(QByteArrayView(title.toUtf8())); }
 
@@ -32,17 +32,22 @@ public:
             return {};
         }
         const qsizetype begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
-        return QByteArrayView(m_bytes.constData() + begin, m_ends[size_t(i)] - begin);
+        return QByteArrayView(m_bytes.data() + begin, m_ends[size_t(i)] - begin);
     }
     // Every name's bytes, one after the other, name `i` beginning at utf8(i).data().
-    QByteArrayView bytes() const { return m_bytes; }
+    QByteArrayView bytes() const
+    {
+        return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size()));
+    }
     // Name `i` as a string, empty when there is no such name.
     QString at(qsizetype i) const;
     QStringList toStringList() const;
     static Titles fromStringList(const QStringList& titles);
 
 private:
-    QByteArray m_bytes;
+    // A plain vector: appending a name is then a copy and nothing more, which counts when a
+    // list is read a name at a time.
+    std::vector<char> m_bytes;
     std::vector<qsizetype> m_ends;
 };
 

@@ -60,6 +60,9 @@ private:
 ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new Lines(*this))
 {
     setModel(m_model);
+    // Scrolling by lines makes Qt's list walk every line each time the scroll bar is set,
+    // which a load, a resize and a window shown all do; by pixels it is one setting.
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
 void ListBox::setLines(store::Titles lines)
