@@ -8,9 +8,6 @@
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -32,7 +29,8 @@ bool isPrintable(const QString& text)
 } // namespace
 
 // Draws the lines shown as usual, all of the height of one line of text, and gives the hidden
-// ones no paint; the list box gives them no room (ListBox::showOnly).
+// ones no paint; the list box gives them no room (ListBox::showOnly) and paints the lines
+// shown one after the other.
 class ListFind::Lines : public QStyledItemDelegate {
 public:
     Lines(ListFind& find, window_services::ListBox& list) : QStyledItemDelegate(&list), m_find(find)
@@ -64,58 +62,7 @@ public:
     // A load may come with another font.
     void forgetSize() { m_size = QSize(); }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Paint || !m_find.m_list.shownOnly() ||
-            watched != m_find.m_list.viewport()) {
-            return false;
-        }
-        paintShownLines(static_cast<QPaintEvent*>(event)->rect());
-        return true;
-    }
-
 private:
-    // What the list's own painting does for each line in view, for the lines shown only:
-    // they follow each other, one line high each, from the top of the list's contents.
-    void paintShownLines(const QRect& area) const
-    {
-        window_services::ListBox& list = m_find.m_list;
-        const std::vector<int>& lines = *list.shownOnly();
-        if (lines.empty()) {
-            return; // none shown
-        }
-        const int height = std::max(1, list.sizeHintForRow(lines.front()));
-        const int offset = list.verticalScrollBar()->value();
-        const auto first = size_t(std::max(0, (area.top() + offset) / height));
-        const auto last = std::min(lines.size() - 1, size_t((area.bottom() + offset) / height));
-
-        QPainter painter(list.viewport());
-        QStyleOptionViewItem option;
-        option.initFrom(&list);
-        option.widget = &list;
-        option.font = list.font();
-        option.textElideMode = list.textElideMode();
-        option.showDecorationSelected =
-            list.style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, &list);
-        const QStyle::State state =
-            option.state & ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        const QModelIndex current = list.currentIndex();
-        const bool focus = list.hasFocus() && current.isValid();
-        const QItemSelectionModel* selection = list.selectionModel();
-        for (size_t rank = first; rank <= last && first < lines.size(); ++rank) {
-            const QModelIndex index = list.model()->index(lines[rank], 0);
-            option.rect = list.visualRect(index);
-            option.state = state;
-            if (selection->isSelected(index)) {
-                option.state |= QStyle::State_Selected;
-            }
-            if (focus && index == current) {
-                option.state |= QStyle::State_HasFocus;
-            }
-            QStyledItemDelegate::paint(&painter, option, index);
-        }
-    }
-
     ListFind& m_find;
     mutable QSize m_size;
 };
@@ -124,12 +71,9 @@ ListFind::ListFind(window_services::ListBox& list) : m_list(list), m_lines(new L
 {
     // Every line has the height of the first one asked, which spares a load of the list a
     // question for each line; lines hidden take no room through the list box's showOnly,
-    // which lays out nothing anew. Lines of no height would make a scroll step by lines stand
-    // still, so the list scrolls by pixels.
+    // which lays out nothing anew.
     m_list.setUniformItemSizes(true);
-    m_list.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_list.setItemDelegate(m_lines);
-    m_list.viewport()->installEventFilter(m_lines);
 }
 
 ListFind::~ListFind()

@@ -1,10 +1,13 @@
 #include "list_box.h"
 
 #include <QAbstractListModel>
+#include <QAccessible>
 #include <QCursor>
 #include <QDrag>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -60,8 +63,8 @@ private:
 ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new Lines(*this))
 {
     setModel(m_model);
-    // Scrolling by lines makes Qt's list walk every line each time the scroll bar is set,
-    // which a load, a resize and a window shown all do; by pixels it is one setting.
+    // By pixels: scrolling by lines would make Qt's list look up the places of lines it has
+    // not laid out (doItemsLayout), and lines hidden by showOnly have no height to step by.
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
@@ -88,59 +91,70 @@ void ListBox::showAll()
     }
 }
 
-// Every line has one height (uniform item sizes), which the layout of the whole list has
-// already found; the lines shown follow each other from where the first line begins.
-int ListBox::onlyLineHeight() const { return std::max(1, sizeHintForRow(0)); }
-
-int ListBox::onlyTop() const
+void ListBox::doItemsLayout()
 {
-    return QListView::visualRect(model()->index(0, 0)).top() + verticalOffset();
+    // Every line has the height of the first (uniform item sizes), so a line's place is
+    // its rank times that height and nothing needs laying out line by line: Qt's own list
+    // would place each of them, at every load, which at 100,000 names is a good part of a
+    // command. Only the size of the first line is asked, as Qt's list asks it.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex first = model()->index(0, 0);
+    const QAbstractItemDelegate* delegate = first.isValid() ? itemDelegateForIndex(first) : nullptr;
+    m_lineSize = delegate ? delegate->sizeHint(option, first) : QSize();
+    QAbstractItemView::doItemsLayout();
 }
 
-int ListBox::onlyRankAt(int y) const
+int ListBox::shownCount() const { return m_only ? int(m_only->size()) : count(); }
+
+int ListBox::lineAtRank(int rank) const { return m_only ? (*m_only)[size_t(rank)] : rank; }
+
+int ListBox::lineHeight() const { return std::max(1, m_lineSize.height()); }
+
+int ListBox::rankAt(int y) const
 {
-    const int offset = y - onlyTop();
+    const int offset = y - spacing();
     if (offset < 0) {
         return -1;
     }
-    const int rank = offset / onlyLineHeight();
-    return rank < int(m_only->size()) ? rank : -1;
+    const int rank = offset / lineHeight();
+    return rank < shownCount() ? rank : -1;
 }
 
 QRect ListBox::visualRect(const QModelIndex& index) const
 {
-    if (!m_only || !index.isValid() || index.model() != model()) {
-        return QListView::visualRect(index);
+    if (!index.isValid() || index.model() != model()) {
+        return {};
     }
-    const auto at = std::lower_bound(m_only->begin(), m_only->end(), index.row());
-    const int rank = int(at - m_only->begin());
-    const int height = onlyLineHeight();
-    // Across the list as the first line is; a line hidden has no height where it would be.
-    QRect rect = QListView::visualRect(model()->index(0, 0));
-    rect.moveTop(onlyTop() + rank * height - verticalOffset());
-    rect.setHeight(at != m_only->end() && *at == index.row() ? height : 0);
-    return rect;
+    const_cast<ListBox*>(this)->executeDelayedItemsLayout();
+    int rank = index.row();
+    bool shown = true;
+    if (m_only) {
+        const auto at = std::lower_bound(m_only->begin(), m_only->end(), index.row());
+        rank = int(at - m_only->begin());
+        shown = at != m_only->end() && *at == index.row();
+    }
+    // As wide as the list, or as the first line where that is wider, as Qt's list makes
+    // them; a line hidden has no height where it would be.
+    const int width = std::max(m_lineSize.width(), viewport()->width() - 2 * spacing());
+    return QRect(spacing() - horizontalOffset(), spacing() + rank * lineHeight() - verticalOffset(),
+                 width, shown ? lineHeight() : 0);
 }
 
 QModelIndex ListBox::indexAt(const QPoint& point) const
 {
-    if (!m_only) {
-        return QListView::indexAt(point);
-    }
-    const QRect across = QListView::visualRect(model()->index(0, 0));
-    const int rank = onlyRankAt(point.y() + verticalOffset());
-    if (rank < 0 || point.x() < across.left() || point.x() > across.right()) {
+    const_cast<ListBox*>(this)->executeDelayedItemsLayout();
+    const int rank = rankAt(point.y() + verticalOffset());
+    if (rank < 0) {
         return {};
     }
-    return model()->index((*m_only)[size_t(rank)], 0);
+    const QModelIndex index = model()->index(lineAtRank(rank), 0);
+    const QRect rect = visualRect(index);
+    return point.x() >= rect.left() && point.x() <= rect.right() ? index : QModelIndex();
 }
 
 void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
 {
-    if (!m_only) {
-        QListView::scrollTo(index, hint);
-        return;
-    }
     const QRect rect = visualRect(index);
     if (!rect.isValid()) {
         return; // a line hidden, or none
@@ -170,41 +184,79 @@ void ListBox::scrollTo(const QModelIndex& index, ScrollHint hint)
     bar.setValue(value);
 }
 
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
+{
+    // Among the lines shown, by rank, as Qt's list moves among the lines it laid out.
+    const int shown = shownCount();
+    if (shown == 0) {
+        return {};
+    }
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        return model()->index(lineAtRank(0), 0);
+    }
+    int rank = current.row();
+    if (m_only) {
+        rank = int(std::lower_bound(m_only->begin(), m_only->end(), rank) - m_only->begin());
+    }
+    // As many lines as the list shows at once, less one, as Qt's list moves by pixels.
+    const int page = std::max(1, viewport()->height() / lineHeight() - 1);
+    switch (action) {
+    case MoveUp:
+    case MovePrevious:
+        --rank;
+        break;
+    case MoveDown:
+    case MoveNext:
+        ++rank;
+        break;
+    case MovePageUp:
+        rank -= page;
+        break;
+    case MovePageDown:
+        rank += page;
+        break;
+    case MoveHome:
+        rank = 0;
+        break;
+    case MoveEnd:
+        rank = shown - 1;
+        break;
+    case MoveLeft:
+    case MoveRight:
+        return current; // one column: nothing to the side
+    }
+    return model()->index(lineAtRank(std::clamp(rank, 0, shown - 1)), 0);
+}
+
 void ListBox::updateGeometries()
 {
-    if (!m_only) {
-        QListView::updateGeometries();
-        return;
-    }
     // As far as the lines shown reach, and no further. Qt's list would set the range for
     // every line first: the scroll bar would come and go with each setting, each time asking
     // for the geometries anew, without end.
     QAbstractItemView::updateGeometries();
     QScrollBar& bar = *verticalScrollBar();
-    const int height = onlyLineHeight();
-    const int contents = onlyTop() + int(m_only->size()) * height;
+    const int height = lineHeight();
+    const int contents = 2 * spacing() + shownCount() * height;
     bar.setSingleStep(height);
     bar.setPageStep(viewport()->height());
     bar.setRange(0, std::max(0, contents - viewport()->height()));
+    horizontalScrollBar()->setRange(0, 0);
 }
 
 void ListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command)
 {
-    if (!m_only) {
-        QListView::setSelection(rect, command);
-        return;
-    }
     const QRect area = rect.normalized();
     QItemSelection selection;
-    if (!m_only->empty()) {
+    if (shownCount() > 0) {
         const int offset = verticalOffset();
-        const int last = int(m_only->size()) - 1;
-        const int height = onlyLineHeight();
-        const int from = std::max(0, (area.top() + offset - onlyTop()) / height);
-        const int to = std::min(last, (area.bottom() + offset - onlyTop()) / height);
-        if (area.bottom() + offset >= onlyTop()) {
+        const int last = shownCount() - 1;
+        const int height = lineHeight();
+        const int from = std::max(0, (area.top() + offset - spacing()) / height);
+        const int to = std::min(last, (area.bottom() + offset - spacing()) / height);
+        if (area.bottom() + offset >= spacing()) {
             for (int rank = from; rank <= to; ++rank) {
-                const QModelIndex index = model()->index((*m_only)[size_t(rank)], 0);
+                const QModelIndex index = model()->index(lineAtRank(rank), 0);
                 selection.select(index, index);
             }
         }
@@ -214,9 +266,6 @@ void ListBox::setSelection(const QRect& rect, QItemSelectionModel::SelectionFlag
 
 QRegion ListBox::visualRegionForSelection(const QItemSelection& selection) const
 {
-    if (!m_only) {
-        return QListView::visualRegionForSelection(selection);
-    }
     QRegion region;
     for (const QItemSelectionRange& range : selection) {
         for (int row = range.top(); row <= range.bottom(); ++row) {
@@ -226,9 +275,71 @@ QRegion ListBox::visualRegionForSelection(const QItemSelection& selection) const
     return region;
 }
 
+void ListBox::paintEvent(QPaintEvent* event)
+{
+    // Qt's list paints the lines its own layout placed; these are placed by rank.
+    executeDelayedItemsLayout();
+    const int shown = shownCount();
+    if (shown == 0) {
+        return;
+    }
+    const QRect area = event->rect();
+    const int offset = verticalOffset() - spacing();
+    const int first = std::max(0, (area.top() + offset) / lineHeight());
+    const int last = std::min(shown - 1, (area.bottom() + offset) / lineHeight());
+
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QStyle::State state = option.state & ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
+    if (isEnabled()) {
+        option.palette.setCurrentColorGroup(QPalette::Normal);
+    }
+    const QModelIndex current = currentIndex();
+    const bool focus = (hasFocus() || viewport()->hasFocus()) && current.isValid();
+    const QItemSelectionModel* selection = selectionModel();
+    for (int rank = first; rank <= last; ++rank) {
+        const QModelIndex index = model()->index(lineAtRank(rank), 0);
+        option.rect = visualRect(index);
+        option.state = state;
+        if (selection->isSelected(index)) {
+            option.state |= QStyle::State_Selected;
+        }
+        if (focus && index == current) {
+            option.state |= QStyle::State_HasFocus;
+        }
+        itemDelegateForIndex(index)->paint(&painter, option, index);
+    }
+}
+
+namespace {
+
+// What Qt's list tells a screen reader of a line, named by its line number, which is the
+// place the reader's view of the list gives it (Qt's list would find it in its own layout).
+void tellReader(ListBox& list, QAccessible::Event what, const QModelIndex& line)
+{
+    if (QAccessible::isActive() && line.isValid()) {
+        QAccessibleEvent event(&list, what);
+        event.setChild(line.row());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+} // namespace
+
+void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus()) {
+        tellReader(*this, QAccessible::Focus, current);
+    }
+    QAbstractItemView::currentChanged(current, previous);
+}
+
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
-    QListView::selectionChanged(selected, deselected);
+    tellReader(*this, QAccessible::SelectionAdd, selected.indexes().value(0));
+    tellReader(*this, QAccessible::SelectionRemove, deselected.indexes().value(0));
+    QAbstractItemView::selectionChanged(selected, deselected);
     emit itemSelectionChanged();
 }
 

@@ -14,7 +14,8 @@ namespace window_services {
 // line i is always the i-th name of the last load. Qt's list widget would make an item for
 // every name and delete each again at the next load, which at 100,000 names costs about as
 // much as reading them. The names are kept as the file holds them, and a line's name becomes
-// a string when the view, a search or a screen reader asks for it.
+// a string when the view, a search or a screen reader asks for it. Every line has the height
+// of the first, so a line's place is found from its number, never laid out line by line.
 class ListBox : public QListView {
     Q_OBJECT
 
@@ -59,10 +60,14 @@ public:
     QRect visualRect(const QModelIndex& index) const override;
     QModelIndex indexAt(const QPoint& point) const override;
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+    void doItemsLayout() override;
 
 protected:
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void paintEvent(QPaintEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void updateGeometries() override;
     void setSelection(const QRect& rect, QItemSelectionModel::SelectionFlags command) override;
@@ -71,15 +76,18 @@ protected:
 private:
     class Lines;
 
-    // While showOnly() holds: the height of a line, where the first line shown begins in the
-    // contents, and the place (from 0) of the line shown at contents height `y`, -1 for none.
-    int onlyLineHeight() const;
-    int onlyTop() const;
-    int onlyRankAt(int y) const;
+    // The lines shown (every line but while showOnly() holds), the line shown at `rank`
+    // (from 0), the height of every line, and the rank of the line at contents height `y`,
+    // -1 for none.
+    int shownCount() const;
+    int lineAtRank(int rank) const;
+    int lineHeight() const;
+    int rankAt(int y) const;
 
     Lines* m_model;
     store::Titles m_lines;
     std::optional<std::vector<int>> m_only;
+    QSize m_lineSize; // the first line's, as the last layout found it
     DragText m_dragText;
 };
 

@@ -136,6 +136,68 @@ private slots:
         QCOMPARE(rec.asked.size(), 0);
     }
 
+    // From a selected line of a list longer than it shows: a page is the lines the list shows
+    // whole, less one, and the line a key lands on is selected and in view.
+    void movesFromALine_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main") << QStringLiteral("main");
+        QTest::newRow("edit") << QStringLiteral("edit");
+    }
+
+    void movesFromALine()
+    {
+        QFETCH(QString, window);
+        std::vector<fixture::Entry> entries;
+        for (int i = 0; i < 60; ++i) {
+            entries.emplace_back(QStringLiteral("Entry %1").arg(i),
+                                 QStringLiteral("text %1").arg(i));
+        }
+        fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain* main = forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        window_services::ListBox* list = main->ui->List1;
+        if (window == u"edit") {
+            main->ui->edit->trigger();
+            FrmEdit* edit = forms.frmEdit.loaded();
+            QVERIFY(edit && QTest::qWaitForWindowActive(edit));
+            list = edit->ui->List1;
+        }
+        list->setFocus();
+        QTRY_VERIFY(list->hasFocus());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->lineRect(5).center());
+        QCOMPARE(window_services::ListIndex(*list), 5);
+        const int whole = list->viewport()->height() / list->lineRect(0).height();
+        QVERIFY(whole > 2 && whole < 40);
+
+        const auto press = [&](Qt::Key key, int line) {
+            QTest::keyClick(list, key);
+            QCOMPARE(window_services::ListIndex(*list), line);
+            QCOMPARE(list->currentRow(), line);
+            QVERIFY(list->viewport()->rect().contains(list->lineRect(line)));
+        };
+        press(Qt::Key_PageDown, 5 + whole - 1);
+        press(Qt::Key_PageUp, 5);
+        press(Qt::Key_Left, 5);
+        press(Qt::Key_Right, 5);
+        press(Qt::Key_End, 59);
+        press(Qt::Key_PageDown, 59);
+        press(Qt::Key_PageUp, 59 - (whole - 1));
+        press(Qt::Key_Down, 60 - whole + 1);
+        press(Qt::Key_Home, 0);
+        press(Qt::Key_PageUp, 0);
+        press(Qt::Key_Up, 0);
+        // The line under the pointer is the one a click selects, scrolled as the list is.
+        list->scrollTo(list->model()->index(40, 0), QAbstractItemView::PositionAtTop);
+        QCOMPARE(list->indexAt(list->lineRect(41).center()).row(), 41);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->lineRect(42).center());
+        QCOMPARE(window_services::ListIndex(*list), 42);
+        QCOMPARE(rec.asked.size(), 0);
+    }
+
 private:
     WorkingFolder m_folder;
 };
