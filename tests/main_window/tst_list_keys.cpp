@@ -63,18 +63,10 @@ private slots:
         fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
         MessageRecorder rec;
         Forms forms;
-        QVERIFY(forms.FrmLoad_Load());
-        FrmMain* main = forms.frmMain.loaded();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        QWidget* shown = main;
-        window_services::ListBox* list = main->ui->List1;
-        if (window == u"edit") {
-            main->ui->edit->trigger();
-            FrmEdit* edit = forms.frmEdit.loaded();
-            QVERIFY(edit && QTest::qWaitForWindowActive(edit));
-            shown = edit;
-            list = edit->ui->List1;
-        }
+        QWidget* shown = nullptr;
+        window_services::ListBox* list = nullptr;
+        openWindow(forms, window, shown, list);
+        QVERIFY(list);
         QCOMPARE(mainwin::lines(*list), names);
         QCOMPARE(window_services::ListIndex(*list), -1);
         list->setFocus();
@@ -156,16 +148,10 @@ private slots:
         fixture::writeEntryFile(WorkingFolder::entryFile(), entries);
         MessageRecorder rec;
         Forms forms;
-        QVERIFY(forms.FrmLoad_Load());
-        FrmMain* main = forms.frmMain.loaded();
-        QVERIFY(QTest::qWaitForWindowActive(main));
-        window_services::ListBox* list = main->ui->List1;
-        if (window == u"edit") {
-            main->ui->edit->trigger();
-            FrmEdit* edit = forms.frmEdit.loaded();
-            QVERIFY(edit && QTest::qWaitForWindowActive(edit));
-            list = edit->ui->List1;
-        }
+        QWidget* shown = nullptr;
+        window_services::ListBox* list = nullptr;
+        openWindow(forms, window, shown, list);
+        QVERIFY(list);
         list->setFocus();
         QTRY_VERIFY(list->hasFocus());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->lineRect(5).center());
@@ -199,6 +185,26 @@ private slots:
     }
 
 private:
+    // Starts the program and, for "edit", opens the edit window; `shown` and `list` are the
+    // window and its list, left null when either did not come up.
+    static void openWindow(Forms& forms, const QString& window, QWidget*& shown,
+                           window_services::ListBox*& list)
+    {
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain* main = forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        if (window == u"edit") {
+            main->ui->edit->trigger();
+            FrmEdit* edit = forms.frmEdit.loaded();
+            QVERIFY(edit && QTest::qWaitForWindowActive(edit));
+            shown = edit;
+            list = edit->ui->List1;
+            return;
+        }
+        shown = main;
+        list = main->ui->List1;
+    }
+
     WorkingFolder m_folder;
 };
 
