@@ -5,6 +5,7 @@
 #include "forms.h"
 #include "heap.h"
 #include "no_settings.h"
+#include "program_style.h"
 #include "report.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int RunProgram(int& argc, char** argv, const ProgramHooks& hooks)
     window_services::PrepareHeapForLists();
     QApplication app(argc, argv);
     window_services::KeepNoSettings();
+    window_services::UseProgramStyle();
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
     QApplication::setWindowIcon(ProgramIcon());
