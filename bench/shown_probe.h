@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 namespace bench {
 
@@ -29,9 +30,13 @@ public:
     std::int64_t shownNs() const { return m_shownNs; }
 
     // Prints the line bench_startup reads: when main began, when the window was shown, and
-    // the peak resident set, all as this process saw them.
-    void report() const
+    // the peak resident set, all as this process saw them. Once: a program ended from outside
+    // after its report may leave its loop and come here again.
+    void report()
     {
+        if (std::exchange(m_reported, true)) {
+            return;
+        }
         std::printf("main_ns=%lld shown_ns=%lld maxrss_kb=%ld\n", static_cast<long long>(m_mainNs),
                     static_cast<long long>(m_shownNs), peakRssKb());
         std::fflush(stdout);
@@ -64,6 +69,7 @@ protected:
 private:
     std::int64_t m_mainNs;
     bool m_seen = false;
+    bool m_reported = false;
     std::int64_t m_shownNs = 0;
 };
 

@@ -219,8 +219,10 @@ bool runOnce(Program& program, const std::string& folder, bool counted, Display*
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    const bool ended = display ? WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM
-                               : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    // Ended from outside, a program that listens for SIGTERM ends by itself, with 0.
+    const bool exitedWell = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    const bool ended =
+        display ? exitedWell || (WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) : exitedWell;
 
     long long mainNs = 0;
     long long shownNs = 0;

@@ -1,30 +1,22 @@
 // The program's start-up as the program itself runs it, up to the main window being shown:
-// the same application set-up as tovrel95, then FrmLoad's Load, which creates the hidden edit
-// window and loads the main window's list before the main window shows. Started by
-// bench_startup in a folder that holds email.mdb; prints the line of ShownProbe::report.
+// RunProgram, the very function tovrel95's main calls, with a probe watching for the window.
+// Started by bench_startup in a folder that holds email.mdb; prints the line of
+// ShownProbe::report.
 
-#include "forms.h"
-#include "heap.h"
-#include "report.h"
+#include "program.h"
 #include "shown_probe.h"
 
-#include <QApplication>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
     const std::int64_t mainNs = bench::monotonicNs();
-    window_services::PrepareHeapForLists();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
-    QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
-    QApplication::setWindowIcon(ProgramIcon());
-
-    bench::ShownProbe probe(mainNs);
-    Forms forms;
-    if (!forms.FrmLoad_Load()) {
-        return 1;
-    }
-    const int rc = QApplication::exec();
-    probe.report();
-    return rc;
+    std::optional<bench::ShownProbe> probe;
+    return RunProgram(argc, argv,
+                      {.applicationReady = [&] { probe.emplace(mainNs); },
+                       .loopLeft =
+                           [&] {
+                               probe->report();
+                               probe.reset();
+                           }});
 }

@@ -1,6 +1,10 @@
 #include "program_icon.h"
 
+#include "icon_pixels.h"
+
+#include <QColorSpace>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <array>
@@ -14,8 +18,9 @@ constexpr std::array shippedSizes{16, 24, 32, 48, 64, 128, 256};
 // takes its own large sizes from the installed icon theme.
 constexpr int largestOffered = 64;
 
-// Decodes a picture only when a window first asks for a size it needs: decoding all seven at
-// start-up cost more than reading a small entry file.
+// Makes a picture only when a window first asks for a size it needs: decoding all seven at
+// start-up cost more than reading a small entry file. The sizes a window offers come decoded
+// already (icon_pixels.h).
 class ProgramIconEngine final : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
@@ -62,10 +67,28 @@ private:
         }
         QIcon& icon = loaded_[slot];
         if (icon.isNull()) {
-            const int side = shippedSizes[slot];
-            icon.addFile(QStringLiteral(":/icons/tovrel95-%1.png").arg(side), QSize(side, side));
+            icon.addPixmap(picture(shippedSizes[slot]));
         }
         return icon;
+    }
+
+    static QPixmap picture(int side)
+    {
+        for (std::size_t i = 0; i < kIconPixelsCount; ++i) {
+            const IconPixels& shipped = kIconPixels[i];
+            if (shipped.side == side) {
+                QImage image(shipped.pixels, side, side, side * 4,
+                             QImage::Format_ARGB32_Premultiplied);
+                image.setColorSpace(QColorSpace::fromIccProfile(
+                    QByteArray::fromRawData(shipped.colorSpace, shipped.colorSpaceSize)));
+                return QPixmap::fromImage(image);
+            }
+        }
+        // Read as what it is: a reader left to find the format by itself first asks every
+        // image-format plugin Qt has, and so loads them all.
+        QImageReader reader(QStringLiteral(":/icons/tovrel95-%1.png").arg(side), "png");
+        reader.setAutoDetectImageFormat(false);
+        return QPixmap::fromImageReader(&reader);
     }
 
     std::array<QIcon, shippedSizes.size()> loaded_;

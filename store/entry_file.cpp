@@ -5,9 +5,9 @@
 #include "store_error.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -93,14 +93,38 @@ bool openScratchFile(QTemporaryFile& scratch, const QString& path)
     return true;
 }
 
+namespace {
+
+// ".email-", six letters or digits, ".new": the names the conversion's scratch file takes.
+bool isScratchName(const QString& name)
+{
+    const QLatin1String head(".email-");
+    const QLatin1String tail(".new");
+    constexpr qsizetype unique = 6;
+    if (name.size() != head.size() + unique + tail.size() || !name.startsWith(head) ||
+        !name.endsWith(tail)) {
+        return false;
+    }
+    for (qsizetype i = head.size(); i < head.size() + unique; ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void removeScratchLeftovers(const QString& path)
 {
-    static const QRegularExpression own(QStringLiteral("^\\.email-[A-Za-z0-9]{6}\\.new$"));
     const QDir folder = QFileInfo(path).absoluteDir();
-    const QStringList names = folder.entryList({QStringLiteral(".email-*.new")},
-                                               QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : names) {
-        if (!own.match(name).hasMatch()) {
+    // Each name looked at as it is read, unsorted: at every start, and in a folder that may
+    // hold many files.
+    QDirIterator names(folder.path(), QDir::Files | QDir::Hidden | QDir::System);
+    while (names.hasNext()) {
+        const QString name = names.nextFileInfo().fileName();
+        if (!isScratchName(name)) {
             continue;
         }
         const QByteArray file = QFile::encodeName(folder.filePath(name));

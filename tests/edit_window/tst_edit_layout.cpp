@@ -1,13 +1,17 @@
-// The edit window's controls where its layout puts them, maximized and restored, and the
-// restored window whole on the screen.
+// The edit window's controls where its layout puts them, maximized and restored, the
+// restored window whole on the screen, and its menu bar when the window is too narrow for it.
 
 #include "edit_session.h"
 #include "frm_main.h"
+#include "program_style.h"
 #include "ui_frm_edit.h"
 
 #include <QApplication>
+#include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QtTest>
 
 using namespace edit_test;
@@ -34,11 +38,14 @@ class TestEditLayout : public QObject {
     Q_OBJECT
 
 private slots:
+    // The style the program runs with.
+    void initTestCase() { window_services::UseProgramStyle(); }
     void cleanup();
 
     void controlsKeepTheirPlaces_data();
     void controlsKeepTheirPlaces();
     void restoredWindowShowsEverything();
+    void narrowWindowShowsMenusBehindExtensionButton();
 };
 
 void TestEditLayout::cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -133,6 +140,34 @@ void TestEditLayout::restoredWindowShowsEverything()
                                 .arg(inside.width())
                                 .arg(inside.height())));
     }
+}
+
+// The style reads the extension button's picture only once it is drawn; narrowed until its
+// menus do not fit, the window shows the button with the platform style's own picture.
+void TestEditLayout::narrowWindowShowsMenusBehindExtensionButton()
+{
+    EditSession session;
+    QVERIFY(session.open(kEntries));
+    FrmEdit& edit = *session.edit();
+    edit.showNormal();
+    QTRY_VERIFY(!edit.isMaximized());
+    auto* extension = edit.ui->menubar->findChild<QToolButton*>();
+    QVERIFY(extension);
+    QVERIFY(!extension->isVisible());
+
+    edit.resize(edit.ui->menubar->actionGeometry(edit.ui->help->menuAction()).left() + 4,
+                edit.height());
+    QTRY_VERIFY(extension->isVisible());
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style && style->baseStyle());
+    const QIcon own = style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+    const QSize size = extension->iconSize();
+    QVERIFY(!extension->icon().isNull());
+    QCOMPARE(extension->icon().availableSizes(), own.availableSizes());
+    QCOMPARE(extension->icon().pixmap(size).toImage(), own.pixmap(size).toImage());
+    // Its menu offers the menu that no longer fits.
+    QVERIFY(extension->menu());
+    QVERIFY(extension->menu()->actions().contains(edit.ui->help->menuAction()));
 }
 
 QTEST_MAIN(TestEditLayout)
