@@ -2,7 +2,6 @@
 
 #include "first_page.h"
 #include "jet_text.h"
-#include "libmdb.h"
 #include "little_endian.h"
 
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mdbtools.h>
 #include <vector>
 
 namespace access_reader {
@@ -41,7 +41,6 @@ bool isAccessFile(const QString& path)
 }
 
 struct AccessFile::Private {
-    const Libmdb* lib = nullptr; // set before `mdb` is
     MdbHandle* mdb = nullptr;
     QString path;
     QList<AccessTable> tables;
@@ -58,7 +57,7 @@ struct AccessFile::Private {
     ~Private()
     {
         if (mdb) {
-            lib->close(mdb);
+            mdb_close(mdb);
         }
     }
 
@@ -89,15 +88,15 @@ struct AccessFile::Private {
         objects.object_type = MDB_TABLE;
         objects.table_pg = 2;
         std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
-        MdbTableDef* def = lib->read_table(&objects);
+        MdbTableDef* def = mdb_read_table(&objects);
         if (!def) {
             return damaged.arg(QStringLiteral("its definition cannot be read."));
         }
-        std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, lib->free_tabledef);
+        std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
         if (!usageMapSound(def)) {
             return damaged.arg(QStringLiteral("the list of its pages cannot be read."));
         }
-        if (!lib->read_columns(def)) {
+        if (!mdb_read_columns(def)) {
             return damaged.arg(QStringLiteral("its fields cannot be read."));
         }
         std::vector<char> id(mdb->bind_size);
@@ -113,16 +112,16 @@ struct AccessFile::Private {
                 nameColumn = column;
             }
         }
-        if (!nameColumn || lib->bind_column_by_name(def, idName, id.data(), nullptr) == -1 ||
-            lib->bind_column_by_name(def, typeName, type.data(), nullptr) == -1 ||
-            lib->bind_column_by_name(def, flagsName, flags.data(), nullptr) == -1) {
+        if (!nameColumn || mdb_bind_column_by_name(def, idName, id.data(), nullptr) == -1 ||
+            mdb_bind_column_by_name(def, typeName, type.data(), nullptr) == -1 ||
+            mdb_bind_column_by_name(def, flagsName, flags.data(), nullptr) == -1) {
             return damaged.arg(QStringLiteral("it lacks the fields Id, Name, Type and Flags."));
         }
-        lib->rewind_table(def);
+        mdb_rewind_table(def);
         QString name;
         QByteArray scratch;
         qint64 done = 0;
-        while (lib->fetch_row(def)) {
+        while (mdb_fetch_row(def)) {
             ++done;
             const long objectType = std::atol(type.data());
             if ((objectType & 0x7f) != MDB_TABLE) {
@@ -140,7 +139,7 @@ struct AccessFile::Private {
             entry.flags = int(std::strtol(flags.data(), nullptr, 10));
             std::snprintf(entry.object_name, sizeof entry.object_name, "%s",
                           name.toUtf8().constData());
-            if (lib->is_user_table(&entry)) {
+            if (mdb_is_user_table(&entry)) {
                 catalog.push_back(std::move(table));
             }
         }
@@ -163,7 +162,7 @@ struct AccessFile::Private {
         QByteArray tdef;
         quint32 page = def->entry->table_pg;
         for (qint64 links = 0; page != 0 && links <= pageCount; ++links) {
-            if (page >= pageCount || lib->read_alt_pg(mdb, page) != pageSize ||
+            if (page >= pageCount || mdb_read_alt_pg(mdb, page) != pageSize ||
                 mdb->alt_pg_buf[0] != MDB_PAGE_TABLE) {
                 break;
             }
@@ -199,7 +198,7 @@ struct AccessFile::Private {
     QString layoutProblem(QFile& file) const
     {
         const qsizetype pageSize = mdb->fmt->pg_size;
-        if (pageCount > 2 && lib->read_alt_pg(mdb, 2) == pageSize &&
+        if (pageCount > 2 && mdb_read_alt_pg(mdb, 2) == pageSize &&
             mdb->alt_pg_buf[0] == MDB_PAGE_TABLE) {
             return {};
         }
@@ -240,7 +239,7 @@ struct AccessFile::Private {
     bool longValueRow(quint32 page, unsigned row, const unsigned char*& data, qsizetype& n)
     {
         const qsizetype pageSize = mdb->fmt->pg_size;
-        if (page == 0 || page >= pageCount || lib->read_alt_pg(mdb, page) != pageSize) {
+        if (page == 0 || page >= pageCount || mdb_read_alt_pg(mdb, page) != pageSize) {
             return false;
         }
         const unsigned char* buf = mdb->alt_pg_buf;
@@ -383,14 +382,7 @@ AccessError AccessFile::open(const QString& path, const QString& password)
     }
     const QString damaged =
         QStringLiteral("This is a Microsoft Access database. It cannot be read: %1");
-    QString unloadable;
-    d->lib = OpenLibmdb(unloadable);
-    if (!d->lib) {
-        return d->error(K::Open, QStringLiteral("This is a Microsoft Access database, but "
-                                                "Tovrel 95 cannot read one here. %1")
-                                     .arg(unloadable));
-    }
-    d->mdb = d->lib->open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
+    d->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!d->mdb) {
         return d->error(K::Open, damaged.arg(QStringLiteral(
                                      "its first page is damaged or of an unknown version.")));
@@ -432,10 +424,10 @@ AccessError AccessFile::open(const QString& path, const QString& password)
     }
     for (const Private::Table& entry : d->catalog) {
         const QString& name = entry.name;
-        MdbTableDef* table = d->lib->read_table(entry.entry.get());
-        if (!table || !d->lib->read_columns(table)) {
+        MdbTableDef* table = mdb_read_table(entry.entry.get());
+        if (!table || !mdb_read_columns(table)) {
             if (table) {
-                d->lib->free_tabledef(table);
+                mdb_free_tabledef(table);
             }
             return d->error(
                 K::Open,
@@ -451,7 +443,7 @@ AccessError AccessFile::open(const QString& path, const QString& password)
                     {QString::fromUtf8(column->name), Private::isMemo(column, worked), worked});
             }
         }
-        d->lib->free_tabledef(table);
+        mdb_free_tabledef(table);
         d->tables.append(info);
     }
     // Only what the rows hold counts: a name in the catalog is not an entry.
@@ -503,15 +495,15 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
         return d->error(
             K::Read, QStringLiteral("The database has no table %1.%2").arg(table, catalogDamage()));
     }
-    MdbTableDef* def = d->lib->read_table(entry);
-    if (!def || !d->lib->read_columns(def)) {
+    MdbTableDef* def = mdb_read_table(entry);
+    if (!def || !mdb_read_columns(def)) {
         if (def) {
-            d->lib->free_tabledef(def);
+            mdb_free_tabledef(def);
         }
         return d->error(K::Read,
                         QStringLiteral("The definition of table %1 is damaged.").arg(table));
     }
-    std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, d->lib->free_tabledef);
+    std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
     MdbColumn* title = nullptr;
     MdbColumn* text = nullptr;
     for (unsigned c = 0; c < def->num_cols; ++c) {
@@ -539,13 +531,13 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
                                                 "table %1 cannot be read.")
                                      .arg(table));
     }
-    d->lib->rewind_table(def);
+    mdb_rewind_table(def);
     const qint64 expected = def->num_rows;
     qint64 done = 0;
     QString titleValue;
     QString textValue;
     QByteArray scratch;
-    while (d->lib->fetch_row(def)) {
+    while (mdb_fetch_row(def)) {
         if (!d->fieldText(title, titleValue, scratch, titleCalculated) ||
             !d->fieldText(text, textValue, scratch, textCalculated)) {
             return d->error(K::Read, QStringLiteral("Entry %1 of table %2 is damaged and "

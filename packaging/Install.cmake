@@ -130,7 +130,6 @@ kept in a Microsoft Access file are converted or imported.")
 # when it is there, for the desktop's cursor theme, and does without it otherwise.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(TOVREL_DEBIAN_DEPENDS
-    libmdb3
 )
 set(TOVREL_DEBIAN_RECOMMENDS
     libxcursor1
@@ -138,7 +137,6 @@ set(TOVREL_DEBIAN_RECOMMENDS
 )
 list(JOIN TOVREL_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN TOVREL_DEBIAN_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
-# libmdb3, the reader of Access files, is opened when an Access file is first read, not
-# linked, so dpkg-shlibdeps does not see it.
+# libmdb3, the reader of Access files, is linked and so comes in through dpkg-shlibdeps.
 
 include(CPack)

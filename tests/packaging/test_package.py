@@ -160,8 +160,7 @@ class Contents(PackageTestCase):
     def test_relations(self):
         depends = package_names(field(self.deb, "Depends"))
         self.assertNotIn("qt6-qpa-plugins", depends, "it holds only a VNC plugin")
-        # libmdb3 is opened when an Access file is first read, so no shlibdeps brings it.
-        for needed in ("libqt6gui6", "libqt6widgets6", "libsqlite3-0", "libmdb3"):
+        for needed in ("libqt6gui6", "libqt6widgets6", "libsqlite3-0"):
             self.assertIn(needed, depends)
         self.assertEqual(package_names(field(self.deb, "Recommends")),
                          ["libxcursor1", "qt6-wayland"])
