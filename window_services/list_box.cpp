@@ -318,7 +318,7 @@ namespace {
 // place the reader's view of the list gives it (Qt's list would find it in its own layout).
 void tellReader(ListBox& list, QAccessible::Event what, const QModelIndex& line)
 {
-    if (QAccessible::isActive() && line.isValid()) {
+    if (line.isValid() && QAccessible::isActive()) {
         QAccessibleEvent event(&list, what);
         event.setChild(line.row());
         QAccessible::updateAccessibility(&event);
