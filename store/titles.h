@@ -36,6 +36,8 @@ public:
     }
     // Every name's bytes, one after the other, name `i` beginning at utf8(i).data().
     QByteArrayView bytes() const { return m_bytes; }
+    // Where each name ends in bytes(), in order: name `i` ends where name `i + 1` begins.
+    const std::vector<qsizetype>& ends() const { return m_ends; }
     // Name `i` as a string, empty when there is no such name.
     QString at(qsizetype i) const;
     QStringList toStringList() const;
