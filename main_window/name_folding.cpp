@@ -10,6 +10,9 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -133,17 +136,28 @@ Bytes16 load16(const char* at)
 }
 
 // Where the first byte that is not 0 is in `bytes`, from 0 to 15 in the order they are in
-// memory; -1 when all are 0.
+// memory; 16 when all are 0. Without a branch between the two halves, which would be
+// mistaken half of the time.
 int firstSet(const Bytes16& bytes)
 {
+#if defined(__SSE2__)
+    // One bit a byte, in one instruction.
+    __m128i vector;
+    std::memcpy(&vector, &bytes, sizeof vector);
+    return std::countr_zero(unsigned(_mm_movemask_epi8(vector)) | 0x10000u);
+#else
     std::array<std::uint64_t, 2> halves;
     std::memcpy(halves.data(), &bytes, sizeof halves);
-    const auto first = [](std::uint64_t half) {
+    // The bytes before the first that is not 0, 8 when all are.
+    const auto zeros = [](std::uint64_t half) {
         return (std::endian::native == std::endian::little ? std::countr_zero(half)
                                                            : std::countl_zero(half)) /
                8;
     };
-    return halves[0] != 0 ? first(halves[0]) : halves[1] != 0 ? 8 + first(halves[1]) : -1;
+    const int low = zeros(halves[0]);
+    const int high = zeros(halves[1]);
+    return low < 8 ? low : 8 + high;
+#endif
 }
 
 // Where the first byte at `from` or after that is not ASCII is; bytes.size() when none is.
@@ -153,7 +167,7 @@ size_t firstHighByte(QByteArrayView bytes, size_t from)
     const auto size = size_t(bytes.size());
     // Names are mostly ASCII: 32 bytes at a time, one test for all of them.
     size_t at = from;
-    while (at + 32 <= size && firstSet((load16(data + at) | load16(data + at + 16)) & 0x80) < 0) {
+    while (at + 32 <= size && firstSet((load16(data + at) | load16(data + at + 16)) & 0x80) == 16) {
         at += 32;
     }
     while (at < size && static_cast<unsigned char>(data[at]) < 0x80) {
@@ -170,7 +184,7 @@ size_t nextStart(std::string_view bytes, size_t at, size_t last, unsigned char f
     const char* data = bytes.data();
     for (; at <= last && at + 16 <= bytes.size(); at += 16) {
         const int found = firstSet((load16(data + at) | caseBit) == first);
-        if (found >= 0) {
+        if (found < 16) {
             return at + size_t(found);
         }
     }
