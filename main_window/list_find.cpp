@@ -299,15 +299,14 @@ void ListFind::setQuery(const QString& query)
     };
     bool changed = false;
     std::vector<int> shownLines;
-    // `asciiMatch` says whether the line's bytes hold the query, which is all there is to it
-    // for an ASCII name.
+    unsigned char* const shownAt = m_shown.data();
+    // Shows or hides `line`; `asciiMatch` says whether its bytes hold the query, which is
+    // all there is to it for an ASCII name. The loops below do the same in place for every
+    // line before the next wide name: a call for each line costs as much as the search.
     const auto decide = [&](size_t line, bool asciiMatch) {
-        const bool match =
-            line < nextWide || !isWide(line) ? asciiMatch : m_names.wideContains(wideRank, needle);
-        if (bool(m_shown[line]) != match) {
-            m_shown[line] = match;
-            changed = true;
-        }
+        const bool match = isWide(line) ? m_names.wideContains(wideRank, needle) : asciiMatch;
+        changed |= bool(shownAt[line]) != match;
+        shownAt[line] = match;
         if (match) {
             shownLines.push_back(int(line));
         }
@@ -323,9 +322,19 @@ void ListFind::setQuery(const QString& query)
         shownLines.reserve(shownBefore->size());
         for (const int shownLine : *shownBefore) {
             const auto line = size_t(shownLine);
-            decide(line, asciiNeedle && FoldedNames::findAscii(
-                                            bytes, ascii, line == 0 ? 0 : size_t(ends[line - 1]),
-                                            size_t(ends[line])) != std::string_view::npos);
+            const bool match =
+                asciiNeedle &&
+                FoldedNames::findAscii(bytes, ascii, line == 0 ? 0 : size_t(ends[line - 1]),
+                                       size_t(ends[line])) != std::string_view::npos;
+            if (line < nextWide) {
+                changed |= bool(shownAt[line]) != match;
+                shownAt[line] = match;
+                if (match) {
+                    shownLines.push_back(shownLine);
+                }
+            } else {
+                decide(line, match);
+            }
         }
     } else {
         // One search through all the names, one after the other, rather than one per name:
@@ -333,7 +342,6 @@ void ListFind::setQuery(const QString& query)
         // runs on from one name into the next belongs to neither; a match in the bytes of a
         // wide name does not count, its folded form decides.
         shownLines.reserve(count);
-        unsigned char* const shownAt = m_shown.data();
         size_t line = 0;
         size_t from = 0;
         while (line < count) {
@@ -352,13 +360,19 @@ void ListFind::setQuery(const QString& query)
             if (line == count) {
                 break;
             }
-            if (at + ascii.size() <= size_t(ends[line]) || isWide(line)) {
-                decide(line, true);
-                from = size_t(ends[line]);
-                ++line;
-            } else {
-                from = at + 1;
+            if (at + ascii.size() > size_t(ends[line]) && !isWide(line)) {
+                from = at + 1; // runs on into the next name
+                continue;
             }
+            if (line < nextWide) {
+                changed |= shownAt[line] != 1;
+                shownAt[line] = 1;
+                shownLines.push_back(int(line));
+            } else {
+                decide(line, true);
+            }
+            from = size_t(ends[line]);
+            ++line;
         }
     }
     const int shown = needle.empty() ? int(count) : int(shownLines.size());

@@ -237,8 +237,7 @@ size_t FoldedNames::findAscii(std::string_view bytes, std::string_view needle, s
                               size_t end)
 {
     const auto first = static_cast<unsigned char>(needle.front());
-    if (end > bytes.size() || end < from || end - from < needle.size() ||
-        unsigned(first - 'A') < 26u) {
+    if (end - from < needle.size() || unsigned(first - 'A') < 26u) {
         return std::string_view::npos; // no room, or a capital, which no folded name has
     }
     // A byte can begin the needle when it is its first byte, or that letter's capital: the

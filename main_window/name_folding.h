@@ -33,7 +33,8 @@ public:
     // Where `needle` (a folded query of ASCII alone, not empty) is first wholly within
     // bytes[from, end), the bytes' ASCII letters compared in lower case: as
     // std::string_view::find would find it there in the bytes folded as an ASCII name is.
-    // npos when it is nowhere. The bytes past `end` may be read, never those past the view.
+    // npos when it is nowhere. from <= end <= bytes.size(); the bytes past `end` may be read,
+    // never those past the view.
     static size_t findAscii(std::string_view bytes, std::string_view needle, size_t from,
                             size_t end);
 
