@@ -1,4 +1,5 @@
-// The folding itself: what each character folds to, and the folded copy of a list's names.
+// The folding itself: what each character folds to, the comparison of ASCII names in a list's
+// own block of names, and the folded copy of its other names.
 // See name_folding.h for what this owns and what it must never do.
 
 #include "name_folding.h"
@@ -136,8 +137,8 @@ Bytes16 load16(const char* at)
 }
 
 // Where the first byte that is not 0 is in `bytes`, from 0 to 15 in the order they are in
-// memory; 16 when all are 0. Without a branch between the two halves, which would be
-// mistaken half of the time.
+// memory; 16 when all are 0. With SSE2 at once, with no choice between the two halves, which
+// the processor would guess wrong about half of the time at every name.
 int firstSet(const Bytes16& bytes)
 {
 #if defined(__SSE2__)
