@@ -301,8 +301,8 @@ void ListFind::setQuery(const QString& query)
     std::vector<int> shownLines;
     unsigned char* const shownAt = m_shown.data();
     // Shows or hides `line`; `asciiMatch` says whether its bytes hold the query, which is
-    // all there is to it for an ASCII name. The loops below do the same in place for every
-    // line before the next wide name: a call for each line costs as much as the search.
+    // all there is to it for an ASCII name. The loops below do the same in place for the
+    // ASCII names they know to be so: a call for each line costs as much as the search.
     const auto decide = [&](size_t line, bool asciiMatch) {
         const bool match = isWide(line) ? m_names.wideContains(wideRank, needle) : asciiMatch;
         changed |= bool(shownAt[line]) != match;
@@ -322,18 +322,18 @@ void ListFind::setQuery(const QString& query)
         shownLines.reserve(shownBefore->size());
         for (const int shownLine : *shownBefore) {
             const auto line = size_t(shownLine);
+            if (line >= nextWide && isWide(line)) {
+                decide(line, false); // its folded form decides
+                continue;
+            }
             const bool match =
                 asciiNeedle &&
                 FoldedNames::findAscii(bytes, ascii, line == 0 ? 0 : size_t(ends[line - 1]),
                                        size_t(ends[line])) != std::string_view::npos;
-            if (line < nextWide) {
-                changed |= bool(shownAt[line]) != match;
-                shownAt[line] = match;
-                if (match) {
-                    shownLines.push_back(shownLine);
-                }
-            } else {
-                decide(line, match);
+            changed |= bool(shownAt[line]) != match;
+            shownAt[line] = match;
+            if (match) {
+                shownLines.push_back(shownLine);
             }
         }
     } else {
