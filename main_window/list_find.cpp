@@ -102,7 +102,7 @@ void ListFind::listLoaded()
 void ListFind::readNames()
 {
     const int count = m_list.count();
-    m_names.read(m_list.lines(), count);
+    m_names.read(m_list.lines());
     m_shown.assign(size_t(count), true);
     m_shownCount = count;
     m_namesRead = true;
@@ -224,84 +224,103 @@ void ListFind::setQuery(const QString& query)
         ascii.push_back(char(unit));
     }
     const bool asciiNeedle = ascii.size() == needle.size();
-    const std::string_view lower = m_names.lower();
-    const auto lineMatch = [&](size_t line) {
-        if (m_names.isWide(line)) {
-            return m_names.wideContains(m_names.wideRank(line), needle);
+    // An ASCII name is compared in the list's own block of names, where each ends where the
+    // next begins; a wide name by its folded form.
+    const store::Titles& names = m_list.lines();
+    const std::string_view bytes(names.bytes().data(), size_t(names.bytes().size()));
+    const std::vector<qsizetype>& ends = names.ends();
+    const std::vector<int>& wideLines = m_names.wideLines();
+    // Lines are decided in order, so the next wide name only moves on: `nextWide` is its
+    // line (count when none is left) and `wideRank` its rank.
+    size_t wideRank = 0;
+    size_t nextWide = wideLines.empty() ? count : size_t(wideLines.front());
+    const auto isWide = [&](size_t line) {
+        while (nextWide < line) {
+            ++wideRank;
+            nextWide = wideRank < wideLines.size() ? size_t(wideLines[wideRank]) : count;
         }
-        const size_t begin = m_names.lowerBegin(line);
-        return asciiNeedle && lower.substr(begin, m_names.lowerEnd(line) - begin).find(ascii) !=
-                                  std::string_view::npos;
+        return nextWide == line;
     };
     bool changed = false;
-    const auto show = [&](size_t line, bool match) {
-        if (bool(m_shown[line]) != match) {
-            m_shown[line] = match;
-            changed = true;
+    std::vector<int> shownLines;
+    unsigned char* const shownAt = m_shown.data();
+    // Shows or hides `line`; `asciiMatch` says whether its bytes hold the query, which is
+    // all there is to it for an ASCII name. The loops below do the same in place for the
+    // ASCII names they know to be so: a call for each line costs as much as the search.
+    const auto decide = [&](size_t line, bool asciiMatch) {
+        const bool match = isWide(line) ? m_names.wideContains(wideRank, needle) : asciiMatch;
+        changed |= bool(shownAt[line]) != match;
+        shownAt[line] = match;
+        if (match) {
+            shownLines.push_back(int(line));
         }
     };
     const std::vector<int>* shownBefore = m_list.shownOnly();
-    std::vector<int> shownLines;
     if (needle.empty()) {
-        for (size_t line = 0; line < count; ++line) {
-            show(line, true);
-        }
+        // Every name holds it; showAll() below does nothing when no line was hidden.
+        m_shown.assign(count, true);
+        changed = true;
     } else if (narrowing && shownBefore) {
         // Only the lines the shorter query showed can still match; the lines it hid stay
         // hidden, as m_shown already says.
         shownLines.reserve(shownBefore->size());
         for (const int shownLine : *shownBefore) {
-            const bool match = lineMatch(size_t(shownLine));
-            show(size_t(shownLine), match);
+            const auto line = size_t(shownLine);
+            if (line >= nextWide && isWide(line)) {
+                decide(line, false); // its folded form decides
+                continue;
+            }
+            const bool match =
+                asciiNeedle &&
+                FoldedNames::findAscii(bytes, ascii, line == 0 ? 0 : size_t(ends[line - 1]),
+                                       size_t(ends[line])) != std::string_view::npos;
+            changed |= bool(shownAt[line]) != match;
+            shownAt[line] = match;
             if (match) {
                 shownLines.push_back(shownLine);
             }
         }
     } else {
-        if (asciiNeedle) {
-            // One search through all the names, one after the other, rather than one per
-            // name: where the next match begins tells which names before it have none. A
-            // match that runs on from one name into the next belongs to neither. Wide names
-            // are decided below.
-            size_t line = 0;
-            size_t from = 0;
-            while (line < count) {
-                const size_t at = lower.find(ascii, from);
-                while (line < count &&
-                       (at == std::string_view::npos || m_names.lowerEnd(line) <= at)) {
-                    show(line, false);
-                    ++line;
-                }
-                if (line == count) {
-                    break;
-                }
-                if (at + ascii.size() <= m_names.lowerEnd(line)) {
-                    show(line, true);
-                    ++line;
-                    from = line < count ? m_names.lowerBegin(line) : lower.size();
+        // One search through all the names, one after the other, rather than one per name:
+        // where the next match begins tells which names before it have none. A match that
+        // runs on from one name into the next belongs to neither; a match in the bytes of a
+        // wide name does not count, its folded form decides.
+        shownLines.reserve(count);
+        size_t line = 0;
+        size_t from = 0;
+        while (line < count) {
+            const size_t at = asciiNeedle ? FoldedNames::findAscii(bytes, ascii, from, bytes.size())
+                                          : std::string_view::npos;
+            // The names before the one the match begins in hold none; nor does any when
+            // there is no match.
+            for (; line < count && size_t(ends[line]) <= at; ++line) {
+                if (line < nextWide) {
+                    changed |= shownAt[line] != 0;
+                    shownAt[line] = 0;
                 } else {
-                    from = at + 1;
+                    decide(line, false);
                 }
             }
-        } else {
-            for (size_t line = 0; line < count; ++line) {
-                show(line, false);
+            if (line == count) {
+                break;
             }
-        }
-        const std::vector<int>& wideLines = m_names.wideLines();
-        for (size_t rank = 0; rank < wideLines.size(); ++rank) {
-            show(size_t(wideLines[rank]), m_names.wideContains(rank, needle));
-        }
-    }
-    if (!(narrowing && shownBefore)) {
-        for (size_t line = 0; line < count; ++line) {
-            if (m_shown[line]) {
+            if (at + ascii.size() > size_t(ends[line]) && !isWide(line)) {
+                from = at + 1; // runs on into the next name
+                continue;
+            }
+            if (line < nextWide) {
+                changed |= shownAt[line] != 1;
+                shownAt[line] = 1;
                 shownLines.push_back(int(line));
+            } else {
+                decide(line, true);
             }
+            from = size_t(ends[line]);
+            ++line;
         }
     }
-    const int shown = int(shownLines.size());
-    const int first = shown > 0 ? shownLines.front() : -1;
+    const int shown = needle.empty() ? int(count) : int(shownLines.size());
+    const int first = shown == 0 ? -1 : needle.empty() ? 0 : shownLines.front();
     if (changed) {
         // At once, not when the event loop next comes round: the first match is scrolled to
         // below, and where it is depends on which lines are shown.

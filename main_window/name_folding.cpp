@@ -1,11 +1,19 @@
-// The folding itself: what each character folds to, and the folded copy of a list's names.
+// The folding itself: what each character folds to, the comparison of ASCII names in a list's
+// own block of names, and the folded copy of its other names.
 // See name_folding.h for what this owns and what it must never do.
 
 #include "name_folding.h"
 
 #include <QChar>
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -115,6 +123,91 @@ void appendFoldedAt(QStringView text, std::u16string& out, size_t& used)
     used = size_t(at - out.data());
 }
 
+#if defined(__GNUC__)
+// Sixteen bytes of names at once, for the quick passes over a whole list's names; the
+// compiler makes vector instructions of the operations on them where the machine has them.
+// (A compiler without GCC's vector extension takes the byte-by-byte loops below alone.)
+// An operation with a single byte does it on each of the sixteen, and a comparison gives
+// 0xFF for each byte where it holds, 0 where not.
+using Bytes16 = unsigned char __attribute__((vector_size(16)));
+
+Bytes16 load16(const char* at)
+{
+    Bytes16 bytes;
+    std::memcpy(&bytes, at, sizeof bytes);
+    return bytes;
+}
+
+// Where the first byte that is not 0 is in `bytes`, from 0 to 15 in the order they are in
+// memory; 16 when all are 0. With SSE2 at once, with no choice between the two halves, which
+// the processor would guess wrong about half of the time at every name.
+int firstSet(const Bytes16& bytes)
+{
+#if defined(__SSE2__)
+    // One bit a byte, in one instruction.
+    __m128i vector;
+    std::memcpy(&vector, &bytes, sizeof vector);
+    return std::countr_zero(unsigned(_mm_movemask_epi8(vector)) | 0x10000u);
+#else
+    std::array<std::uint64_t, 2> halves;
+    std::memcpy(halves.data(), &bytes, sizeof halves);
+    // The bytes before the first that is not 0, 8 when all are.
+    const auto zeros = [](std::uint64_t half) {
+        return (std::endian::native == std::endian::little ? std::countr_zero(half)
+                                                           : std::countl_zero(half)) /
+               8;
+    };
+    const int low = zeros(halves[0]);
+    const int high = zeros(halves[1]);
+    return low < 8 ? low : 8 + high;
+#endif
+}
+#endif
+
+// Where the first byte at `from` or after that is not ASCII is; bytes.size() when none is.
+size_t firstHighByte(QByteArrayView bytes, size_t from)
+{
+    const char* data = bytes.data();
+    const auto size = size_t(bytes.size());
+    // Names are mostly ASCII: 32 bytes at a time, one test for all of them.
+    size_t at = from;
+#if defined(__GNUC__)
+    while (at + 32 <= size && firstSet((load16(data + at) | load16(data + at + 16)) & 0x80) == 16) {
+        at += 32;
+    }
+#endif
+    while (at < size && static_cast<unsigned char>(data[at]) < 0x80) {
+        ++at;
+    }
+    return at;
+}
+
+// Where the first byte at `at` or after is that is `first` once `caseBit` is set in it, if
+// that is at `last` or before; a place after `last` when there is none.
+size_t nextStart(std::string_view bytes, size_t at, size_t last, unsigned char first,
+                 unsigned char caseBit)
+{
+    const char* data = bytes.data();
+#if defined(__GNUC__)
+    for (; at <= last && at + 16 <= bytes.size(); at += 16) {
+        const int found = firstSet((load16(data + at) | caseBit) == first);
+        if (found < 16) {
+            return at + size_t(found);
+        }
+    }
+#endif
+    while (at <= last && (static_cast<unsigned char>(data[at]) | caseBit) != first) {
+        ++at;
+    }
+    return at;
+}
+
+// A byte of a name as its ASCII fold has it: capitals to small letters.
+char lowered(char c)
+{
+    return unsigned(static_cast<unsigned char>(c) - 'A') < 26u ? char(c + ('a' - 'A')) : c;
+}
+
 } // namespace
 
 QString FoldedNames::fold(QStringView text)
@@ -124,46 +217,59 @@ QString FoldedNames::fold(QStringView text)
     return QString(reinterpret_cast<const QChar*>(folded.data()), qsizetype(folded.size()));
 }
 
-void FoldedNames::read(const store::Titles& names, int count)
+void FoldedNames::read(const store::Titles& names)
 {
-    const QByteArrayView bytes = names.bytes();
-    // One pass over every byte: ASCII letters to lower case, every other byte as it is, and
-    // whether a name has any byte but ASCII.
-    m_lower.resize(size_t(bytes.size()));
-    m_lowerStarts.resize(size_t(count) + 1);
-    m_wide.assign(size_t(count), 0);
     m_wideLines.clear();
     m_folded.clear();
     m_starts.clear();
-    char* lower = m_lower.data();
+    const QByteArrayView bytes = names.bytes();
+    const std::vector<qsizetype>& ends = names.ends();
     size_t used = 0;
-    for (int line = 0; line < count; ++line) {
-        const QByteArrayView name = names.utf8(line);
-        m_lowerStarts[size_t(line)] = name.data() - bytes.data();
-        unsigned char any = 0;
-        for (const char c : name) {
-            const auto byte = static_cast<unsigned char>(c);
-            any |= byte;
-            *lower++ = char(unsigned(byte - 'A') < 26u ? byte + ('a' - 'A') : byte);
-        }
-        if (any >= 0x80) {
-            // The name as the list shows it, whatever its bytes hold.
-            m_wide[size_t(line)] = 1;
-            m_wideLines.push_back(line);
-            m_starts.push_back(qsizetype(used));
-            appendFoldedAt(names.at(line), m_folded, used);
-        }
+    auto after = ends.begin();
+    for (size_t at = firstHighByte(bytes, 0); at < size_t(bytes.size());
+         at = firstHighByte(bytes, at)) {
+        // The name this byte is in: the first that ends after it.
+        after = std::upper_bound(after, ends.end(), qsizetype(at));
+        const auto line = int(after - ends.begin());
+        m_wideLines.push_back(line);
+        m_starts.push_back(qsizetype(used));
+        // The name as the list shows it, whatever its bytes hold.
+        appendFoldedAt(names.at(line), m_folded, used);
+        at = size_t(*after);
     }
-    m_lowerStarts[size_t(count)] = bytes.size();
     m_starts.push_back(qsizetype(used));
     m_folded.resize(used);
 }
 
+size_t FoldedNames::findAscii(std::string_view bytes, std::string_view needle, size_t from,
+                              size_t end)
+{
+    const auto first = static_cast<unsigned char>(needle.front());
+    if (end - from < needle.size() || unsigned(first - 'A') < 26u) {
+        return std::string_view::npos; // no room, or a capital, which no folded name has
+    }
+    // A byte can begin the needle when it is its first byte, or that letter's capital: the
+    // two differ in the bit 0x20 alone, which is set in the small letter.
+    const auto caseBit = static_cast<unsigned char>(unsigned(first - 'a') < 26u ? 0x20 : 0);
+    const size_t last = end - needle.size();
+    for (size_t at = from;; ++at) {
+        at = nextStart(bytes, at, last, first, caseBit);
+        if (at > last) {
+            break;
+        }
+        size_t matched = 1;
+        while (matched < needle.size() && lowered(bytes[at + matched]) == needle[matched]) {
+            ++matched;
+        }
+        if (matched == needle.size()) {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 void FoldedNames::clear()
 {
-    std::string().swap(m_lower);
-    std::vector<qsizetype>().swap(m_lowerStarts);
-    std::vector<unsigned char>().swap(m_wide);
     std::vector<int>().swap(m_wideLines);
     std::u16string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);

@@ -2,18 +2,17 @@
 
 // The form entry names and find queries are compared in: accents and other combining marks
 // dropped, compatibility forms (ligatures, full-width letters) taken apart, case folded; and
-// the folded copy of a whole list of names that find as you type searches.
+// the folded copy of the names of a whole list that find as you type searches.
 //
-// It owns the folding tables, the decomposition of characters, the lower-casing of ASCII
-// names byte for byte and the blocks that hold the folded names. It must never know which
-// lines are shown, hide or paint a line, take a key, change a name or read the entry file:
-// it only answers what a name or a query folds to.
+// It owns the folding tables, the decomposition of characters, the comparison of ASCII names
+// byte for byte with their letters in lower case, and the block that holds the folded names
+// of the others. It must never know which lines are shown, hide or paint a line, take a key,
+// change a name or read the entry file: it only answers what a name or a query folds to.
 
 #include "titles.h"
 
 #include <QString>
 #include <QStringView>
-#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,28 +22,24 @@ public:
     // One text in its folded form.
     static QString fold(QStringView text);
 
-    // Folds every name of a list, `count` of them: one pass over every byte, ASCII letters
-    // to lower case, and the names with any other byte folded as strings.
-    void read(const store::Titles& names, int count);
+    // Folds the names of a list that are not ASCII alone ("wide" names: their bytes are not
+    // their folded form) as strings; an ASCII name folds to its bytes with the letters in
+    // lower case, so that it is compared in the list's own block of names, and costs nothing
+    // here. One quick pass over the bytes finds the wide names.
+    void read(const store::Titles& names);
     // Lets go of the memory of the names folded last.
     void clear();
 
-    // Every name with its ASCII letters in lower case, byte for byte as the list holds it;
-    // name `line` is lower().substr(lowerBegin(line), lowerEnd(line) - lowerBegin(line)).
-    std::string_view lower() const { return m_lower; }
-    size_t lowerBegin(size_t line) const { return size_t(m_lowerStarts[line]); }
-    size_t lowerEnd(size_t line) const { return size_t(m_lowerStarts[line + 1]); }
+    // Where `needle` (a folded query of ASCII alone, not empty) is first wholly within
+    // bytes[from, end), the bytes' ASCII letters compared in lower case: as
+    // std::string_view::find would find it there in the bytes folded as an ASCII name is.
+    // npos when it is nowhere. from <= end <= bytes.size(); the bytes past `end` may be read,
+    // never those past the view.
+    static size_t findAscii(std::string_view bytes, std::string_view needle, size_t from,
+                            size_t end);
 
-    // A name with any byte but ASCII ("wide"): its lower-cased bytes are not its folded form,
-    // which is kept as a string instead. wideLines() are their lines in order; a wide name
-    // is known by its rank among them.
-    bool isWide(size_t line) const { return m_wide[line] != 0; }
+    // The wide names' lines, in order; a wide name is known by its rank among them.
     const std::vector<int>& wideLines() const { return m_wideLines; }
-    size_t wideRank(size_t line) const
-    {
-        return size_t(std::lower_bound(m_wideLines.begin(), m_wideLines.end(), int(line)) -
-                      m_wideLines.begin());
-    }
     // Whether the wide name of rank `rank`, folded, holds `needle` (a folded query).
     bool wideContains(size_t rank, std::u16string_view needle) const
     {
@@ -54,11 +49,8 @@ public:
     }
 
 private:
-    // One block of memory whatever the number of names, quick to make and to scan, with
-    // where each name begins.
-    std::string m_lower;
-    std::vector<qsizetype> m_lowerStarts;
-    std::vector<unsigned char> m_wide;
+    // One block of memory for the folded wide names whatever their number, with where each
+    // begins.
     std::vector<int> m_wideLines;
     std::u16string m_folded;
     std::vector<qsizetype> m_starts;

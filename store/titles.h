@@ -39,6 +39,8 @@ public:
     {
         return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size()));
     }
+    // Where each name ends in bytes(), in order: name `i` ends where name `i + 1` begins.
+    const std::vector<qsizetype>& ends() const { return m_ends; }
     // Name `i` as a string, empty when there is no such name.
     QString at(qsizetype i) const;
     QStringList toStringList() const;

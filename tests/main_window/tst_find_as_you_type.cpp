@@ -340,6 +340,43 @@ private slots:
         QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
     }
 
+    // Names with other bytes than ASCII first, side by side, after long ASCII names and last
+    // (their last byte the last of the list), with empty names among them: each is found by
+    // its folded form, and every ASCII name by its bytes, up to the list's last byte.
+    void wideNamesAnywhere_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("first") << QStringList{"ar"} << QList<int>{0};
+        QTest::newRow("second") << QStringList{"nord"} << QList<int>{1};
+        QTest::newRow("after long ASCII names") << QStringList{"cafe"} << QList<int>{5};
+        QTest::newRow("last, its last letter") << QStringList{"de o"} << QList<int>{8};
+        QTest::newRow("wide and ASCII") << QStringList{"E"} << QList<int>{0, 3, 4, 5, 7, 8};
+        QTest::newRow("ASCII near the end") << QStringList{"zed"} << QList<int>{4, 7};
+        QTest::newRow("narrowing past wide ones") << QStringList{"e", "d"} << QList<int>{4, 7};
+        QTest::newRow("across two ASCII names") << QStringList{"sanot"} << QList<int>{};
+        QTest::newRow("across into the last") << QStringList{"den"} << QList<int>{};
+        QTest::newRow("back to all")
+            << QStringList{"o", "<Backspace>"} << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8};
+    }
+
+    void wideNamesAnywhere()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, shown);
+        QVERIFY(start({QStringLiteral("Ärger"), QStringLiteral("Nördlich"), QString(),
+                       QStringLiteral("Plain ASCII name that runs well past thirty-two bytes"),
+                       QStringLiteral("Another long plain name, again past thirty-two, Zed"),
+                       QStringLiteral("Café"), QString(), QStringLiteral("Zed"),
+                       QStringLiteral("Ende ö")}));
+        window_services::ListBox& list = *m_main->ui->List1;
+
+        press(list, steps);
+
+        QCOMPARE(shownLines(list), shown);
+    }
+
     // Down from a match near the top to one far below, past every hidden line, scrolls it into
     // view; with every line back it stays there, and Up moves on from it.
     void downToAFarMatchScrollsToIt()
