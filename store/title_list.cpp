@@ -46,7 +46,7 @@ void Titles::reserve(qsizetype count)
 {
     m_ends.reserve(size_t(count));
     // Names are mostly short: about 32 bytes each, and the block grows where they are longer.
-    m_bytes.reserve(size_t(count) * 32);
+    m_bytes.reserve(count * 32);
 }
 
 QString Titles::at(qsizetype i) const

@@ -18,8 +18,8 @@ public:
     void reserve(qsizetype count);
     void append(QByteArrayView utf8)
     {
-        m_bytes.insert(m_bytes.end(), utf8.begin(), utf8.end());
-        m_ends.push_back(qsizetype(m_bytes.size()));
+        m_bytes.append(utf8.data(), utf8.size());
+        m_ends.push_back(m_bytes.size());
     }
     void append(const QString& title) { append(QByteArrayView(title.toUtf8())); }
 
@@ -32,13 +32,10 @@ public:
             return {};
         }
         const qsizetype begin = i == 0 ? 0 : m_ends[size_t(i - 1)];
-        return QByteArrayView(m_bytes.data() + begin, m_ends[size_t(i)] - begin);
+        return QByteArrayView(m_bytes.constData() + begin, m_ends[size_t(i)] - begin);
     }
     // Every name's bytes, one after the other, name `i` beginning at utf8(i).data().
-    QByteArrayView bytes() const
-    {
-        return QByteArrayView(m_bytes.data(), qsizetype(m_bytes.size()));
-    }
+    QByteArrayView bytes() const { return m_bytes; }
     // Where each name ends in bytes(), in order: name `i` ends where name `i + 1` begins.
     const std::vector<qsizetype>& ends() const { return m_ends; }
     // Name `i` as a string, empty when there is no such name.
@@ -47,9 +44,9 @@ public:
     static Titles fromStringList(const QStringList& titles);
 
 private:
-    // A plain vector: appending a name is then a copy and nothing more, which counts when a
-    // list is read a name at a time.
-    std::vector<char> m_bytes;
+    // Grown in place where it can be (Qt reallocates), so that reading a long list never
+    // holds the old block and the new one at once.
+    QByteArray m_bytes;
     std::vector<qsizetype> m_ends;
 };
 
