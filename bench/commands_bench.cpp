@@ -11,13 +11,14 @@
 // Remove of that entry with OK as the answer, and OK back to the main window. The file holds
 // as many entries after a run as before it. The first run is not counted. In every run the
 // floor is taken too: one SELECT Title ... ORDER BY rowid into a QStringList and one addItems
-// into a new list widget, on a connection opened for it.
+// into a new list widget, on a connection opened for it; and SQLite alone stepping through
+// that SELECT with nothing made of the names.
 //
 //     bench_commands <folder> <runs>
 // prints one line per command, "<name> median_ms=<m> min_ms=<a> max_ms=<b> p90_ms=<p>" (the
-// 90th percentile by nearest rank), with the names quick_copy, edit_tovrels, selection, save, new,
-// new_save, new_and_save (the sum of the two), remove_ok, ok and floor; then "peak maxrss_kb=<k>
-// entries=<n>".
+// 90th percentile by nearest rank), with the names quick_copy, edit_tovrels, selection, save,
+// new, new_save, new_and_save (the sum of the two), remove_ok, ok, floor and sqlite; then
+// "peak maxrss_kb=<k> entries=<n>".
 
 #include "bench_util.h"
 #include "floor_titles.h"
@@ -205,6 +206,20 @@ private:
                                }
                            },
                            {}});
+        // SQLite alone, in the same runs, so that the commands are set against it at the
+        // same moment: the machine's speed moves between runs of separate programs.
+        m_steps.push_back({timed("sqlite"),
+                           [this] {
+                               const std::int64_t t0 = bench::monotonicNs();
+                               const int read = bench::sqliteReadTitles("email.mdb");
+                               m_floorMs = double(bench::monotonicNs() - t0) / 1e6;
+                               if (read != entries()) {
+                                   std::fprintf(stderr, "bench_commands: SQLite read %d names\n",
+                                                read);
+                                   QCoreApplication::exit(1);
+                               }
+                           },
+                           {}});
     }
 
     void runStep()
@@ -234,7 +249,7 @@ private:
             if (!m_samples.count(name)) {
                 m_order.push_back(name);
             }
-            // The floor is its own SELECT and fill, not the event loop around it.
+            // The floor and SQLite alone are their own reads, not the event loop around them.
             m_samples[name].push_back(m_floorMs >= 0 ? m_floorMs : ms);
             if (name == "new_save") {
                 // New and the Save Changes that stores it, as one command.
