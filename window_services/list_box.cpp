@@ -109,6 +109,18 @@ int ListBox::shownCount() const { return m_only ? int(m_only->size()) : count();
 
 int ListBox::lineAtRank(int rank) const { return m_only ? (*m_only)[size_t(rank)] : rank; }
 
+int ListBox::rankOf(int line, bool* shown) const
+{
+    if (!m_only) {
+        return line;
+    }
+    const auto at = std::lower_bound(m_only->begin(), m_only->end(), line);
+    if (shown) {
+        *shown = at != m_only->end() && *at == line;
+    }
+    return int(at - m_only->begin());
+}
+
 int ListBox::lineHeight() const { return std::max(1, m_lineSize.height()); }
 
 int ListBox::rankAt(int y) const
@@ -127,13 +139,8 @@ QRect ListBox::visualRect(const QModelIndex& index) const
         return {};
     }
     const_cast<ListBox*>(this)->executeDelayedItemsLayout();
-    int rank = index.row();
     bool shown = true;
-    if (m_only) {
-        const auto at = std::lower_bound(m_only->begin(), m_only->end(), index.row());
-        rank = int(at - m_only->begin());
-        shown = at != m_only->end() && *at == index.row();
-    }
+    const int rank = rankOf(index.row(), &shown);
     // As wide as the list, or as the first line where that is wider, as Qt's list makes
     // them; a line hidden has no height where it would be.
     const int width = std::max(m_lineSize.width(), viewport()->width() - 2 * spacing());
@@ -195,10 +202,7 @@ QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers)
     if (!current.isValid()) {
         return model()->index(lineAtRank(0), 0);
     }
-    int rank = current.row();
-    if (m_only) {
-        rank = int(std::lower_bound(m_only->begin(), m_only->end(), rank) - m_only->begin());
-    }
+    int rank = rankOf(current.row());
     // As many lines as the list shows at once, less one, as Qt's list moves by pixels.
     const int page = std::max(1, viewport()->height() / lineHeight() - 1);
     switch (action) {

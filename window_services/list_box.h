@@ -81,6 +81,8 @@ private:
     // -1 for none.
     int shownCount() const;
     int lineAtRank(int rank) const;
+    // The rank `line` has among the lines shown, or would have; `shown` says whether it is.
+    int rankOf(int line, bool* shown = nullptr) const;
     int lineHeight() const;
     int rankAt(int y) const;
 
