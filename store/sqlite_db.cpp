@@ -206,8 +206,11 @@ QString Statement::columnText(int column) const
 
 QByteArrayView Statement::columnBytes(int column) const
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
-    return text ? QByteArrayView(text, sqlite3_column_bytes(m_stmt, column)) : QByteArrayView();
+    // One look-up of the column for both its text and its length: a list is read through
+    // here a name at a time. The value is used at once, on the connection's own thread.
+    sqlite3_value* value = sqlite3_column_value(m_stmt, column);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return text ? QByteArrayView(text, sqlite3_value_bytes(value)) : QByteArrayView();
 }
 
 QString textFromUtf8(QByteArrayView bytes)
