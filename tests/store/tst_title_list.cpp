@@ -66,6 +66,7 @@ private slots:
     void namesComeFromTheIndex();
     void namesAsStored_data();
     void namesAsStored();
+    void longNamesOfEveryLength();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -354,6 +355,7 @@ void TestTitleList::namesAsStored_data()
     // As the decoder reads a text whose last character is cut off: without it.
     QTest::newRow("character cut at the end") << QByteArray("41E282") << QStringLiteral("A");
     QTest::newRow("emoji") << QByteArray("F09F98802E") << QStringLiteral("\U0001F600.");
+    QTest::newRow("NUL inside") << QByteArray("41004200") << QString::fromUtf8("A\0B\0", 4);
 }
 
 // A name is read as the bytes stored, on opening the file and on reading the names again.
@@ -373,6 +375,25 @@ void TestTitleList::namesAsStored()
     QCOMPARE(list.lines, lines);
     QVERIFY(!store::LoadTitleList(data, list, TitleLoad::SaveChanges).isError());
     QCOMPARE(list.lines, lines);
+}
+
+// Names far longer than most, of every length from none to several pages of the index, each
+// given back whole and in its place, on opening the file and on reading the names again.
+void TestTitleList::longNamesOfEveryLength()
+{
+    QStringList titles;
+    for (int i = 0; i < 400; ++i) {
+        const QString unit = i % 3 == 0 ? QStringLiteral("\u00e9") : QStringLiteral("ab\u00a0");
+        titles.append(QString::number(i) + unit.repeated((i * 37) % 2000));
+    }
+    fixture::writeEntryFile(m_path, entriesOf(titles));
+    store::DataControl data(m_path);
+    FakeList list;
+
+    QVERIFY(!store::LoadTitleList(data, list).isError());
+    QCOMPARE(list.lines, titles);
+    QVERIFY(!store::LoadTitleList(data, list, TitleLoad::SaveChanges).isError());
+    QCOMPARE(list.lines, titles);
 }
 
 QTEST_GUILESS_MAIN(TestTitleList)
