@@ -102,6 +102,12 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     connect(ui->help1, &QAction::triggered, this, &FrmMain::help1_Click);
     connect(ui->about, &QAction::triggered, this, &FrmMain::about_Click);
     ui->List1->installEventFilter(this);
+    // The fixed size includes the menu bar, which only the layout knows. Taken now, the
+    // window is made at that size; taken when it is shown, after the window system has made
+    // it from the layout file's size, it is made once and then resized, and the platform asks
+    // the server where the resized window went before its first frame.
+    ensurePolished();
+    layout()->activate();
 }
 
 FrmMain::~FrmMain() = default;

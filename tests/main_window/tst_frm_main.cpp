@@ -350,6 +350,9 @@ private slots:
         QCOMPARE(main.maximumSize(), shown);
         main.resize(shown + QSize(200, 100));
         QCOMPARE(main.size(), shown);
+        // Of that size before it is first shown, so that the window system makes it once.
+        const FrmMain unshown(forms);
+        QCOMPARE(unshown.size(), shown);
 
         QCOMPARE(main.ui->List1->parentWidget(), main.centralWidget());
         QCOMPARE(main.ui->List1->geometry(), QRect(4, 8, 465, 225));
