@@ -102,10 +102,10 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     connect(ui->help1, &QAction::triggered, this, &FrmMain::help1_Click);
     connect(ui->about, &QAction::triggered, this, &FrmMain::about_Click);
     ui->List1->installEventFilter(this);
-    // The fixed size includes the menu bar, which only the layout knows. Taken now, the
-    // window is made at that size; taken when it is shown, after the window system has made
-    // it from the layout file's size, it is made once and then resized, and the platform asks
-    // the server where the resized window went before its first frame.
+    // The fixed size counts the menu bar, which only the layout knows. Taken now, before the
+    // window is shown, the window system makes the window once at that size, rather than at
+    // the layout file's size and then resized, which has the platform ask the server where
+    // the window went before its first frame.
     ensurePolished();
     layout()->activate();
 }

@@ -14,10 +14,11 @@
 
 namespace store {
 
-// Bytes one after the other, added at the end. Grown with realloc, which extends a large block
-// in place or moves it by remapping its pages, so that reading a long list never holds the
-// old block and the new one at once. Adding a name copies its bytes and nothing else: going
-// through QByteArray's general insert took a fifth of the time of reading a list.
+// Bytes one after the other, added at the end. Grown with realloc, which extends a block in
+// place where it can and moves a large one by remapping its pages, so that reading a long
+// list seldom holds the old block and the new one at once (a vector copies itself into a new
+// block each time it grows). Adding a name copies its bytes and nothing else: going through
+// QByteArray's general insert took a fifth of the time of reading a list.
 class ByteBlock {
 public:
     ByteBlock() = default;

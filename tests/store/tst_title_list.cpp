@@ -377,8 +377,8 @@ void TestTitleList::namesAsStored()
     QCOMPARE(list.lines, lines);
 }
 
-// Names far longer than most, of every length from none to several pages of the index, each
-// given back whole and in its place, on opening the file and on reading the names again.
+// Names far longer than most, from a few bytes to more than a page of the index, each given
+// back whole and in its place, on opening the file and on reading the names again.
 void TestTitleList::longNamesOfEveryLength()
 {
     QStringList titles;
