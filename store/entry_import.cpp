@@ -157,6 +157,15 @@ QByteArray entryDigest(const QString& title, const QString& text)
     return hash.result();
 }
 
+// Adds one entry through `insert` (INSERT INTO Main (Title, Text) VALUES (?1, ?2)).
+bool insertEntry(Statement& insert, const QString& title, const QString& text)
+{
+    StatementUse use(insert);
+    insert.bind(1, title);
+    insert.bind(2, text);
+    return insert.step() == SQLITE_DONE;
+}
+
 } // namespace
 
 StoreError storeError(const access_reader::AccessError& error)
@@ -253,10 +262,7 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
         qint64 done = 0;
         // Each row the reader gives becomes an entry of the new file, in the same order.
         auto copy = [&](const QString& title, const QString& text) {
-            StatementUse use(insert);
-            insert.bind(1, title);
-            insert.bind(2, text);
-            if (insert.step() != SQLITE_DONE) {
+            if (!insertEntry(insert, title, text)) {
                 written = false;
                 return false;
             }
@@ -414,10 +420,7 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
         if (present.contains(entryDigest(title, text))) {
             ++result.alreadyThere;
         } else {
-            StatementUse use(insert);
-            insert.bind(1, title);
-            insert.bind(2, text);
-            if (insert.step() != SQLITE_DONE) {
+            if (!insertEntry(insert, title, text)) {
                 written = false;
                 return false;
             }

@@ -358,6 +358,21 @@ void TestTitleList::namesAsStored_data()
     QTest::newRow("NUL inside") << QByteArray("41004200") << QString::fromUtf8("A\0B\0", 4);
 }
 
+namespace {
+
+// The lines of the file at `path`, on opening it and on reading the names again.
+void expectLinesOnBothReads(const QString& path, const QStringList& lines)
+{
+    store::DataControl data(path);
+    FakeList list;
+    QVERIFY(!store::LoadTitleList(data, list).isError());
+    QCOMPARE(list.lines, lines);
+    QVERIFY(!store::LoadTitleList(data, list, TitleLoad::SaveChanges).isError());
+    QCOMPARE(list.lines, lines);
+}
+
+} // namespace
+
 // A name is read as the bytes stored, on opening the file and on reading the names again.
 void TestTitleList::namesAsStored()
 {
@@ -367,14 +382,7 @@ void TestTitleList::namesAsStored()
     fixture::execSql(m_path, QStringLiteral("UPDATE Main SET Title = CAST(X'%1' AS TEXT) "
                                             "WHERE Title = 'placeholder'")
                                  .arg(QString::fromLatin1(stored)));
-    const QStringList lines{QStringLiteral("before"), line, QStringLiteral("after")};
-    store::DataControl data(m_path);
-    FakeList list;
-
-    QVERIFY(!store::LoadTitleList(data, list).isError());
-    QCOMPARE(list.lines, lines);
-    QVERIFY(!store::LoadTitleList(data, list, TitleLoad::SaveChanges).isError());
-    QCOMPARE(list.lines, lines);
+    expectLinesOnBothReads(m_path, {QStringLiteral("before"), line, QStringLiteral("after")});
 }
 
 // Names far longer than most, from a few bytes to more than a page of the index, each given
@@ -387,13 +395,7 @@ void TestTitleList::longNamesOfEveryLength()
         titles.append(QString::number(i) + unit.repeated((i * 37) % 2000));
     }
     fixture::writeEntryFile(m_path, entriesOf(titles));
-    store::DataControl data(m_path);
-    FakeList list;
-
-    QVERIFY(!store::LoadTitleList(data, list).isError());
-    QCOMPARE(list.lines, titles);
-    QVERIFY(!store::LoadTitleList(data, list, TitleLoad::SaveChanges).isError());
-    QCOMPARE(list.lines, titles);
+    expectLinesOnBothReads(m_path, titles);
 }
 
 QTEST_GUILESS_MAIN(TestTitleList)
