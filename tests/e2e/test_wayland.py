@@ -61,6 +61,9 @@ class WaylandCase(wl.WaylandTestCase):
         """Opens the menu with a click on the menu bar and clicks its last item."""
         self.w.click_in(main, *menu)
         popup = self.w.wait_menu(program.pid)
+        # A menu listed by the compositor may not be drawn yet, and a click before it is lands
+        # nowhere: the menu takes it once it shows its items.
+        self.w.drawn_pixels(popup)
         self.w.click_in(popup, 30, popup.size[1] - 12)
 
     def assert_stays(self, view, what):
