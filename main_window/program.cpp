@@ -29,6 +29,7 @@ int RunProgram(int& argc, char** argv, const ProgramHooks& hooks)
     window_services::EndRequests ending({SIGTERM, SIGHUP, SIGINT});
     forms.EndWhenAsked(ending);
     if (!forms.FrmLoad_Load()) {
+        window_services::EndBeforePlatformTeardown(1);
         return 1;
     }
     const int code = QApplication::exec();
@@ -36,5 +37,6 @@ int RunProgram(int& argc, char** argv, const ProgramHooks& hooks)
         hooks.loopLeft();
     }
     window_services::KeepClipboardText();
+    window_services::EndBeforePlatformTeardown(code);
     return code;
 }

@@ -1,8 +1,11 @@
 #include "end_requests.h"
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -70,6 +73,14 @@ void EndRequests::readRequests()
     const ssize_t got = ::read(g_sockets[0], numbers, sizeof numbers);
     if (got > 0) {
         emit endRequested(numbers[0]);
+    }
+}
+
+void EndBeforePlatformTeardown(int code)
+{
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(code);
     }
 }
 

@@ -32,4 +32,12 @@ private:
     QSocketNotifier* m_notifier = nullptr;
 };
 
+// Where taking the platform down can hang, ends the process here with `code`, once every
+// window has done its part of the end; elsewhere it returns and the program ends as usual.
+// Qt 6.4's Wayland platform hangs now and then as the application goes: the display waits
+// for its event thread, which waits for a read that never comes, and the program stays on
+// with no window. Under Wayland nothing is left for that teardown to do: the compositor lets
+// go of a client's windows and clipboard when it is gone.
+void EndBeforePlatformTeardown(int code);
+
 } // namespace window_services
