@@ -51,36 +51,35 @@ class TestAccessFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (!jet::haveFixtures()) {
-            QSKIP(jet::kNoFixtures);
-        }
-    }
-
     void rowsComeAcrossExactly_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("table");
         QTest::addColumn<std::vector<jet::Row>>("want");
-        if (!jet::haveFixtures()) {
-            return;
-        }
-        QTest::newRow("Jet 3, code page text")
-            << "main-jet3.mdb"
-            << "Main" << jet::toRows(jet::readJson(QStringLiteral("rows-jet3.json")).array());
+        QTest::newRow("Jet 3, code page 1252") << "main-jet3.mdb"
+                                               << "Main" << m_jet.rows("main-jet3.mdb");
+        QTest::newRow("Jet 3, code page 1251") << "main-cp1251-jet3.mdb"
+                                               << "Main" << m_jet.rows("main-cp1251-jet3.mdb");
         QTest::newRow("Jet 4, UTF-16 compressed and not, outside the BMP")
             << "main-jet4.mdb"
-            << "Main" << jet::toRows(jet::readJson(QStringLiteral("rows.json")).array());
+            << "Main" << m_jet.rows("main-jet4.mdb");
         QTest::newRow("Jet 4, Main after another table, a number field first")
             << "main-extra-jet4.mdb"
-            << "Main" << jet::tableRows(QStringLiteral("main-extra-jet4.json"), "Main");
+            << "Main" << m_jet.rows("main-extra-jet4.mdb");
         QTest::newRow("Jet 4, the other table")
             << "main-extra-jet4.mdb"
-            << "Other" << jet::tableRows(QStringLiteral("main-extra-jet4.json"), "Other");
+            << "Other" << m_jet.rows("main-extra-jet4.mdb", "Other");
+        QTest::newRow("Jet 3, Main after another table, a number field first")
+            << "main-extra-jet3.mdb"
+            << "Main" << m_jet.rows("main-extra-jet3.mdb");
         QTest::newRow("Jet 4, no table Main")
             << "nomain-jet4.mdb"
-            << "Entries" << jet::tableRows(QStringLiteral("nomain-jet4.json"), "Entries");
+            << "Entries" << m_jet.rows("nomain-jet4.mdb", "Entries");
+        // Deleted rows keep their bytes and long values; only a flag tells them.
+        QTest::newRow("Jet 3, rows deleted") << "deleted-jet3.mdb"
+                                             << "Main" << m_jet.rows("deleted-jet3.mdb");
+        QTest::newRow("Jet 4, rows deleted") << "deleted-jet4.mdb"
+                                             << "Main" << m_jet.rows("deleted-jet4.mdb");
     }
 
     void rowsComeAcrossExactly()
@@ -90,7 +89,7 @@ private slots:
         QFETCH(std::vector<jet::Row>, want);
         QVERIFY(!want.empty());
         AccessFile access;
-        const AccessError opened = access.open(jet::fixture(file));
+        const AccessError opened = access.open(jetPath(file));
         QVERIFY2(!opened.isError(), qPrintable(opened.cause));
         AccessError error;
         // Field names in another case than the file's: Access matches them so.
@@ -100,41 +99,66 @@ private slots:
         QVERIFY2(got == want, qPrintable(firstDifference(got, want)));
     }
 
-    void tablesAndFieldsOfRealJet3Sample()
+    // Databases of several tables: only text and memo fields are offered, names match
+    // without regard to case, and a field that is not text is refused by name.
+    void tablesAndFieldsOfJet3Databases_data()
     {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QString>("notText");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<std::vector<jet::Row>>("want");
+        const QString sample = QStringLiteral("sample-jet3.mdb");
+        QTest::newRow("written, with a memo, an OLE field and a table name not in ASCII")
+            << sample << "Kategorien"
+            << QStringList{QStringLiteral("Kategoriename"), QStringLiteral("Beschreibung memo")}
+            << "KategorieNr" << QStringLiteral("Umsätze")
+            << jet::tableRows(m_jet.layout(sample), QStringLiteral("Kategorien"),
+                              QStringLiteral("Kategoriename"), QStringLiteral("Beschreibung"));
+        QTest::newRow("real, made by Access 97")
+            << "testV1997.mdb"
+            << "Table1" << QStringList{QStringLiteral("A"), QStringLiteral("B")} << "E"
+            << "Table4"
+            << std::vector<jet::Row>{{QStringLiteral("a"), QStringLiteral("b")},
+                                     {QStringLiteral("abcdefg"), QStringLiteral("hijklmnop")}};
+    }
+
+    void tablesAndFieldsOfJet3Databases()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, table);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, notText);
+        QFETCH(QString, other);
+        QFETCH(std::vector<jet::Row>, want);
+        QVERIFY(!want.empty());
         AccessFile access;
-        QVERIFY(!access.open(jet::fixture(QStringLiteral("nwind.mdb"))).isError());
+        const AccessError opened = access.open(jetPath(file));
+        QVERIFY2(!opened.isError(), qPrintable(opened.cause));
         QVERIFY(!access.findTable(QStringLiteral("Main")));
-        const access_reader::AccessTable* categories =
-            access.findTable(QStringLiteral("categories"));
-        QVERIFY(categories);
-        QCOMPARE(categories->name, QStringLiteral("Categories"));
-        QStringList fields;
-        for (const access_reader::AccessField& field : categories->textFields) {
-            fields.append(field.name + (field.memo ? QStringLiteral(" memo") : QString()));
+        QVERIFY(access.findTable(other));
+        const access_reader::AccessTable* info = access.findTable(table.toLower());
+        QVERIFY(info);
+        QCOMPARE(info->name, table);
+        QStringList offered;
+        for (const access_reader::AccessField& field : info->textFields) {
+            offered.append(field.name + (field.memo ? QStringLiteral(" memo") : QString()));
         }
-        // Only text and memo fields are offered; CategoryID and Picture are not.
-        QCOMPARE(fields,
-                 (QStringList{QStringLiteral("CategoryName"), QStringLiteral("Description memo")}));
-        QVERIFY(access.findTable(QStringLiteral("Umsätze")));
+        QCOMPARE(offered, fields);
 
         AccessError error;
-        const auto rows = readAll(access, categories->name, QStringLiteral("CategoryName"),
-                                  QStringLiteral("Description"), &error);
+        const QString title = info->textFields.first().name;
+        const QString text = info->textFields.last().name;
+        const auto rows = readAll(access, info->name, title, text, &error);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
-        QCOMPARE(qint64(rows.size()), categories->rowCount);
-        QCOMPARE(rows.size(), std::size_t(8));
-        QCOMPARE(rows.front(), jet::Row(QStringLiteral("Beverages"),
-                                        QStringLiteral("Soft drinks, coffees, teas, beers, "
-                                                       "and ales")));
-        QCOMPARE(rows.back().first, QStringLiteral("Seafood"));
+        QCOMPARE(qint64(rows.size()), info->rowCount);
+        QVERIFY2(rows == want, qPrintable(firstDifference(rows, want)));
 
         // A field that is not text is not a choice.
-        QVERIFY(readAll(access, categories->name, QStringLiteral("CategoryID"),
-                        QStringLiteral("Description"), &error)
-                    .empty());
+        QVERIFY(readAll(access, info->name, notText, text, &error).empty());
         QVERIFY(error.isError());
-        QVERIFY2(error.cause.contains(QStringLiteral("CategoryID")), qPrintable(error.cause));
+        QVERIFY2(error.cause.contains(notText), qPrintable(error.cause));
     }
 
     void realJet4AndAceFilesRead_data()
@@ -143,14 +167,21 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Jet 4") << "DateTestDatabase.mdb"
-                               << "DateTest"
-                               << "ShortTextCol"
-                               << "LongTextCol";
-        QTest::newRow("ACE") << "ASampleDatabase.accdb"
-                             << "Asset Items"
-                             << "Description"
-                             << "Comments";
+        QTest::addColumn<int>("count");
+        QTest::newRow("Jet 3") << "testV1997.mdb"
+                               << "Table1"
+                               << "A"
+                               << "B" << 2;
+        QTest::newRow("Jet 4, rows deleted in Access") << "delTestV2000.mdb"
+                                                       << "Table"
+                                                       << "a"
+                                                       << "b" << 2;
+        // Its table counts 3 rows in its definition and holds 4: a count Access had not
+        // brought up to date. Every row is read.
+        QTest::newRow("ACE") << "calcFieldTestV2010.accdb"
+                             << "Table1"
+                             << "FirstName"
+                             << "City" << 4;
     }
 
     void realJet4AndAceFilesRead()
@@ -159,17 +190,19 @@ private slots:
         QFETCH(QString, table);
         QFETCH(QString, title);
         QFETCH(QString, text);
+        QFETCH(int, count);
         AccessFile access;
-        const AccessError opened = access.open(jet::fixture(file));
+        const AccessError opened = access.open(jetPath(file));
         QVERIFY2(!opened.isError(), qPrintable(opened.cause));
         const access_reader::AccessTable* info = access.findTable(table);
         QVERIFY(info);
         AccessError error;
         const auto rows = readAll(access, table, title, text, &error);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
-        QCOMPARE(qint64(rows.size()), info->rowCount);
-        QVERIFY(!rows.empty());
+        QCOMPARE(rows.size(), std::size_t(count));
+        QVERIFY(qint64(rows.size()) >= info->rowCount);
         for (const jet::Row& row : rows) {
+            QVERIFY2(!row.first.isEmpty() && !row.second.isEmpty(), qPrintable(row.first));
             QVERIFY2(!row.first.contains(QChar::ReplacementCharacter), qPrintable(row.first));
         }
     }
@@ -204,14 +237,17 @@ private slots:
     void damagedCopiesNeverCrash()
     {
         QTemporaryDir dir;
-        const QStringList names =
-            QDir(jet::fixtureDir()).entryList({QStringLiteral("*.mdb"), QStringLiteral("*.accdb")});
-        QVERIFY(!names.isEmpty());
+        const QStringList names{
+            QStringLiteral("main-jet3.mdb"),           QStringLiteral("main-jet4.mdb"),
+            QStringLiteral("main-extra-jet4.mdb"),     QStringLiteral("nomain-jet4.mdb"),
+            QStringLiteral("sample-jet3.mdb"),         QStringLiteral("calculated-ace.accdb"),
+            QStringLiteral("testV1997.mdb"),           QStringLiteral("delTestV2000.mdb"),
+            QStringLiteral("calcFieldTestV2010.accdb")};
         QRandomGenerator random(95);
         int refused = 0;
         int variants = 0;
         for (const QString& name : names) {
-            QFile in(jet::fixture(name));
+            QFile in(jetPath(name));
             QVERIFY(in.open(QIODevice::ReadOnly));
             const QByteArray whole = in.readAll();
             QList<QByteArray> copies;
@@ -259,8 +295,8 @@ private slots:
     }
 
     // One damaged byte that once took the reader down: in a property blob of MSysObjects, a
-    // record length that made the property parser loop for ever; in a table definition, the
-    // place of the table's usage map, which left libmdb walking a map it did not have.
+    // record length that makes libmdb's property parser loop for ever; in a table definition,
+    // the place of the table's usage map, which left libmdb walking a map it did not have.
     void damagedByteThatWasATrap_data()
     {
         QTest::addColumn<QString>("file");
@@ -269,8 +305,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("cause"); // empty: read whole
         QTest::newRow("property blob")
-            << "ASampleDatabase.accdb" << 437606 << 0x20 << "Asset Items" << QString();
-        QTest::newRow("usage map") << "main-extra-jet4.mdb" << 16439 << 0x80 << "Main"
+            << "calcFieldTestV2010.accdb" << 364098 << 0x20 << "Table1" << QString();
+        // The writer defines the tables on the pages after the catalog's, in order: Main, the
+        // second table, on page 4; its usage map's place is at 55.
+        QTest::newRow("usage map") << "main-extra-jet4.mdb" << 4 * 4096 + 55 << 0x80 << "Main"
                                    << "damaged";
     }
 
@@ -281,7 +319,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QString, table);
         QFETCH(QString, cause);
-        QFile in(jet::fixture(file));
+        QFile in(jetPath(file));
         QVERIFY(in.open(QIODevice::ReadOnly));
         QByteArray bytes = in.readAll();
         QVERIFY(bytes.at(offset) != char(value));
@@ -307,12 +345,8 @@ private slots:
     // value is what comes across, with the head neither shown nor left in the text.
     void calculatedFieldsReadByTheirValue()
     {
-        const QString path = jet::fixture(QStringLiteral("calcFieldTestV2010.accdb"));
-        if (!QFile::exists(path)) {
-            QSKIP("the Access 2010 sample with calculated fields is not beside the project");
-        }
         AccessFile access;
-        const AccessError opened = access.open(path);
+        const AccessError opened = access.open(jetPath(QStringLiteral("calcFieldTestV2010.accdb")));
         QVERIFY2(!opened.isError(), qPrintable(opened.cause));
         const access_reader::AccessTable* table = access.findTable(QStringLiteral("Table1"));
         QVERIFY(table);
@@ -348,6 +382,33 @@ private slots:
             }
         }
         QCOMPARE(access.replacedCharacters(), qint64(0));
+    }
+
+    // The same as the writer makes them: every value exactly, long ones on long-value pages.
+    void writtenCalculatedFieldsReadExactly()
+    {
+        const QString file = QStringLiteral("calculated-ace.accdb");
+        AccessFile access;
+        const AccessError opened = access.open(jetPath(file));
+        QVERIFY2(!opened.isError(), qPrintable(opened.cause));
+        const access_reader::AccessTable* table = access.findTable(QStringLiteral("People"));
+        QVERIFY(table);
+        QStringList fields;
+        for (const access_reader::AccessField& field : table->textFields) {
+            fields.append(field.name + (field.memo ? QStringLiteral(" memo") : QString()) +
+                          (field.calculated ? QStringLiteral(" calculated") : QString()));
+        }
+        QCOMPARE(fields, (QStringList{QStringLiteral("First"), QStringLiteral("Last"),
+                                      QStringLiteral("LastFirst calculated"),
+                                      QStringLiteral("Both memo calculated")}));
+        AccessError error;
+        const auto got = readAll(access, table->name, QStringLiteral("LastFirst"),
+                                 QStringLiteral("Both"), &error);
+        QVERIFY2(!error.isError(), qPrintable(error.cause));
+        const auto want = jet::tableRows(m_jet.layout(file), QStringLiteral("People"),
+                                         QStringLiteral("LastFirst"), QStringLiteral("Both"));
+        QVERIFY(!want.empty());
+        QVERIFY2(got == want, qPrintable(firstDifference(got, want)));
     }
 
     // Half of a UTF-16 pair is no character: it is read as U+FFFD and counted, so that it
@@ -435,12 +496,11 @@ private slots:
         QFETCH(QString, given);
         QFETCH(bool, opens);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("locked.mdb"));
+        const QString locked = dir.filePath(QStringLiteral("locked.mdb"));
         fixture::writeFileBytes(
-            path, jet::withJet4Password(
-                      fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))), stored));
+            locked, jet::withJet4Password(m_jet.bytes(QStringLiteral("main-jet4.mdb")), stored));
         AccessFile access;
-        const AccessError error = access.open(path, given);
+        const AccessError error = access.open(locked, given);
         if (!opens) {
             QCOMPARE(error.kind, AccessError::Kind::Password);
             QVERIFY(access.tables().isEmpty());
@@ -451,23 +511,23 @@ private slots:
         const auto rows = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
                                   QStringLiteral("Text"), &read);
         QVERIFY2(!read.isError(), qPrintable(read.cause));
-        QVERIFY(rows == jet::toRows(jet::readJson(QStringLiteral("rows.json")).array()));
+        QVERIFY(rows == m_jet.rows(QStringLiteral("main-jet4.mdb")));
     }
 
     // Real files made by Access without a password open without one.
     void realFilesHaveNoPassword_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("Jet 4") << "DateTestDatabase.mdb";
-        QTest::newRow("ACE") << "ASampleDatabase.accdb";
-        QTest::newRow("Jet 3") << "nwind.mdb";
+        QTest::newRow("Jet 4") << "delTestV2000.mdb";
+        QTest::newRow("ACE") << "calcFieldTestV2010.accdb";
+        QTest::newRow("Jet 3") << "testV1997.mdb";
     }
 
     void realFilesHaveNoPassword()
     {
         QFETCH(QString, file);
         AccessFile access;
-        const AccessError error = access.open(jet::fixture(file));
+        const AccessError error = access.open(jetPath(file));
         QVERIFY2(!error.isError(), qPrintable(error.cause));
     }
 
@@ -479,7 +539,7 @@ private slots:
         QTest::addColumn<int>("version");
         QTest::addColumn<QString>("says");
         QTest::newRow("Jet 4 said to be Jet 3") << "main-jet4.mdb" << 0 << "as Jet 3";
-        QTest::newRow("real Jet 4 said to be Jet 3") << "DateTestDatabase.mdb" << 0 << "as Jet 3";
+        QTest::newRow("real Jet 4 said to be Jet 3") << "delTestV2000.mdb" << 0 << "as Jet 3";
         QTest::newRow("Jet 3 said to be Jet 4") << "main-jet3.mdb" << 1 << "as Jet 4";
     }
 
@@ -488,7 +548,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(int, version);
         QFETCH(QString, says);
-        QByteArray bytes = fixture::fileBytes(jet::fixture(file));
+        QByteArray bytes = fixture::fileBytes(jetPath(file));
         bytes[0x14] = char(version);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("email.mdb"));
@@ -511,14 +571,14 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("ace");
         QTest::newRow("Jet 4") << "main-jet4.mdb" << false;
-        QTest::newRow("ACE") << "ASampleDatabase.accdb" << true;
+        QTest::newRow("ACE") << "calcFieldTestV2010.accdb" << true;
     }
 
     void unreadableCatalogSaysWhy()
     {
         QFETCH(QString, file);
         QFETCH(bool, ace);
-        QByteArray bytes = fixture::fileBytes(jet::fixture(file));
+        QByteArray bytes = fixture::fileBytes(jetPath(file));
         // The place of the catalog's usage map, in its definition on page 2.
         for (int at = 2 * 4096 + 55; at < 2 * 4096 + 59; ++at) {
             bytes[at] = char(0xff);
@@ -539,17 +599,15 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("countAt"); // the row count in the catalog's definition
-        QTest::addColumn<QString>("rows");
-        QTest::newRow("Jet 4") << "main-jet4.mdb" << 2 * 4096 + 16 << "rows.json";
-        QTest::newRow("Jet 3") << "main-jet3.mdb" << 2 * 2048 + 12 << "rows-jet3.json";
+        QTest::newRow("Jet 4") << "main-jet4.mdb" << 2 * 4096 + 16;
+        QTest::newRow("Jet 3") << "main-jet3.mdb" << 2 * 2048 + 12;
     }
 
     void catalogCountTooHighStillReads()
     {
         QFETCH(QString, file);
         QFETCH(int, countAt);
-        QFETCH(QString, rows);
-        QByteArray bytes = fixture::fileBytes(jet::fixture(file));
+        QByteArray bytes = fixture::fileBytes(jetPath(file));
         bytes[countAt] = char(bytes.at(countAt) + 3);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("email.mdb"));
@@ -560,7 +618,7 @@ private slots:
         const auto got = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
                                  QStringLiteral("Text"), &error);
         QVERIFY2(!error.isError(), qPrintable(error.cause));
-        const auto want = jet::toRows(jet::readJson(rows).array());
+        const auto want = m_jet.rows(file);
         QVERIFY2(got == want, qPrintable(firstDifference(got, want)));
         // A table it does not list is missing, and the shortfall is named as a possible cause.
         readAll(access, QStringLiteral("Gone"), QStringLiteral("Title"), QStringLiteral("Text"),
@@ -575,17 +633,16 @@ private slots:
 
     void truncatedFileIsNotReadAsShorter()
     {
-        QFile in(jet::fixture(QStringLiteral("main-jet4.mdb")));
-        QVERIFY(in.open(QIODevice::ReadOnly));
-        const QByteArray whole = in.readAll();
+        const QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
+        QVERIFY(!whole.isEmpty());
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("cut.mdb"));
-        const auto want = jet::toRows(jet::readJson(QStringLiteral("rows.json")).array());
+        const QString cut = dir.filePath(QStringLiteral("cut.mdb"));
+        const auto want = m_jet.rows(QStringLiteral("main-jet4.mdb"));
         int refused = 0;
         for (qsizetype size = whole.size() - 4096; size > 4096 * 4; size -= 4096) {
-            fixture::writeFileBytes(path, whole.left(size));
+            fixture::writeFileBytes(cut, whole.left(size));
             AccessFile access;
-            AccessError error = access.open(path);
+            AccessError error = access.open(cut);
             std::vector<jet::Row> rows;
             if (!error.isError()) {
                 rows = readAll(access, QStringLiteral("Main"), QStringLiteral("Title"),
@@ -600,6 +657,19 @@ private slots:
         }
         QVERIFY(refused > 0);
     }
+
+private:
+    // The path of Access file `name`, written on first use; fails the case where it cannot be.
+    QString jetPath(const QString& name)
+    {
+        const QString found = m_jet.path(name);
+        if (found.isEmpty() || !QFile::exists(found)) {
+            qWarning("%s: %s", qPrintable(name), qPrintable(m_jet.error()));
+        }
+        return found;
+    }
+
+    jet::Files m_jet;
 };
 
 QTEST_GUILESS_MAIN(TestAccessFile)

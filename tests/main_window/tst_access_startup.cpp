@@ -25,28 +25,11 @@ using window_services::MessageRequest;
 
 Q_DECLARE_METATYPE(std::vector<jet::Row>)
 
-namespace {
-
-// Lays a fixture down as the working folder's email.mdb, writable as a user's own file is.
-void placeAsEntryFile(const QString& fixtureName)
-{
-    fixture::writeFileBytes(WorkingFolder::entryFile(),
-                            fixture::fileBytes(jet::fixture(fixtureName)));
-}
-
-} // namespace
-
 class TestAccessStartup : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (!jet::haveFixtures()) {
-            QSKIP(jet::kNoFixtures);
-        }
-        QVERIFY(m_folder.enter());
-    }
+    void init() { QVERIFY(m_folder.enter()); }
 
     void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
@@ -54,17 +37,10 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<std::vector<jet::Row>>("want");
-        if (!jet::haveFixtures()) {
-            return;
-        }
-        QTest::newRow("Jet 3") << "main-jet3.mdb"
-                               << jet::toRows(
-                                      jet::readJson(QStringLiteral("rows-jet3.json")).array());
-        QTest::newRow("Jet 4") << "main-jet4.mdb"
-                               << jet::toRows(jet::readJson(QStringLiteral("rows.json")).array());
+        QTest::newRow("Jet 3") << "main-jet3.mdb" << m_jet.rows("main-jet3.mdb");
+        QTest::newRow("Jet 4") << "main-jet4.mdb" << m_jet.rows("main-jet4.mdb");
         QTest::newRow("Jet 4, Main second, with a number field")
-            << "main-extra-jet4.mdb"
-            << jet::tableRows(QStringLiteral("main-extra-jet4.json"), "Main");
+            << "main-extra-jet4.mdb" << m_jet.rows("main-extra-jet4.mdb");
     }
 
     void okConvertsAndStarts()
@@ -143,8 +119,9 @@ private slots:
         QVERIFY(forms.FrmLoad_Load());
         answer.stop();
         QCOMPARE(title, QStringLiteral("Tovrel 95"));
-        QVERIFY2(text.contains(QStringLiteral("15 entries")), qPrintable(text));
-        QCOMPARE(forms.frmMain.loaded()->ui->List1->count(), 15);
+        const auto rows = m_jet.rows(QStringLiteral("main-jet4.mdb"));
+        QVERIFY2(text.contains(QStringLiteral("%1 entries").arg(rows.size())), qPrintable(text));
+        QCOMPARE(forms.frmMain.loaded()->ui->List1->count(), int(rows.size()));
         QVERIFY(QFile::exists(QStringLiteral("email.access.mdb")));
     }
 
@@ -164,7 +141,8 @@ private slots:
         QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.2.mdb")),
                  QByteArray("and another"));
         QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.3.mdb")), original);
-        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()).size(), std::size_t(13));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 m_jet.rows(QStringLiteral("main-jet3.mdb")));
     }
 
     void failureLeavesFolderAsItWas_data()
@@ -206,7 +184,7 @@ private slots:
         } else if (kind == QLatin1String("no table Main")) {
             placeAsEntryFile(QStringLiteral("nomain-jet4.mdb"));
         } else if (kind == QLatin1String("ace")) {
-            placeAsEntryFile(QStringLiteral("ASampleDatabase.accdb"));
+            placeAsEntryFile(QStringLiteral("calcFieldTestV2010.accdb"));
         } else if (kind == QLatin1String("no field Text")) {
             const QJsonObject table{
                 {QStringLiteral("name"), QStringLiteral("Main")},
@@ -221,12 +199,11 @@ private slots:
                 WorkingFolder::entryFile(),
                 QJsonDocument(QJsonObject{{QStringLiteral("tables"), QJsonArray{table}}})));
         } else if (kind == QLatin1String("truncated")) {
-            const QByteArray whole =
-                fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
+            const QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
             fixture::writeFileBytes(WorkingFolder::entryFile(),
                                     whole.left(whole.size() - 8 * 4096));
         } else if (kind == QLatin1String("bad first page")) {
-            QByteArray whole = fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
+            QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
             whole[0x14] = char(0x7f); // the version byte
             fixture::writeFileBytes(WorkingFolder::entryFile(), whole);
         }
@@ -274,7 +251,8 @@ private slots:
         MessageRecorder rec;
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
-        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()).size(), std::size_t(15));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 m_jet.rows(QStringLiteral("main-jet4.mdb")));
         // The link left by the stopped conversion is the backup; no second one is made.
         QVERIFY2(rec.asked.at(0).prompt.contains(QStringLiteral("email.access.mdb")),
                  qPrintable(rec.asked.at(0).prompt));
@@ -305,8 +283,7 @@ private slots:
         const QString password = QStringLiteral("Geheim 7");
         fixture::writeFileBytes(
             WorkingFolder::entryFile(),
-            jet::withJet4Password(fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))),
-                                  password));
+            jet::withJet4Password(m_jet.bytes(QStringLiteral("main-jet4.mdb")), password));
         const QByteArray original = fixture::fileBytes(WorkingFolder::entryFile());
         QStringList prompts;
         QList<QLineEdit::EchoMode> echo;
@@ -359,7 +336,7 @@ private slots:
             return;
         }
         QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
-                 jet::toRows(jet::readJson(QStringLiteral("rows.json")).array()));
+                 m_jet.rows(QStringLiteral("main-jet4.mdb")));
         QCOMPARE(fixture::fileBytes(QStringLiteral("email.access.mdb")), original);
     }
 
@@ -446,6 +423,14 @@ private slots:
     }
 
 private:
+    // Lays an Access file down as the working folder's email.mdb, writable as a user's own
+    // file is.
+    void placeAsEntryFile(const QString& name)
+    {
+        fixture::writeFileBytes(WorkingFolder::entryFile(), m_jet.bytes(name));
+    }
+
+    jet::Files m_jet;
     WorkingFolder m_folder;
 };
 

@@ -62,13 +62,7 @@ class TestImportEntries : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        if (!jet::haveFixtures()) {
-            QSKIP(jet::kNoFixtures);
-        }
-        QVERIFY(m_folder.enter());
-    }
+    void init() { QVERIFY(m_folder.enter()); }
 
     void cleanup() { mainwin::leaveAndCheckWindows(m_folder); }
 
@@ -83,11 +77,11 @@ private slots:
     void menuImportsAndListShowsThemAtOnce()
     {
         QFETCH(QString, way);
-        const std::vector<Entry> source = jet::toRows(jet::readJson("rows.json").array());
+        const std::vector<Entry> source = m_jet.rows(QStringLiteral("main-jet4.mdb"));
         fixture::writeEntryFile(WorkingFolder::entryFile(),
                                 {{QStringLiteral("Mine"), QStringLiteral("my own")}, source.at(1)});
         MessageRecorder rec;
-        ImportFrom from(jet::fixture(QStringLiteral("main-jet4.mdb")));
+        ImportFrom from(m_jet.path(QStringLiteral("main-jet4.mdb")));
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
         FrmMain& main = *forms.frmMain.loaded();
@@ -98,7 +92,8 @@ private slots:
         QTRY_COMPARE(rec.asked.size(), 1);
         const QString& summary = rec.asked.at(0).prompt;
         QCOMPARE(rec.asked.at(0).title, QStringLiteral("Tovrel 95"));
-        QVERIFY2(summary.contains(QStringLiteral("Added: 14 entries")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("Added: %1 entries").arg(source.size() - 1)),
+                 qPrintable(summary));
         QVERIFY2(summary.contains(QStringLiteral("not added again: 1 entry")), qPrintable(summary));
 
         QStringList want{QStringLiteral("Mine"), source.at(1).first};
@@ -139,28 +134,24 @@ private slots:
             << QStringList{QStringLiteral("Entries"), QStringLiteral("Title"),
                            QStringLiteral("Text")}
             << QStringList()
-            << Entry(QStringLiteral("Plain ASCII"),
-                     QStringLiteral("Hello, world. This is a plain ASCII text."))
+            << Entry(QStringLiteral("Plain entry"),
+                     QStringLiteral("An entry in a table that is not Main."))
             << QStringList();
-        QTest::newRow("real Jet 3 sample, Categories chosen by keyboard")
-            << "nwind.mdb" << QStringList()
-            << QStringList{QStringLiteral("Categories"), QStringLiteral("CategoryName"),
-                           QStringLiteral("Description")}
-            << Entry(QStringLiteral("Beverages"),
-                     QStringLiteral("Soft drinks, coffees, teas, beers, and ales"))
-            << QStringList{QStringLiteral("CategoryName"), QStringLiteral("Description")};
+        QTest::newRow("Jet 3 database of several tables, Kategorien chosen by keyboard")
+            << "sample-jet3.mdb" << QStringList()
+            << QStringList{QStringLiteral("Kategorien"), QStringLiteral("Kategoriename"),
+                           QStringLiteral("Beschreibung")}
+            << Entry(QStringLiteral("Getränke"), QStringLiteral("Kaffee, Tee, Säfte und Bier"))
+            << QStringList{QStringLiteral("Kategoriename"), QStringLiteral("Beschreibung")};
         // Calculated fields are offered with the others and give the value Access shows.
-        if (QFile::exists(jet::fixture(QStringLiteral("calcFieldTestV2010.accdb")))) {
-            QTest::newRow("real Access 2010 sample, calculated fields chosen by keyboard")
-                << "calcFieldTestV2010.accdb" << QStringList()
-                << QStringList{QStringLiteral("Table1"), QStringLiteral("LastFirst"),
-                               QStringLiteral("AllNames")}
-                << Entry(QStringLiteral("Wayne, Bruce"),
-                         QStringLiteral("Wayne, Bruce=Wayne, Bruce"))
-                << QStringList{QStringLiteral("FirstName"), QStringLiteral("LastName"),
-                               QStringLiteral("LastFirst"), QStringLiteral("City"),
-                               QStringLiteral("AllNames")};
-        }
+        QTest::newRow("real Access 2010 sample, calculated fields chosen by keyboard")
+            << "calcFieldTestV2010.accdb" << QStringList()
+            << QStringList{QStringLiteral("Table1"), QStringLiteral("LastFirst"),
+                           QStringLiteral("AllNames")}
+            << Entry(QStringLiteral("Wayne, Bruce"), QStringLiteral("Wayne, Bruce=Wayne, Bruce"))
+            << QStringList{QStringLiteral("FirstName"), QStringLiteral("LastName"),
+                           QStringLiteral("LastFirst"), QStringLiteral("City"),
+                           QStringLiteral("AllNames")};
     }
 
     void fieldChoiceForOtherTables()
@@ -172,7 +163,7 @@ private slots:
         QFETCH(QStringList, fields);
         fixture::writeEntryFile(WorkingFolder::entryFile(), {});
         MessageRecorder rec;
-        ImportFrom from(jet::fixture(file));
+        ImportFrom from(m_jet.path(file));
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
         FrmMain& main = *forms.frmMain.loaded();
@@ -228,10 +219,9 @@ private slots:
     void passwordAskedBeforeImport()
     {
         fixture::writeEntryFile(WorkingFolder::entryFile(), {});
-        fixture::writeFileBytes(
-            QStringLiteral("locked.mdb"),
-            jet::withJet4Password(fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))),
-                                  QStringLiteral("Open sesame")));
+        fixture::writeFileBytes(QStringLiteral("locked.mdb"),
+                                jet::withJet4Password(m_jet.bytes(QStringLiteral("main-jet4.mdb")),
+                                                      QStringLiteral("Open sesame")));
         QStringList prompts;
         QStringList answers{QStringLiteral("open sesame"), QStringLiteral("Open sesame")};
         window_services::setPasswordBoxHandler([&](const QString& prompt) {
@@ -251,7 +241,7 @@ private slots:
         QVERIFY2(prompts.at(0).contains(QStringLiteral("locked.mdb")), qPrintable(prompts.at(0)));
         QVERIFY2(prompts.at(1).contains(QStringLiteral("is not the password")),
                  qPrintable(prompts.at(1)));
-        const std::vector<Entry> want = jet::toRows(jet::readJson("rows.json").array());
+        const std::vector<Entry> want = m_jet.rows(QStringLiteral("main-jet4.mdb"));
         QVERIFY2(
             rec.asked.at(0).prompt.contains(QStringLiteral("Added: %1 entries").arg(want.size())),
             qPrintable(rec.asked.at(0).prompt));
@@ -262,7 +252,7 @@ private slots:
     {
         fixture::writeEntryFile(WorkingFolder::entryFile(),
                                 {{QStringLiteral("Mine"), QStringLiteral("my own")}});
-        const QByteArray whole = fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
+        const QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
         QVERIFY(!whole.isEmpty());
         fixture::writeFileBytes(QStringLiteral("cut.mdb"), whole.left(whole.size() - 8 * 4096));
         MessageRecorder rec;
@@ -282,6 +272,7 @@ private slots:
     }
 
 private:
+    jet::Files m_jet;
     WorkingFolder m_folder;
 };
 

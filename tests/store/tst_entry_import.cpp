@@ -18,21 +18,12 @@ using fixture::Entry;
 using store::ImportResult;
 using store::ImportSource;
 
-namespace {
-
-std::vector<Entry> jet4Rows() { return jet::toRows(jet::readJson("rows.json").array()); }
-
-} // namespace
-
 class TestEntryImport : public QObject {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        if (!jet::haveFixtures()) {
-            QSKIP(jet::kNoFixtures);
-        }
         m_folder = std::make_unique<QTemporaryDir>();
         QVERIFY(m_folder->isValid());
         m_entryFile = m_folder->filePath(QStringLiteral("email.mdb"));
@@ -43,7 +34,7 @@ private slots:
     // added.
     void addsAfterExistingAndSkipsDuplicates()
     {
-        const std::vector<Entry> source = jet4Rows();
+        const std::vector<Entry> source = m_jet.rows(QStringLiteral("main-jet4.mdb"));
         const std::vector<Entry> existing{{QStringLiteral("Mine"), QStringLiteral("my own")},
                                           source.at(2),
                                           {source.at(0).first, QStringLiteral("other text")},
@@ -52,7 +43,7 @@ private slots:
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
         const ImportResult result =
-            store::importEntries(m_entryFile, {jet::fixture(QStringLiteral("main-jet4.mdb"))},
+            store::importEntries(m_entryFile, {m_jet.path(QStringLiteral("main-jet4.mdb"))},
                                  [&](qint64 done, qint64 total) {
                                      lastDone = done;
                                      lastTotal = total;
@@ -80,8 +71,12 @@ private slots:
         // The entry file holds three entries, the last two the same.
         QTest::newRow("the entry file itself") << "itself" << qint64(0) << qint64(3);
         QTest::newRow("another entry file, repeats inside it") << "other" << qint64(2) << qint64(2);
-        QTest::newRow("the Access backup a conversion made") << "backup" << qint64(13) << qint64(0);
-        QTest::newRow("Access table chosen by hand") << "chosen" << qint64(8) << qint64(0);
+        QTest::newRow("the Access backup a conversion made")
+            << "backup" << qint64(m_jet.rows(QStringLiteral("main-jet3.mdb")).size()) << qint64(0);
+        QTest::newRow("Access table chosen by hand")
+            << "chosen"
+            << qint64(m_jet.rows(QStringLiteral("sample-jet3.mdb"), "Kategorien").size())
+            << qint64(0);
     }
 
     void sourcesOfEveryKind()
@@ -100,16 +95,15 @@ private slots:
                                                   {QStringLiteral("C"), QStringLiteral("c 🙂")},
                                                   {QStringLiteral("D"), QString()}});
         } else if (kind == QLatin1String("backup")) {
-            fixture::writeFileBytes(
-                m_entryFile, fixture::fileBytes(jet::fixture(QStringLiteral("main-jet3.mdb"))));
+            fixture::writeFileBytes(m_entryFile, m_jet.bytes(QStringLiteral("main-jet3.mdb")));
             const store::ConversionResult converted = store::convertAccessEntryFile(m_entryFile);
             QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
             // The converted file is emptied so that every entry of the backup is new to it.
             fixture::execSql(m_entryFile, QStringLiteral("DELETE FROM Main"));
             source.path = converted.backup;
         } else if (kind == QLatin1String("chosen")) {
-            source = {jet::fixture(QStringLiteral("nwind.mdb")), QStringLiteral("Categories"),
-                      QStringLiteral("CategoryName"), QStringLiteral("Description")};
+            source = {m_jet.path(QStringLiteral("sample-jet3.mdb")), QStringLiteral("Kategorien"),
+                      QStringLiteral("Kategoriename"), QStringLiteral("Beschreibung")};
         }
         if (!QFile::exists(m_entryFile)) {
             fixture::writeEntryFile(m_entryFile, start);
@@ -123,9 +117,8 @@ private slots:
         QCOMPARE(qint64(after.size()), qint64(before.size()) + added);
         QVERIFY(std::equal(before.begin(), before.end(), after.begin()));
         if (kind == QLatin1String("chosen")) {
-            QCOMPARE(after.at(before.size()),
-                     Entry(QStringLiteral("Beverages"),
-                           QStringLiteral("Soft drinks, coffees, teas, beers, and ales")));
+            QCOMPARE(after.at(before.size()), Entry(QStringLiteral("Getränke"),
+                                                    QStringLiteral("Kaffee, Tee, Säfte und Bier")));
         }
         if (kind == QLatin1String("other")) {
             QCOMPARE(after.back(), Entry(QStringLiteral("D"), QString()));
@@ -153,7 +146,7 @@ private slots:
         QFETCH(QString, cause);
         fixture::writeEntryFile(m_entryFile, {{QStringLiteral("Mine"), QStringLiteral("mine")}});
         ImportSource source{m_folder->filePath(QStringLiteral("source.mdb"))};
-        const QByteArray jet4 = fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb")));
+        const QByteArray jet4 = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
         std::unique_ptr<FailingVfs> vfs;
         if (kind == QLatin1String("truncated")) {
             fixture::writeFileBytes(source.path, jet4.left(jet4.size() - 8 * 4096));
@@ -193,8 +186,7 @@ private slots:
     void conversionKeepsPermissionsAndGroup()
     {
         QFETCH(int, mode);
-        fixture::writeFileBytes(m_entryFile,
-                                fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))));
+        fixture::writeFileBytes(m_entryFile, m_jet.bytes(QStringLiteral("main-jet4.mdb")));
         const QByteArray path = QFile::encodeName(m_entryFile);
         // A group of the user's other than the one files get by default, where there is one.
         gid_t groups[64];
@@ -213,7 +205,7 @@ private slots:
         QCOMPARE(::stat(path.constData(), &converted), 0);
         QCOMPARE(int(converted.st_mode & 07777), mode);
         QCOMPARE(converted.st_gid, group);
-        QCOMPARE(fixture::readEntries(m_entryFile), jet4Rows());
+        QCOMPARE(fixture::readEntries(m_entryFile), m_jet.rows(QStringLiteral("main-jet4.mdb")));
     }
 
     // Stopped part way (the user's Cancel): the Access file is as it was and nothing else
@@ -248,16 +240,15 @@ private slots:
     void passwordOpensConversionAndImport()
     {
         const QString source = m_folder->filePath(QStringLiteral("locked.mdb"));
-        fixture::writeFileBytes(
-            source,
-            jet::withJet4Password(fixture::fileBytes(jet::fixture(QStringLiteral("main-jet4.mdb"))),
-                                  QStringLiteral("Tür zu")));
+        fixture::writeFileBytes(source,
+                                jet::withJet4Password(m_jet.bytes(QStringLiteral("main-jet4.mdb")),
+                                                      QStringLiteral("Tür zu")));
         qint64 entries = 0;
         QCOMPARE(store::inspectAccessEntryFile(source, entries).kind,
                  store::StoreError::Kind::Password);
         QVERIFY(
             !store::inspectAccessEntryFile(source, entries, QStringLiteral("Tür zu")).isError());
-        QCOMPARE(entries, qint64(jet4Rows().size()));
+        QCOMPARE(entries, qint64(m_jet.rows(QStringLiteral("main-jet4.mdb")).size()));
 
         fixture::writeEntryFile(m_entryFile, {});
         ImportSource wrong{source};
@@ -268,7 +259,7 @@ private slots:
         right.password = QStringLiteral("Tür zu");
         const ImportResult imported = store::importEntries(m_entryFile, right);
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
-        QCOMPARE(fixture::readEntries(m_entryFile), jet4Rows());
+        QCOMPARE(fixture::readEntries(m_entryFile), m_jet.rows(QStringLiteral("main-jet4.mdb")));
 
         QVERIFY(QFile::remove(m_entryFile));
         QVERIFY(QFile::rename(source, m_entryFile));
@@ -277,7 +268,7 @@ private slots:
         const store::ConversionResult converted =
             store::convertAccessEntryFile(m_entryFile, {}, QStringLiteral("Tür zu"));
         QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
-        QCOMPARE(fixture::readEntries(m_entryFile), jet4Rows());
+        QCOMPARE(fixture::readEntries(m_entryFile), m_jet.rows(QStringLiteral("main-jet4.mdb")));
     }
 
     // Half UTF-16 pairs reach the entry file as U+FFFD, never "?", and both roads count them.
@@ -352,6 +343,7 @@ private slots:
     }
 
 private:
+    jet::Files m_jet;
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_entryFile;
 };

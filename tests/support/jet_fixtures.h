@@ -7,39 +7,45 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 #include <cstring>
+#include <map>
 #include <utility>
 #include <vector>
 
-// The Access files kept beside the project (shared/fixtures/jet, or jet in the folder that
-// TOVREL_FIXTURES names): real databases and files with table Main written together with
-// their rows in JSON. Tests skip when they are absent.
+// The Access files the tests read. Most are written at test time by the project's own writer
+// (jet_writer.py beside this file) into a temporary folder of the suite's own, each with the
+// rows it holds known to the test; a few real files made by Access are kept in
+// tests/fixtures (see the README there).
 namespace jet {
 
 using Row = std::pair<QString, QString>; // name, text; JSON null reads as empty
 
-inline QString fixtureDir()
+inline QString writerPath() { return QStringLiteral(TOVREL_TEST_SUPPORT "/jet_writer.py"); }
+
+// A real Access file kept with the tests.
+inline QString realFile(const QString& name)
 {
-    const QString shared =
-        qEnvironmentVariable("TOVREL_FIXTURES", QStringLiteral(TOVREL_SHARED_FIXTURES));
-    return QDir(shared).filePath(QStringLiteral("jet"));
+    return QDir(QStringLiteral(TOVREL_TEST_FIXTURES)).filePath(name);
 }
 
-inline QString fixture(const QString& name) { return QDir(fixtureDir()).filePath(name); }
-
-inline bool haveFixtures() { return QFile::exists(fixture(QStringLiteral("main-jet4.mdb"))); }
-
-// Why a test that needs them skips when haveFixtures() is false.
-inline constexpr char kNoFixtures[] =
-    "needs the shared Access fixtures (shared/fixtures beside the project, or TOVREL_FIXTURES)";
-
-inline QJsonDocument readJson(const QString& name)
+// Runs the writer with `arguments`; its standard output, or a null array where it fails.
+inline QByteArray runWriter(const QStringList& arguments, QString* error = nullptr)
 {
-    QFile file(fixture(name));
-    if (!file.open(QIODevice::ReadOnly)) {
+    QProcess python;
+    python.start(QStringLiteral("python3"), QStringList{writerPath()} + arguments);
+    const bool ran = python.waitForFinished(120000) &&
+                     python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    if (!ran) {
+        if (error) {
+            *error = python.error() == QProcess::FailedToStart
+                         ? QStringLiteral("needs python3, which writes the Access files")
+                         : QString::fromUtf8(python.readAllStandardError());
+        }
         return {};
     }
-    return QJsonDocument::fromJson(file.readAll());
+    const QByteArray out = python.readAllStandardOutput();
+    return out.isNull() ? QByteArray("") : out;
 }
 
 // Rows given as [name, text] pairs, or, with `nameColumn` and `textColumn`, picked out of
@@ -54,11 +60,19 @@ inline std::vector<Row> toRows(const QJsonArray& rows, int nameColumn = 0, int t
     return out;
 }
 
-// The rows of table `table` in a file described by {"tables": [{name, columns, rows}]}, the
-// name and text taken from the fields Title and Text.
-inline std::vector<Row> tableRows(const QString& jsonName, const QString& table)
+// The rows of table `table` that a reader finds in a file of `layout` (a list of [title,
+// text] pairs for table Main, or {"tables": [{name, columns, rows, deleted}]}): the name and
+// text taken from the fields `titleField` and `textField`, rows written as deleted left out.
+inline std::vector<Row> tableRows(const QJsonDocument& layout, const QString& table,
+                                  const QString& titleField = QStringLiteral("Title"),
+                                  const QString& textField = QStringLiteral("Text"))
 {
-    const QJsonArray tables = readJson(jsonName).object().value(QLatin1String("tables")).toArray();
+    if (layout.isArray()) {
+        return table.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0
+                   ? toRows(layout.array())
+                   : std::vector<Row>{};
+    }
+    const QJsonArray tables = layout.object().value(QLatin1String("tables")).toArray();
     for (const QJsonValue& value : tables) {
         const QJsonObject object = value.toObject();
         if (object.value(QLatin1String("name")).toString() != table) {
@@ -69,22 +83,25 @@ inline std::vector<Row> tableRows(const QString& jsonName, const QString& table)
         int text = -1;
         for (int i = 0; i < columns.size(); ++i) {
             const QString name = columns.at(i).toObject().value(QLatin1String("name")).toString();
-            title = name == QLatin1String("Title") ? i : title;
-            text = name == QLatin1String("Text") ? i : text;
+            title = name == titleField ? i : title;
+            text = name == textField ? i : text;
         }
-        return toRows(object.value(QLatin1String("rows")).toArray(), title, text);
+        const QJsonArray deleted = object.value(QLatin1String("deleted")).toArray();
+        QJsonArray kept;
+        const QJsonArray rows = object.value(QLatin1String("rows")).toArray();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!deleted.contains(i)) {
+                kept.append(rows.at(i));
+            }
+        }
+        return toRows(kept, title, text);
     }
     return {};
 }
 
-// Writes an Access file with the fixtures' writer: `layout` is a list of [title, text] pairs
-// or a {"tables": [...]} object. False when the writer is absent or fails.
+// Writes an Access file of `layout` (see tableRows). False when the writer fails.
 inline bool writeAccess(const QString& out, const QJsonDocument& layout, int version = 4)
 {
-    const QString writer = fixture(QStringLiteral("writer/make_jet.py"));
-    if (!QFile::exists(writer)) {
-        return false;
-    }
     const QString json = out + QStringLiteral(".json");
     QFile file(json);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -92,14 +109,98 @@ inline bool writeAccess(const QString& out, const QJsonDocument& layout, int ver
     }
     file.write(layout.toJson());
     file.close();
-    QProcess python;
-    python.start(QStringLiteral("python3"),
-                 {writer, QStringLiteral("--version"), QString::number(version), out, json});
-    const bool written = python.waitForFinished(120000) &&
-                         python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    const bool written =
+        !runWriter({QStringLiteral("--version"), QString::number(version), out, json}).isNull();
     QFile::remove(json);
     return written;
 }
+
+// The Access files of one suite by name: the real ones of tests/fixtures, and the written
+// ones, each made on first use. A written file's name says what it holds: the writer's
+// built-in layout, then the format.
+class Files {
+public:
+    // The path of file `name`; empty, with error() saying why, where it cannot be written.
+    QString path(const QString& name)
+    {
+        const QStringList arguments = writerArguments(name);
+        if (arguments.isEmpty()) {
+            return realFile(name);
+        }
+        const QString out = m_folder.filePath(name);
+        if (!QFile::exists(out) &&
+            runWriter(arguments + QStringList{out, QStringLiteral("--layout"), layoutName(name)},
+                      &m_error)
+                .isNull()) {
+            return {};
+        }
+        return out;
+    }
+
+    QByteArray bytes(const QString& name)
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // What written file `name` holds, as the writer describes it.
+    QJsonDocument layout(const QString& name)
+    {
+        auto found = m_layouts.find(name);
+        if (found == m_layouts.end()) {
+            const QByteArray json = runWriter(
+                writerArguments(name) + QStringList{QStringLiteral("--print"), layoutName(name)},
+                &m_error);
+            found = m_layouts.emplace(name, QJsonDocument::fromJson(json)).first;
+        }
+        return found->second;
+    }
+
+    // The rows of `table` in written file `name`, as a reader finds them.
+    std::vector<Row> rows(const QString& name, const QString& table = QStringLiteral("Main"))
+    {
+        return tableRows(layout(name), table);
+    }
+
+    const QString& error() const { return m_error; }
+
+private:
+    // Every written file: its name, then the writer's arguments for it.
+    static QStringList writerArguments(const QString& name)
+    {
+        static const std::map<QString, QStringList> files{
+            {QStringLiteral("main-jet3.mdb"), {QStringLiteral("--version"), QStringLiteral("3")}},
+            {QStringLiteral("main-jet4.mdb"), {QStringLiteral("--version"), QStringLiteral("4")}},
+            {QStringLiteral("main-cp1251-jet3.mdb"),
+             {QStringLiteral("--version"), QStringLiteral("3"), QStringLiteral("--code-page"),
+              QStringLiteral("1251")}},
+            {QStringLiteral("main-extra-jet3.mdb"),
+             {QStringLiteral("--version"), QStringLiteral("3")}},
+            {QStringLiteral("main-extra-jet4.mdb"),
+             {QStringLiteral("--version"), QStringLiteral("4")}},
+            {QStringLiteral("nomain-jet4.mdb"), {QStringLiteral("--version"), QStringLiteral("4")}},
+            {QStringLiteral("deleted-jet3.mdb"),
+             {QStringLiteral("--version"), QStringLiteral("3")}},
+            {QStringLiteral("deleted-jet4.mdb"),
+             {QStringLiteral("--version"), QStringLiteral("4")}},
+            {QStringLiteral("sample-jet3.mdb"), {QStringLiteral("--version"), QStringLiteral("3")}},
+            {QStringLiteral("calculated-ace.accdb"),
+             {QStringLiteral("--version"), QStringLiteral("4"), QStringLiteral("--ace")}},
+        };
+        const auto found = files.find(name);
+        return found == files.end() ? QStringList() : found->second;
+    }
+
+    // The layout is the name up to the format: "main-cp1251-jet3.mdb" holds "main-cp1251".
+    static QString layoutName(const QString& name)
+    {
+        return name.left(name.lastIndexOf(QLatin1Char('-')));
+    }
+
+    QTemporaryDir m_folder;
+    std::map<QString, QJsonDocument> m_layouts;
+    QString m_error;
+};
 
 // RC4, with which every Jet file scrambles part of its first page under one fixed key.
 inline void rc4(const QByteArray& key, char* data, qsizetype n)
