@@ -1,45 +1,26 @@
 """An Access email.mdb met by the real program under X: the question, OK converting with every
 character exact and the Access file kept, Cancel leaving it alone; and File > Import Entries...
-through the real file dialog. The Access files are the shared fixtures beside the project."""
+through the real file dialog. The Access files are written by the tests' own writer."""
 
-import json
 import os
-import shutil
-import struct
 import sys
 import unittest
 
 import e2e_support as e2e
 
-# TOVREL_FIXTURES, when set, names the shared fixtures' folder in place of the one beside
-# the project.
-FIXTURES = os.path.join(
-    os.environ.get("TOVREL_FIXTURES", os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                                   "..", "..", "..", "shared", "fixtures")),
-    "jet")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+import jet_writer  # noqa: E402
 
 
-def fixture(name):
-    return os.path.join(FIXTURES, name)
+def rows(version):
+    """Table Main of the writer's file of that version, as the entry file should hold it."""
+    return [(t or "", x or "") for t, x in jet_writer.main_rows(version)]
 
 
-def json_rows(name):
-    with open(fixture(name), encoding="utf-8") as f:
-        return [(t or "", x or "") for t, x in json.load(f)]
-
-
-def with_password(data, password):
-    """A Jet 4 file's bytes with a database password, stored as Access stores one: in the
-    RC4-scrambled part of the first page, each byte masked by the creation date."""
-    sys.path.insert(0, fixture("writer"))
-    from make_jet import RC4_HEADER_KEY, rc4
-    page = bytearray(data)
-    page[0x18:0x98] = rc4(RC4_HEADER_KEY, bytes(page[0x18:0x98]))
-    mask = struct.pack("<I", int(struct.unpack("<d", page[0x72:0x7a])[0]) & 0xFFFFFFFF)
-    plain = password.encode("utf-16-le").ljust(40, b"\0")
-    page[0x42:0x6a] = bytes(b ^ mask[i % 4] for i, b in enumerate(plain))
-    page[0x18:0x98] = rc4(RC4_HEADER_KEY, bytes(page[0x18:0x98]))
-    return bytes(page)
+def write_access(path, version, password=None):
+    """Writes an Access file of the writer's rows, Jet 3 or Jet 4, and answers its bytes."""
+    jet_writer.write_file(path, jet_writer.main_rows(version), version, password=password)
+    return read_bytes(path)
 
 
 def read_bytes(path):
@@ -47,23 +28,19 @@ def read_bytes(path):
         return f.read()
 
 
-@unittest.skipUnless(os.path.isfile(os.path.join(FIXTURES, "main-jet4.mdb")),
-                     "needs the shared Access fixtures (shared/fixtures beside the project, "
-                     "or TOVREL_FIXTURES)")
 class AccessEntryFile(e2e.E2ETestCase):
-    def place(self, name):
-        shutil.copyfile(fixture(name), self.mdb)
-        return read_bytes(self.mdb)
+    def place(self, version):
+        return write_access(self.mdb, version)
 
     def test_ok_converts_and_the_program_starts_on_the_copy(self):
-        original = self.place("main-jet4.mdb")
+        original = self.place(4)
         program = self.start()
         program.window(dialog=True, what="the question about the Access file")
         self.x.key("Return")  # OK is the default button
         main = program.window(what="the main window")
         self.assertEqual(sorted(os.listdir(self.folder)), ["email.access.mdb", "email.mdb"])
         self.assertEqual(read_bytes(os.path.join(self.folder, "email.access.mdb")), original)
-        want = json_rows("rows.json")
+        want = rows(4)
         self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], want)
 
         # The last entry, with a character outside the BMP, copies whole from the list.
@@ -73,7 +50,7 @@ class AccessEntryFile(e2e.E2ETestCase):
         self.assertEqual(self.x.wait_clipboard_change(b"sentinel").decode(), want[-1][1])
 
     def test_cancel_closes_and_leaves_the_file(self):
-        original = self.place("main-jet3.mdb")
+        original = self.place(3)
         program = self.start()
         program.window(dialog=True, what="the question about the Access file")
         self.x.key("Escape")
@@ -82,8 +59,7 @@ class AccessEntryFile(e2e.E2ETestCase):
         self.assertEqual(read_bytes(self.mdb), original)
 
     def test_password_asked_wrong_one_refused(self):
-        with open(self.mdb, "wb") as f:
-            f.write(with_password(read_bytes(fixture("main-jet4.mdb")), "Geheim 7"))
+        write_access(self.mdb, 4, password="Geheim 7")
         original = read_bytes(self.mdb)
         program = self.start()
         shown = []
@@ -104,11 +80,11 @@ class AccessEntryFile(e2e.E2ETestCase):
         program.window(what="the main window")
         self.assertEqual(read_bytes(os.path.join(self.folder, "email.access.mdb")), original)
         self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)],
-                         json_rows("rows.json"))
+                         rows(4))
         self.assertNotIn(b"Geheim", read_bytes(self.mdb))
 
     def test_leftovers_of_a_killed_conversion_go_at_start(self):
-        self.place("main-jet4.mdb")
+        self.place(4)
         for name in (".email-Ab12Cd.new", ".email-Ab12Cd.new-journal"):
             with open(os.path.join(self.folder, name), "wb") as f:
                 f.write(b"half a file")
@@ -121,7 +97,7 @@ class AccessEntryFile(e2e.E2ETestCase):
     def test_import_through_the_file_dialog(self):
         e2e.write_entries(self.mdb, [("Mine", "my own")])
         source = os.path.join(self.folder, "old entries.mdb")
-        shutil.copyfile(fixture("main-jet3.mdb"), source)
+        write_access(source, 3)
         program = self.start()
         main = program.window(what="the main window")
         self.x.key("alt+f", "i")
@@ -132,7 +108,7 @@ class AccessEntryFile(e2e.E2ETestCase):
         self.x.key("Return")
         program.window(dialog=True, what="the summary")
         self.x.key("Return")
-        want = [("Mine", "my own")] + json_rows("rows-jet3.json")
+        want = [("Mine", "my own")] + rows(3)
         self.assertEqual([(t, x) for _, t, x in e2e.read_entries(self.mdb)], want)
         self.assertTrue(program.no_box())
         self.assertIn(main, program.windows())

@@ -33,6 +33,11 @@ inline QString realFile(const QString& name)
 inline QByteArray runWriter(const QStringList& arguments, QString* error = nullptr)
 {
     QProcess python;
+    python.setProcessEnvironment([] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+        return environment;
+    }());
     python.start(QStringLiteral("python3"), QStringList{writerPath()} + arguments);
     const bool ran = python.waitForFinished(120000) &&
                      python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;

@@ -77,7 +77,7 @@ def with_password(data, password):
     scrambled stretch of page 0, each byte masked by the creation date."""
     page = bytearray(data)
     plain = bytearray(rc4(HEADER_KEY, page[0x18:0x98]))
-    created = struct.unpack_from("<d", page, 0x72)[0]
+    created = struct.unpack_from("<d", plain, 0x72 - 0x18)[0]
     mask = struct.pack("<I", int(created) & 0xFFFFFFFF)
     units = password.encode("utf-16-le")[:40].ljust(40, b"\0")
     for i in range(40):

@@ -1,10 +1,10 @@
 #!/bin/sh
 # run_suite_test.sh CTEST BUILD_DIR
 # Every test of the build runs through run_suite.sh, with a home and XDG folders of its own
-# that are gone afterwards. With the shared Access fixtures taken away (TOVREL_FIXTURES
-# naming an empty folder), the suites that read them are counted by CTest as skipped, not
-# as passed; a suite that skips nothing still passes, and a suite that fails fails, whatever
-# it skipped.
+# that are gone afterwards. The suites that read Access files skip none of their cases: they
+# write what they read, or take it from the project's own tests/fixtures. A suite that skips
+# a case for want of something is counted as skipped, not as passed; a suite that fails
+# fails, whatever it skipped.
 set -eu
 ctest=$1
 build=$2
@@ -45,21 +45,18 @@ HOME=/nonexistent sh "$here/run_suite.sh" sh -c '
     dirname "$HOME"' >"$work/seen" || fail "the suite's folders are not its own ($?)"
 [ ! -e "$(cat "$work/seen")" ] || fail "the suite's folders are left behind"
 
-# The suites that read the fixtures.
-readers="tst_access_file tst_entry_import tst_access_startup tst_import_entries e2e_access"
-mkdir "$work/empty" "$work/tests"
+# The suites that read Access files need nothing beside the project, so none of them skips.
+readers="tst_access_file tst_entry_import tst_access_startup tst_import_entries"
+mkdir "$work/tests"
 # A test tree of its own that holds the build's tests, so that this run's logs stay out of
 # the build's.
 printf 'subdirs("%s")\n' "$build" >"$work/tests/CTestTestfile.cmake"
-TOVREL_FIXTURES="$work/empty" "$ctest" --test-dir "$work/tests" \
-    -R "^($(echo "$readers" | tr ' ' '|')|tst_entry_file)\$" >"$work/out" 2>&1 ||
+"$ctest" --test-dir "$work/tests" -R "^($(echo "$readers" | tr ' ' '|'))\$" >"$work/out" 2>&1 ||
     { cat "$work/out" >&2; fail "ctest failed"; }
 for name in $readers; do
-    grep -Eq "Test +#[0-9]+: $name \.+\*\*\*Skipped" "$work/out" ||
-        { cat "$work/out" >&2; fail "$name is not reported as skipped"; }
+    grep -Eq "Test +#[0-9]+: $name \.+ +Passed" "$work/out" ||
+        { cat "$work/out" >&2; fail "$name did not pass with every case run"; }
 done
-grep -Eq "Test +#[0-9]+: tst_entry_file \.+ +Passed" "$work/out" ||
-    { cat "$work/out" >&2; fail "tst_entry_file, which needs no fixtures, did not pass"; }
 
 # The exit status CTest is given, for suites as QtTest and unittest report them.
 suite() {
