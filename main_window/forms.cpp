@@ -246,7 +246,8 @@ QString keptNames(const std::vector<store::KeptEntry>& entries)
 void Forms::OfferRecoveredFrom(FrmMain& main, const QString& recovery)
 {
     store::returnAbandonedClaims(recovery);
-    if (!QFileInfo::exists(recovery)) {
+    // A folder under that name is none of this program's; what it kept is in the other place.
+    if (const QFileInfo info(recovery); !info.exists() || info.isDir()) {
         return;
     }
     const QString where = store::nativePath(recovery);

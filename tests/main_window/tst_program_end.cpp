@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSessionManager>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -376,6 +377,104 @@ private slots:
                  (Entries{{"A", "a"}, {"taken", "t"}}));
         QCOMPARE(mainwin::lines(*forms.frmMain.loaded()->ui->List1), (QStringList{"A", "taken"}));
         QCOMPARE(recovered(), (Entries{{"refused", "r"}}));
+    }
+
+    void keptInSecondPlaceWhenNothingBesideTakesIt_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("the recovery name is a folder") << "folder";
+        QTest::newRow("the recovery name is another user's file") << "another's";
+        QTest::newRow("the working folder is read-only") << "read-only";
+    }
+
+    // Neither the entry file nor the recovery file beside it can take what was typed when the
+    // program is made to end: it goes to the user's data folder, the standard error says where
+    // (once), and the next start in this working folder offers it back from there.
+    void keptInSecondPlaceWhenNothingBesideTakesIt()
+    {
+        QFETCH(QString, blocked);
+        const bool root = ::geteuid() == 0;
+        if (blocked == "read-only" && root) {
+            QSKIP("root may write whatever the permissions say");
+        }
+        if (blocked == "another's" && !root) {
+            QSKIP("only root can give a file to another user");
+        }
+        QTemporaryDir dataHome;
+        QVERIFY(dataHome.isValid());
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", dataHomeBefore);
+            QFile::setPermissions(QDir::currentPath(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        const QString besideName = "email.recovered.jsonl";
+        if (blocked == "folder") {
+            QVERIFY(QDir::current().mkdir(besideName));
+        } else if (blocked == "another's") {
+            QFile theirs(besideName);
+            QVERIFY(theirs.open(QIODevice::WriteOnly));
+            theirs.close();
+            QVERIFY(QFile::setPermissions(besideName, QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadOther | QFile::WriteOther));
+            QCOMPARE(::chown(qPrintable(besideName), 65534, 65534), 0);
+        }
+        const QStringList namesBefore = WorkingFolder::names();
+        QString told;
+        {
+            MessageRecorder rec;
+            window_services::EndRequests ending({SIGTERM});
+            std::optional<Forms> forms(std::in_place);
+            forms->EndWhenAsked(ending);
+            QVERIFY(forms->FrmLoad_Load());
+            FrmEdit* edit = openEditWindow(*forms);
+            QVERIFY(edit);
+            edit->ui->Text2->moveCursor(QTextCursor::End);
+            QTest::keyClicks(edit->ui->Text2, " typed");
+            fixture::OtherProgram other(WorkingFolder::entryFile());
+            if (blocked == "read-only") {
+                QVERIFY(
+                    QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::ExeOwner));
+            } else {
+                QVERIFY(other.exec("BEGIN IMMEDIATE"));
+            }
+            StandardError err;
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+            QCOMPARE(mainwin::runEventLoop(), 0);
+            forms.reset();
+            told = err.read();
+            QCOMPARE(rec.asked.size(), 0);
+        }
+        QVERIFY(QFile::setPermissions(QDir::currentPath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(WorkingFolder::names(), namesBefore);
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), (Entries{{"A", "a"}}));
+
+        const QString folder = dataHome.filePath("tovrel95/recovered");
+        const QStringList second = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(second.size(), 1);
+        const QString secondFile = QDir(folder).filePath(second[0]);
+        QCOMPARE(QFile::permissions(secondFile),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(store::readRecoveryFile(secondFile).entries,
+                 (std::vector<store::KeptEntry>{{"A", "a typed"}}));
+        QCOMPARE(told.count("could not store"), 1);
+        QVERIFY2(told.contains("It is kept in " + QDir::toNativeSeparators(secondFile)),
+                 qPrintable(told));
+        QVERIFY2(!told.contains("is lost"), qPrintable(told));
+
+        // The next start here finds it there, and OK adds it.
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        QCOMPARE(rec.asked.size(), 1);
+        QVERIFY2(rec.asked[0].prompt.contains(QDir::toNativeSeparators(secondFile)),
+                 qPrintable(rec.asked[0].prompt));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 (Entries{{"A", "a"}, {"A", "a typed"}}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(WorkingFolder::names(), namesBefore);
     }
 
     // Another program keeps the file to itself while the user closes the edit window with a
