@@ -8,9 +8,14 @@
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSessionManager>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -348,6 +353,75 @@ private slots:
                 QCOMPARE(recovered(), typed);
             }
         }
+    }
+
+    void offerFitsOnTheScreen_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("300 entries") << 300 << "Reply";
+        QTest::newRow("a name of 5,000 characters") << 2 << QString("word ").repeated(1000);
+        QTest::newRow("a name without a space") << 2 << QString(3000, QLatin1Char('x'));
+        QTest::newRow("a name of 200 lines") << 1 << QString("line\n").repeated(200);
+    }
+
+    // The real box, on the screen the program has: its frame and its buttons are on the
+    // screen whatever it names, and Cancel is there to be clicked.
+    void offerFitsOnTheScreen()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, name);
+        QFile file(store::recoveryFilePath(WorkingFolder::entryFile()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < count; ++i) {
+            file.write(QJsonDocument(QJsonObject{{"Title", name}, {"Text", "t"}})
+                           .toJson(QJsonDocument::Compact) +
+                       '\n');
+        }
+        file.close();
+
+        QRect frame;
+        QRect screen;
+        QList<QRect> buttons;
+        bool cancelled = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                return;
+            }
+            look.stop();
+            frame = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            QAbstractButton* cancel = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                buttons.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+                if (box->buttonRole(button) == QMessageBox::RejectRole) {
+                    cancel = button;
+                }
+            }
+            if (cancel) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                cancelled = true;
+            }
+        });
+        look.start(20);
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+
+        QVERIFY(cancelled);
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())));
+        QCOMPARE(buttons.size(), 2);
+        for (const QRect& button : buttons) {
+            QVERIFY(screen.contains(button));
+        }
+        QCOMPARE(store::readRecoveryFile(file.fileName()).entries.size(), std::size_t(count));
     }
 
     // The file takes only some of the kept entries: those are added, the others stay kept,
