@@ -456,9 +456,11 @@ private slots:
     void keptInSecondPlaceWhenNothingBesideTakesIt_data()
     {
         QTest::addColumn<QString>("blocked");
-        QTest::newRow("the recovery name is a folder") << "folder";
-        QTest::newRow("the recovery name is another user's file") << "another's";
-        QTest::newRow("the working folder is read-only") << "read-only";
+        QTest::addColumn<bool>("secondBlocked");
+        QTest::newRow("the recovery name is a folder") << "folder" << false;
+        QTest::newRow("the recovery name is another user's file") << "another's" << false;
+        QTest::newRow("the working folder is read-only") << "read-only" << false;
+        QTest::newRow("the second place is taken too") << "folder" << true;
     }
 
     // Neither the entry file nor the recovery file beside it can take what was typed when the
@@ -467,6 +469,7 @@ private slots:
     void keptInSecondPlaceWhenNothingBesideTakesIt()
     {
         QFETCH(QString, blocked);
+        QFETCH(bool, secondBlocked);
         const bool root = ::geteuid() == 0;
         if (blocked == "read-only" && root) {
             QSKIP("root may write whatever the permissions say");
@@ -483,6 +486,10 @@ private slots:
             QFile::setPermissions(QDir::currentPath(),
                                   QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         });
+        if (secondBlocked) {
+            QFile inTheWay(dataHome.filePath("tovrel95"));
+            QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        }
         const QString besideName = "email.recovered.jsonl";
         if (blocked == "folder") {
             QVERIFY(QDir::current().mkdir(besideName));
@@ -525,6 +532,11 @@ private slots:
         QCOMPARE(WorkingFolder::names(), namesBefore);
         QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), (Entries{{"A", "a"}}));
 
+        QCOMPARE(told.count("could not store"), 1);
+        if (secondBlocked) {
+            QVERIFY2(told.contains("What you typed is lost."), qPrintable(told));
+            return;
+        }
         const QString folder = dataHome.filePath("tovrel95/recovered");
         const QStringList second = QDir(folder).entryList(QDir::Files);
         QCOMPARE(second.size(), 1);
@@ -533,7 +545,6 @@ private slots:
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QCOMPARE(store::readRecoveryFile(secondFile).entries,
                  (std::vector<store::KeptEntry>{{"A", "a typed"}}));
-        QCOMPARE(told.count("could not store"), 1);
         QVERIFY2(told.contains("It is kept in " + QDir::toNativeSeparators(secondFile)),
                  qPrintable(told));
         QVERIFY2(!told.contains("is lost"), qPrintable(told));
