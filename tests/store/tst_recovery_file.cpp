@@ -170,7 +170,6 @@ void TestRecoveryFile::claimOfACopyThatDiedComesBack()
     QVERIFY(!QFile::exists(path));
     QCOMPARE(store::keepInRecoveryFile(path, since), QString());
 
-    store::RecoveryClaim live(dir.filePath("other.recovered.jsonl"));
     QCOMPARE(store::keepInRecoveryFile(dir.filePath("other.recovered.jsonl"), since), QString());
     store::RecoveryClaim held(dir.filePath("other.recovered.jsonl"));
     QVERIFY(held.isTaken());
