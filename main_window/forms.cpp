@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QSessionManager>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -141,26 +142,41 @@ void Forms::StoreBeforeEnd()
     case FrmEdit::EndStore::Way::NotStored:
         break;
     }
-    if (m_keptForRecovery == end.typed) {
+    // Ending is seen by more than one road (the signal, then the event loop left): what was
+    // typed is kept, or said to be lost, once.
+    if (m_settledAtEnd == end.typed) {
         return;
     }
+    m_settledAtEnd = end.typed;
     const QString recovery = store::recoveryFilePath(entryFile);
     const QString why = QStringLiteral("Tovrel 95 could not store %1 in %2: %3")
                             .arg(typed, store::nativePath(entryFile), end.error.cause);
-    if (const QString failed = store::keepInRecoveryFile(recovery, end.typed); !failed.isEmpty()) {
-        sayAtEnd(QStringLiteral("%1 Nor could it keep it in %2: %3. What you typed is lost.")
-                     .arg(why, store::nativePath(recovery), failed));
+    const QString failed = store::keepInRecoveryFile(recovery, end.typed);
+    if (failed.isEmpty()) {
+        sayAtEnd(QStringLiteral("%1 It is kept in %2, and the next start of Tovrel 95 offers to "
+                                "add it to the entries.")
+                     .arg(why, store::nativePath(recovery)));
         return;
     }
-    m_keptForRecovery = end.typed;
-    sayAtEnd(QStringLiteral("%1 It is kept in %2, and the next start of Tovrel 95 offers to "
-                            "add it to the entries.")
-                 .arg(why, store::nativePath(recovery)));
+    const QString second = store::secondRecoveryFilePath(entryFile);
+    const QString notThere = QStringLiteral("%1 Nor could it keep it in %2: %3")
+                                 .arg(why, store::nativePath(recovery), failed);
+    if (const QString failedToo = store::keepInRecoveryFile(second, end.typed, true);
+        !failedToo.isEmpty()) {
+        sayAtEnd(QStringLiteral("%1, or in %2: %3. What you typed is lost.")
+                     .arg(notThere, store::nativePath(second), failedToo));
+        return;
+    }
+    sayAtEnd(QStringLiteral("%1. It is kept in %2 instead, and the next start of Tovrel 95 in "
+                            "%3 offers to add it to the entries.")
+                 .arg(notThere, store::nativePath(second),
+                      store::nativePath(QFileInfo(entryFile).absolutePath())));
 }
 
 void Forms::EndWhenAsked(EndRequests& requests)
 {
     QObject::connect(&requests, &EndRequests::endRequested, &requests, [this] {
+        m_endRequested = true;
         StoreBeforeEnd();
         QCoreApplication::exit(0);
     });
@@ -180,8 +196,58 @@ void Forms::OfferRecoveredEntries()
     if (!main) {
         return;
     }
-    const QString recovery = store::recoveryFilePath(main->Data1.DatabaseName());
-    if (!QFileInfo::exists(recovery)) {
+    // Beside the entry file, then where the program keeps what nothing beside it could take.
+    const QString entryFile = main->Data1.DatabaseName();
+    for (const QString& recovery :
+         {store::recoveryFilePath(entryFile), store::secondRecoveryFilePath(entryFile)}) {
+        if (m_endRequested) {
+            return;
+        }
+        OfferRecoveredFrom(*main, recovery);
+    }
+}
+
+namespace {
+
+// The names a box lists: a few, each on a line of its own and short, so that the box fits
+// on any screen however many entries are kept and however long their names.
+QString keptNames(const std::vector<store::KeptEntry>& entries)
+{
+    constexpr std::size_t kAllUpTo = 12;
+    constexpr std::size_t kFirst = 10;
+    constexpr qsizetype kLongest = 60;
+    const std::size_t shown = entries.size() <= kAllUpTo ? entries.size() : kFirst;
+    QStringList names;
+    for (std::size_t i = 0; i < shown; ++i) {
+        QString name = entries[i].title;
+        for (QChar& c : name) {
+            if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+                c == QChar::ParagraphSeparator) {
+                c = QLatin1Char(' ');
+            }
+        }
+        if (name.size() > kLongest) {
+            qsizetype cut = kLongest - 1;
+            if (name.at(cut - 1).isHighSurrogate()) {
+                --cut;
+            }
+            name = name.left(cut) + QChar(0x2026);
+        }
+        names.append(QStringLiteral("\"%1\"").arg(name));
+    }
+    if (shown < entries.size()) {
+        names.append(QStringLiteral("and %1 more").arg(entries.size() - shown));
+    }
+    return names.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+void Forms::OfferRecoveredFrom(FrmMain& main, const QString& recovery)
+{
+    store::returnAbandonedClaims(recovery);
+    // A folder under that name is none of this program's; what it kept is in the other place.
+    if (const QFileInfo info(recovery); !info.exists() || info.isDir()) {
         return;
     }
     const QString where = store::nativePath(recovery);
@@ -199,22 +265,41 @@ void Forms::OfferRecoveredEntries()
         }
         return;
     }
-    QStringList names;
-    for (const store::KeptEntry& entry : kept.entries) {
-        names.append(QStringLiteral("\"%1\"").arg(entry.title));
-    }
     const QString prompt =
         QStringLiteral("When Tovrel 95 last ended, it could not store what you had typed, and "
                        "kept it in\n%1\n\n%2\n\nAdd it to your entries now, as new entries? "
                        "Cancel leaves it there until the next start.")
-            .arg(where, names.join(QLatin1Char('\n')));
-    if (MsgBox(prompt, OkCancel, title) != AnswerOk) {
+            .arg(where, keptNames(kept.entries));
+    if (MsgBox(prompt, OkCancel, title) != AnswerOk || m_endRequested) {
         return;
     }
-    store::Recordset& rs = main->Data1.Recordset();
+    // The file is taken before anything is added, so that a copy started at the same moment
+    // adds nothing twice; only what the box named is added, the rest goes back.
+    store::RecoveryClaim claim(recovery);
+    if (!claim.isTaken()) {
+        if (!claim.error().isEmpty()) {
+            ReportError(QStringLiteral("Tovrel 95 cannot take the entries kept in\n%1\n\n%2\n\n"
+                                       "The file stays as it is, and the next start offers them "
+                                       "again.")
+                            .arg(where, claim.error()));
+        }
+        return;
+    }
+    std::vector<store::KeptEntry> named = kept.entries;
+    std::vector<store::KeptEntry> toAdd;
+    std::vector<store::KeptEntry> left;
+    for (const store::KeptEntry& entry : claim.kept().entries) {
+        if (const auto found = std::find(named.begin(), named.end(), entry); found != named.end()) {
+            named.erase(found);
+            toAdd.push_back(entry);
+        } else {
+            left.push_back(entry);
+        }
+    }
+    store::Recordset& rs = main.Data1.Recordset();
     std::size_t added = 0;
-    while (added < kept.entries.size()) {
-        const store::KeptEntry& entry = kept.entries[added];
+    while (added < toAdd.size()) {
+        const store::KeptEntry& entry = toAdd[added];
         if (!rs.AddNew() || !rs.setValue(store::Column::Title, entry.title) ||
             !rs.setValue(store::Column::Text, entry.text) || !rs.Update()) {
             break;
@@ -223,19 +308,18 @@ void Forms::OfferRecoveredEntries()
     }
     const store::StoreError failed = rs.lastError();
     rs.CancelUpdate();
-    const std::vector<store::KeptEntry> left(kept.entries.begin() + qsizetype(added),
-                                             kept.entries.end());
-    const QString unkept = store::rewriteRecoveryFile(recovery, left, kept.unreadable);
-    if (const store::StoreError error = main->LoadTitleList(); error.isError()) {
+    left.insert(left.begin(), toAdd.begin() + qsizetype(added), toAdd.end());
+    const QString unkept = claim.settle(left);
+    if (const store::StoreError error = main.LoadTitleList(); error.isError()) {
         ReportError(error);
     }
-    if (!left.empty()) {
+    if (added < toAdd.size()) {
         ReportError(QStringLiteral("Tovrel 95 could not add all the entries kept in\n%1\nto\n"
                                    "%2\n\n%3\n\n%4 of the %5 are added; the others stay "
                                    "there until the next start.")
                         .arg(where, failed.file, failed.cause)
                         .arg(added)
-                        .arg(kept.entries.size()));
+                        .arg(toAdd.size()));
     } else if (!unkept.isEmpty()) {
         ReportError(QStringLiteral("The entries kept in\n%1\nare added, but Tovrel 95 could not "
                                    "remove that file: %2\n\nRemove it yourself, or the next "

@@ -42,13 +42,20 @@ public:
     // Offers to add the entries kept in the recovery file when the program last ended; at
     // start-up, once the main window shows.
     void OfferRecoveredEntries();
+    // An end was asked for (a signal): a box open at start-up closes as Cancel, and the
+    // program ends once start-up is through rather than go on.
+    bool EndRequested() const { return m_endRequested; }
 
     window_services::FormSlot<FrmAbout> frmAbout;
     window_services::FormSlot<FrmEdit> frmEdit;
     window_services::FormSlot<FrmMain> frmMain;
 
 private:
-    // The last entry this program kept in the recovery file: ending is seen by more than one
-    // road (the signal, then the event loop left), and each must not keep it once more.
-    std::optional<store::KeptEntry> m_keptForRecovery;
+    void OfferRecoveredFrom(FrmMain& main, const QString& recovery);
+
+    // The last entry this program kept in a recovery file, or said was lost: ending is seen
+    // by more than one road (the signal, then the event loop left), and each must not keep
+    // it, or say so, once more.
+    std::optional<store::KeptEntry> m_settledAtEnd;
+    bool m_endRequested = false;
 };

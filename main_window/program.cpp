@@ -32,7 +32,9 @@ int RunProgram(int& argc, char** argv, const ProgramHooks& hooks)
         window_services::EndBeforePlatformTeardown(1);
         return 1;
     }
-    const int code = QApplication::exec();
+    // An end asked for while a start-up box was open closed that box; the program ends as it
+    // does from any other box, rather than go on as if nothing had been asked.
+    const int code = forms.EndRequested() ? 0 : QApplication::exec();
     if (hooks.loopLeft) {
         hooks.loopLeft();
     }

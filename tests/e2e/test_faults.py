@@ -206,6 +206,64 @@ class Faults(e2e.E2ETestCase):
         self.wait_file(stored)
         self.assertEqual(os.listdir(self.folder), ["email.mdb"])
 
+    def keep(self, *entries, raw=b""):
+        """A recovery file as an ending copy leaves it: one JSON line an entry."""
+        path = os.path.join(self.folder, RECOVERED)
+        with open(os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o600), "wb") as f:
+            for title, text in entries:
+                f.write(json.dumps({"Title": title, "Text": text}).encode() + b"\n")
+            f.write(raw)
+        return path
+
+    def test_offer_accepted_in_two_copies_adds_once(self):
+        e2e.write_entries(self.mdb, ENTRIES[:1])
+        stored = e2e.read_entries(self.mdb)
+        for round_ in range(3):
+            with self.subTest(round=round_):
+                kept = [("Kept %d" % round_, "first"), ("Kept %d" % round_, "second")]
+                self.keep(*kept)
+                copies = [self.start(), self.start()]
+                boxes = [copy.window(dialog=True, what="the offer to bring back what was kept")
+                         for copy in copies]
+                # Both answered OK, nearly at once, the later first in one round.
+                for copy, box in (zip(copies, boxes) if round_ % 2 == 0
+                                  else reversed(list(zip(copies, boxes)))):
+                    self.x.focus(box)
+                    self.x.key("Return")
+                for copy in copies:
+                    e2e.wait_until(copy.no_box, "the offer to close")
+                stored += [(stored[-1][0] + 1 + i, title, text)
+                           for i, (title, text) in enumerate(kept)]
+                self.wait_file(stored)
+                self.assertEqual(os.listdir(self.folder), ["email.mdb"])
+                for copy in copies:
+                    self.assertTrue(copy.running())
+                    copy.close()
+                # Nothing more comes in after a while.
+                time.sleep(0.3)
+                self.assertEqual(e2e.read_entries(self.mdb), stored)
+
+    def test_end_request_during_a_start_up_box_ends(self):
+        e2e.write_entries(self.mdb, ENTRIES[:1])
+        stored = e2e.read_entries(self.mdb)
+        for box in ("offer", "cannot read"):
+            for number in (signal.SIGTERM, signal.SIGHUP):
+                with self.subTest(box=box, signal=number.name):
+                    if box == "offer":
+                        path = self.keep(("Kept", "aside"))
+                    else:
+                        path = self.keep(raw=b"a note of my own\n")
+                    with open(path, "rb") as f:
+                        before = f.read()
+                    program = self.start()
+                    program.window(dialog=True, what="the box at start-up")
+                    os.kill(program.pid, number)
+                    self.assertEqual(program.wait_exit(), 0)
+                    with open(path, "rb") as f:
+                        self.assertEqual(f.read(), before)
+                    self.assertEqual(sorted(os.listdir(self.folder)), ["email.mdb", RECOVERED])
+                    self.assertEqual(e2e.read_entries(self.mdb), stored)
+
     def test_write_lock_never_keeps_the_user_in(self):
         e2e.write_entries(self.mdb, ENTRIES[:2])
         program = self.start()

@@ -8,8 +8,14 @@
 #include "ui_frm_edit.h"
 #include "ui_frm_main.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QSessionManager>
 #include <QSignalSpy>
 #include <QTemporaryFile>
@@ -349,6 +355,75 @@ private slots:
         }
     }
 
+    void offerFitsOnTheScreen_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("300 entries") << 300 << "Reply";
+        QTest::newRow("a name of 5,000 characters") << 2 << QString("word ").repeated(1000);
+        QTest::newRow("a name without a space") << 2 << QString(3000, QLatin1Char('x'));
+        QTest::newRow("a name of 200 lines") << 1 << QString("line\n").repeated(200);
+    }
+
+    // The real box, on the screen the program has: its frame and its buttons are on the
+    // screen whatever it names, and Cancel is there to be clicked.
+    void offerFitsOnTheScreen()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, name);
+        QFile file(store::recoveryFilePath(WorkingFolder::entryFile()));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int i = 0; i < count; ++i) {
+            file.write(QJsonDocument(QJsonObject{{"Title", name}, {"Text", "t"}})
+                           .toJson(QJsonDocument::Compact) +
+                       '\n');
+        }
+        file.close();
+
+        QRect frame;
+        QRect screen;
+        QList<QRect> buttons;
+        bool cancelled = false;
+        QTimer look;
+        connect(&look, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                return;
+            }
+            look.stop();
+            frame = box->frameGeometry();
+            screen = box->screen()->availableGeometry();
+            QAbstractButton* cancel = nullptr;
+            for (QAbstractButton* button : box->buttons()) {
+                buttons.append(QRect(button->mapToGlobal(QPoint(0, 0)), button->size()));
+                if (box->buttonRole(button) == QMessageBox::RejectRole) {
+                    cancel = button;
+                }
+            }
+            if (cancel) {
+                QTest::mouseClick(cancel, Qt::LeftButton);
+                cancelled = true;
+            }
+        });
+        look.start(20);
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+
+        QVERIFY(cancelled);
+        QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1x%2 at %3,%4 on %5x%6")
+                                                        .arg(frame.width())
+                                                        .arg(frame.height())
+                                                        .arg(frame.x())
+                                                        .arg(frame.y())
+                                                        .arg(screen.width())
+                                                        .arg(screen.height())));
+        QCOMPARE(buttons.size(), 2);
+        for (const QRect& button : buttons) {
+            QVERIFY(screen.contains(button));
+        }
+        QCOMPARE(store::readRecoveryFile(file.fileName()).entries.size(), std::size_t(count));
+    }
+
     // The file takes only some of the kept entries: those are added, the others stay kept,
     // and the message says which happened to how many.
     void keptEntriesTheFileRefusesStayKept()
@@ -376,6 +451,115 @@ private slots:
                  (Entries{{"A", "a"}, {"taken", "t"}}));
         QCOMPARE(mainwin::lines(*forms.frmMain.loaded()->ui->List1), (QStringList{"A", "taken"}));
         QCOMPARE(recovered(), (Entries{{"refused", "r"}}));
+    }
+
+    void keptInSecondPlaceWhenNothingBesideTakesIt_data()
+    {
+        QTest::addColumn<QString>("blocked");
+        QTest::addColumn<bool>("secondBlocked");
+        QTest::newRow("the recovery name is a folder") << "folder" << false;
+        QTest::newRow("the recovery name is another user's file") << "another's" << false;
+        QTest::newRow("the working folder is read-only") << "read-only" << false;
+        QTest::newRow("the second place is taken too") << "folder" << true;
+    }
+
+    // Neither the entry file nor the recovery file beside it can take what was typed when the
+    // program is made to end: it goes to the user's data folder, the standard error says where
+    // (once), and the next start in this working folder offers it back from there.
+    void keptInSecondPlaceWhenNothingBesideTakesIt()
+    {
+        QFETCH(QString, blocked);
+        QFETCH(bool, secondBlocked);
+        const bool root = ::geteuid() == 0;
+        if (blocked == "read-only" && root) {
+            QSKIP("root may write whatever the permissions say");
+        }
+        if (blocked == "another's" && !root) {
+            QSKIP("only root can give a file to another user");
+        }
+        QTemporaryDir dataHome;
+        QVERIFY(dataHome.isValid());
+        const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_DATA_HOME", dataHomeBefore);
+            QFile::setPermissions(QDir::currentPath(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        });
+        if (secondBlocked) {
+            QFile inTheWay(dataHome.filePath("tovrel95"));
+            QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+        }
+        const QString besideName = "email.recovered.jsonl";
+        if (blocked == "folder") {
+            QVERIFY(QDir::current().mkdir(besideName));
+        } else if (blocked == "another's") {
+            QFile theirs(besideName);
+            QVERIFY(theirs.open(QIODevice::WriteOnly));
+            theirs.close();
+            QVERIFY(QFile::setPermissions(besideName, QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadOther | QFile::WriteOther));
+            QCOMPARE(::chown(qPrintable(besideName), 65534, 65534), 0);
+        }
+        const QStringList namesBefore = WorkingFolder::names();
+        QString told;
+        {
+            MessageRecorder rec;
+            window_services::EndRequests ending({SIGTERM});
+            std::optional<Forms> forms(std::in_place);
+            forms->EndWhenAsked(ending);
+            QVERIFY(forms->FrmLoad_Load());
+            FrmEdit* edit = openEditWindow(*forms);
+            QVERIFY(edit);
+            edit->ui->Text2->moveCursor(QTextCursor::End);
+            QTest::keyClicks(edit->ui->Text2, " typed");
+            fixture::OtherProgram other(WorkingFolder::entryFile());
+            if (blocked == "read-only") {
+                QVERIFY(
+                    QFile::setPermissions(QDir::currentPath(), QFile::ReadOwner | QFile::ExeOwner));
+            } else {
+                QVERIFY(other.exec("BEGIN IMMEDIATE"));
+            }
+            StandardError err;
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+            QCOMPARE(mainwin::runEventLoop(), 0);
+            forms.reset();
+            told = err.read();
+            QCOMPARE(rec.asked.size(), 0);
+        }
+        QVERIFY(QFile::setPermissions(QDir::currentPath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QCOMPARE(WorkingFolder::names(), namesBefore);
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), (Entries{{"A", "a"}}));
+
+        QCOMPARE(told.count("could not store"), 1);
+        if (secondBlocked) {
+            QVERIFY2(told.contains("What you typed is lost."), qPrintable(told));
+            return;
+        }
+        const QString folder = dataHome.filePath("tovrel95/recovered");
+        const QStringList second = QDir(folder).entryList(QDir::Files);
+        QCOMPARE(second.size(), 1);
+        const QString secondFile = QDir(folder).filePath(second[0]);
+        QCOMPARE(QFile::permissions(secondFile),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(store::readRecoveryFile(secondFile).entries,
+                 (std::vector<store::KeptEntry>{{"A", "a typed"}}));
+        QVERIFY2(told.contains("It is kept in " + QDir::toNativeSeparators(secondFile)),
+                 qPrintable(told));
+        QVERIFY2(!told.contains("is lost"), qPrintable(told));
+
+        // The next start here finds it there, and OK adds it.
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        QCOMPARE(rec.asked.size(), 1);
+        QVERIFY2(rec.asked[0].prompt.contains(QDir::toNativeSeparators(secondFile)),
+                 qPrintable(rec.asked[0].prompt));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 (Entries{{"A", "a"}, {"A", "a typed"}}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+        QCOMPARE(WorkingFolder::names(), namesBefore);
     }
 
     // Another program keeps the file to itself while the user closes the edit window with a
