@@ -1,3 +1,4 @@
+#include "display_check.h"
 #include "help_viewer_window.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 // help file of the folder it works in.
 int main(int argc, char* argv[])
 {
+    window_services::DisplayCheck display;
     QApplication app(argc, argv);
+    display.applicationMade();
     // One program to the desktop: the viewer's windows carry Tovrel 95's window class (made
     // from the application name) and desktop file name, so they go with its menu entry and icon.
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
