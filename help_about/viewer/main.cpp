@@ -24,9 +24,15 @@ int main(int argc, char* argv[])
     }
 
     HelpViewerWindow window(arguments.at(1));
-    // Where no window manager maximizes it, the window still covers the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.setGeometry(screen->availableGeometry());
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            // The compositor maximizes the window, and restored it takes back the size it had
+            // before, which is then a size of its own rather than the screen's.
+            window.resize(screen->availableGeometry().size() * 2 / 3);
+        } else {
+            // Where no window manager maximizes it, the window still covers the screen.
+            window.setGeometry(screen->availableGeometry());
+        }
     }
     window.showMaximized();
     window.raise();
