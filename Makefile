@@ -4,9 +4,12 @@ PRESET ?= default
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps test-deps configure build run test bench package clean
+.PHONY: all display deps test-deps configure build run test bench package clean
 
 all: build
+
+display:
+	@./tools/needs-display
 
 deps:
 	@./tools/install-deps
@@ -21,7 +24,8 @@ build: configure
 	cmake --build --preset $(PRESET) -j $(JOBS)
 
 # The program keeps its entry file in the folder it was started in, so it runs in a folder of its own.
-run: build
+# Where no display is there it cannot start at all, which is said before anything is built.
+run: display build
 	mkdir -p $(BUILD_DIR)/run
 	cp resources/email.hlp $(BUILD_DIR)/run/email.hlp
 	cd $(BUILD_DIR)/run && ../tovrel95

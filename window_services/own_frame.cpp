@@ -6,6 +6,13 @@
 #include <QPainter>
 #include <QWidget>
 #include <QWindow>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+
+#ifdef Q_OS_LINUX
+#include <dlfcn.h>
+#endif
 
 namespace window_services {
 
@@ -147,11 +154,107 @@ private:
     bool m_overClose = false;
 };
 
+#ifdef Q_OS_LINUX
+// The few calls of the Wayland client library that reading the compositor's globals takes.
+// The library is looked up only where Qt's Wayland platform runs, which has loaded it
+// already: the program does not link it, so a start on X11 neither loads nor needs it.
+struct WaylandClient {
+    using Display = void;
+    using Proxy = void;
+    using Global = void (*)(void*, Proxy*, std::uint32_t, const char*, std::uint32_t);
+    using GlobalRemove = void (*)(void*, Proxy*, std::uint32_t);
+    struct RegistryListener {
+        Global global;
+        GlobalRemove globalRemove;
+    };
+
+    Display* (*connect)(const char*) = nullptr;
+    void (*disconnect)(Display*) = nullptr;
+    int (*roundtrip)(Display*) = nullptr;
+    Proxy* (*marshalConstructor)(Proxy*, std::uint32_t, const void*, ...) = nullptr;
+    int (*addListener)(Proxy*, void (**)(void), void*) = nullptr;
+    void (*destroy)(Proxy*) = nullptr;
+    const void* registryInterface = nullptr;
+
+    bool load()
+    {
+        void* library = ::dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library) {
+            return false;
+        }
+        const auto take = [library](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(
+                ::dlsym(library, name));
+            return function != nullptr;
+        };
+        registryInterface = ::dlsym(library, "wl_registry_interface");
+        // The library stays loaded: Qt's platform holds it for the program's life.
+        return take(connect, "wl_display_connect") && take(disconnect, "wl_display_disconnect") &&
+               take(roundtrip, "wl_display_roundtrip") &&
+               take(marshalConstructor, "wl_proxy_marshal_constructor") &&
+               take(addListener, "wl_proxy_add_listener") && take(destroy, "wl_proxy_destroy") &&
+               registryInterface;
+    }
+};
+
+void NoteGlobal(void* offered, void*, std::uint32_t, const char* interface, std::uint32_t)
+{
+    if (std::strcmp(interface, "zxdg_decoration_manager_v1") == 0) {
+        *static_cast<bool*>(offered) = true;
+    }
+}
+
+void IgnoreRemovedGlobal(void*, void*, std::uint32_t) {}
+
+// Whether the compositor draws the frames of windows that ask it to (the xdg-decoration
+// protocol, which KDE's and wlroots' compositors offer and GNOME's and weston do not). Qt leaves
+// the frame to the compositor wherever that is offered; where it is not, Qt draws its own. The
+// answer comes from a short connection of its own to the same compositor, since Qt lends out
+// its own only through its private interfaces; where that cannot be had, the answer is no,
+// and the window draws its own frame, as it does where the protocol is missing.
+bool CompositorDrawsFrames()
+{
+    WaylandClient wayland;
+    if (!wayland.load()) {
+        return false;
+    }
+    WaylandClient::Display* display = wayland.connect(nullptr);
+    if (!display) {
+        return false;
+    }
+    constexpr std::uint32_t GetRegistry = 1; // wl_display.get_registry
+    bool offered = false;
+    WaylandClient::Proxy* registry =
+        wayland.marshalConstructor(display, GetRegistry, wayland.registryInterface, nullptr);
+    static WaylandClient::RegistryListener listener{NoteGlobal, IgnoreRemovedGlobal};
+    if (registry &&
+        wayland.addListener(registry, reinterpret_cast<void (**)(void)>(&listener), &offered) ==
+            0 &&
+        wayland.roundtrip(display) < 0) {
+        offered = false;
+    }
+    if (registry) {
+        wayland.destroy(registry);
+    }
+    wayland.disconnect(display);
+    return offered;
+}
+#endif
+
 } // namespace
 
 bool DrawsOwnFixedFrames()
 {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return false;
+    }
+#ifdef Q_OS_LINUX
+    // Asked once: the compositor does not change while the program runs.
+    static const bool compositorDraws = CompositorDrawsFrames();
+    return !compositorDraws;
+#else
+    return true;
+#endif
 }
 
 void DrawOwnFixedFrameWhereNeeded(QWidget& window)

@@ -1,3 +1,4 @@
+#include "display_check.h"
 #include "help_viewer_window.h"
 
 #include <QApplication>
@@ -8,7 +9,9 @@
 // help file of the folder it works in.
 int main(int argc, char* argv[])
 {
+    window_services::DisplayCheck display;
     QApplication app(argc, argv);
+    display.applicationMade();
     // One program to the desktop: the viewer's windows carry Tovrel 95's window class (made
     // from the application name) and desktop file name, so they go with its menu entry and icon.
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
@@ -21,9 +24,15 @@ int main(int argc, char* argv[])
     }
 
     HelpViewerWindow window(arguments.at(1));
-    // Where no window manager maximizes it, the window still covers the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        window.setGeometry(screen->availableGeometry());
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+            // The compositor maximizes the window, and restored it takes back the size it had
+            // before, which is then a size of its own rather than the screen's.
+            window.resize(screen->availableGeometry().size() * 2 / 3);
+        } else {
+            // Where no window manager maximizes it, the window still covers the screen.
+            window.setGeometry(screen->availableGeometry());
+        }
     }
     window.showMaximized();
     window.raise();

@@ -8,6 +8,11 @@ or `cmake --build build --target screenshots`. It writes main-window.png, edit-w
 manager runs, so the pictures show the insides of the windows without frames, and the edit
 window is moved to the corner and given the size of the screen, as a window manager does
 when it opens maximized.
+
+The About window shows the full path of the entry file. So that the picture shows the path a
+user of the menu entry sees, and nothing of the machine it was taken on, the program runs in
+a mount namespace of its own (unshare, as root or through a user namespace) where a scratch
+folder stands in for /home, and works in /home/user/.local/share/tovrel95.
 """
 
 import argparse
@@ -33,6 +38,21 @@ ENTRIES = [
     ("New address", "Please note our new postal address from the first of next month."),
 ]
 SCREEN = (800, 600)
+SHOWN_HOME = "/home/user"
+SHOWN_FOLDER = SHOWN_HOME + "/.local/share/tovrel95"
+
+
+def write_launcher(path, scratch_home, program):
+    """A script that starts the program in SHOWN_FOLDER, with the scratch folder mounted on
+    /home for it alone. unshare and sh hand on their process, so the script's process is the
+    program's, as the tests' Program class expects."""
+    inner = ('mount --bind "$1" /home && cd "$2" && HOME="$3" && export HOME && exec "$4"')
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("#!/bin/sh\n")
+        f.write("as_root=\n[ \"$(id -u)\" -eq 0 ] || as_root=--map-root-user\n")
+        f.write("exec unshare --mount $as_root sh -c '%s' sh '%s' '%s' '%s' '%s'\n"
+                % (inner, scratch_home, SHOWN_FOLDER, SHOWN_HOME, program))
+    os.chmod(path, 0o755)
 
 
 def main():
@@ -47,14 +67,20 @@ def main():
     os.environ["TOVREL95"] = os.path.abspath(args.program)
     os.makedirs(args.out, exist_ok=True)
 
+    if not shutil.which("unshare") or not os.path.isdir("/home"):
+        sys.exit("screenshots need unshare (util-linux) and a folder /home")
     x = e2e.XServer("%dx%dx24" % SCREEN)
     scratch = tempfile.mkdtemp(prefix="tovrel95-shots-")
     program = None
     try:
-        folder = os.path.join(scratch, "work")
-        os.mkdir(folder)
+        scratch_home = os.path.join(scratch, "home")
+        folder = os.path.join(scratch_home, os.path.relpath(SHOWN_FOLDER, "/home"))
+        os.makedirs(folder)
         e2e.write_entries(os.path.join(folder, "email.mdb"), ENTRIES)
-        program = e2e.Program(x, folder, scratch)
+        launcher = os.path.join(scratch, "tovrel95-in-home")
+        write_launcher(launcher, scratch_home, os.environ["TOVREL95"])
+        x.env.update(e2e.own_home(os.path.join(scratch, "own")))
+        program = e2e.Program(x, scratch, scratch, program=launcher)
         shot = lambda window, name: x.screenshot(window, os.path.join(args.out, name))
 
         main_window = program.window(what="the main window")

@@ -237,6 +237,19 @@ class OtherWindows(WaylandCase):
         self.assertEqual(self.w.views(program.pid), [main])
         self.assert_running(program)
 
+        # Restored, the viewer takes a size of its own, not the screen's; and maximizes again.
+        help_view = self.w.wait_settled(help_view, "the viewer in its place")
+        self.w.click_in(help_view, -wl.FRAME_MAXIMIZE[0], wl.FRAME_MAXIMIZE[1])
+        restored = e2e.wait_until(
+            lambda: [v for v in self.w.views(help_view.pid, help_view.title)
+                     if v.size[0] < wl.SCREEN[0]], "the viewer restored")[0]
+        restored = self.w.wait_settled(restored, "the viewer restored, settled")
+        self.assertLess(restored.size[0], wl.SCREEN[0] * 3 // 4, restored)
+        self.assertLess(restored.size[1], wl.SCREEN[1] * 3 // 4, restored)
+        self.w.click_in(restored, -wl.FRAME_MAXIMIZE[0], wl.FRAME_MAXIMIZE[1])
+        e2e.wait_until(lambda: [v for v in self.w.views(help_view.pid, help_view.title)
+                                if v.size == help_view.size], "the viewer maximized again")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -72,9 +72,12 @@ EOF
     chmod +x "$bin/dpkg-query" "$bin/apt-get" "$bin/sudo" "$bin/make" "$bin/id"
 }
 
-# Runs ./run or ./test of the source tree on the fake machine as user $2 (0 is root).
+# Runs ./run or ./test of the source tree on the fake machine as user $2 (0 is root), in a
+# desktop session (DISPLAY set) unless $3 is "console".
 fake_run() {
-    env -i PATH="$work/bin" FAKE="$work" FAKE_UID="$2" "$source/$1" >"$work/out" 2>&1
+    display=DISPLAY=:0
+    [ "${3:-}" = console ] && display=
+    env -i PATH="$work/bin" FAKE="$work" FAKE_UID="$2" $display "$source/$1" >"$work/out" 2>&1
 }
 
 asked() {
@@ -111,6 +114,15 @@ packages_check() {
     asked | grep -qx xvfb && fail "./run asks for a package only the tests need"
     grep -q "^sudo apt-get install" "$work/calls" || fail "a user's install does not use sudo"
     [ "$(tail -n 1 "$work/calls")" = "make run" ] || fail "make run does not come last"
+
+    # On a console, ./run says that the program needs a desktop session, and neither
+    # installs nor builds anything; ./test needs none.
+    fake_machine
+    fake_run run 0 console && fail "./run on a console reported success"
+    grep -q "needs a graphical desktop session" "$work/out" ||
+        fail "./run on a console does not say why: $(cat "$work/out")"
+    [ ! -s "$work/calls" ] || fail "./run on a console went on: $(cat "$work/calls")"
+    fake_run test 0 console || { cat "$work/out" >&2; fail "./test on a console failed"; }
 
     # A user without sudo is told what to do, and nothing runs.
     fake_machine

@@ -7,8 +7,10 @@
 // alone. It prints "serving" on its standard output once the clipboard is its own, and ends
 // as soon as another program takes the clipboard.
 //
-// Exit status: 0 after serving, 1 when it did not take the clipboard, 2 on a wrong call.
+// Exit status: 0 after serving, 1 when it did not take the clipboard (or found no display),
+// 2 on a wrong call.
 
+#include "display_check.h"
 #include "x11_selection.h"
 
 #include <QAbstractNativeEventFilter>
@@ -82,7 +84,9 @@ int main(int argc, char* argv[])
     [[maybe_unused]] const int atRoot = ::chdir("/");
     qunsetenv("SESSION_MANAGER");
     qputenv("QT_QPA_PLATFORM", "xcb");
+    window_services::DisplayCheck display;
     QGuiApplication app(argc, argv);
+    display.applicationMade();
 
     auto* x11 = app.nativeInterface<QNativeInterface::QX11Application>();
     if (!x11) {
