@@ -42,6 +42,9 @@ public:
     // Offers to add the entries kept in the recovery file when the program last ended; at
     // start-up, once the main window shows.
     void OfferRecoveredEntries();
+    // Names each copy of the entry file that a sync client left beside it and offers to
+    // import its entries; at start-up, once the main window shows.
+    void OfferConflictCopies();
 
     window_services::FormSlot<FrmAbout> frmAbout;
     window_services::FormSlot<FrmEdit> frmEdit;
