@@ -327,7 +327,11 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
     bool hasText = false;
     bool hasTable = false;
     if (!readTableShape(db, table, hasTable, hasTitle, hasText)) {
-        if ((db.errorCode() & 0xff) != SQLITE_CANTOPEN || !walWithoutIndexHere(path)) {
+        // The engine says it cannot open the index, or, where the file itself takes writing,
+        // that it would have to write to make one.
+        const int primary = db.errorCode() & 0xff;
+        if ((primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY) ||
+            !walWithoutIndexHere(path)) {
             return sqliteError();
         }
         if (!openUnchangeable(db, path)) {
