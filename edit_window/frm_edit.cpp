@@ -1,6 +1,7 @@
 #include "frm_edit.h"
 
 #include "clipboard.h"
+#include "entry_folder.h"
 #include "field_text.h"
 #include "frm_about.h"
 #include "launch_help.h"
@@ -16,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QSet>
 #include <QSignalBlocker>
 #include <algorithm>
 #include <limits>
@@ -135,7 +137,34 @@ void FrmEdit::CheckStorable()
     if (!storable) {
         setFieldsShowEntry(false);
         ReportError(problem);
+        return;
     }
+    TellAboutNetworkFolder();
+}
+
+void FrmEdit::TellAboutNetworkFolder()
+{
+    // Said the first time the window opens on such a file in each run (the window itself is
+    // made anew at each opening): the program keeps no settings, so it cannot remember having
+    // said it before. Only writing is at stake, and only here is anything written, so a person
+    // who just copies texts is never asked to click.
+    static QSet<QString> said;
+    const QString file = store::nativePath(Data1.DatabaseName());
+    if (said.contains(file)) {
+        return;
+    }
+    const QString kind = store::folderKindName(store::folderKind(file));
+    if (kind.isEmpty()) {
+        return;
+    }
+    said.insert(file);
+    MsgBox(QStringLiteral("Your entries are in\n%1\non a network or FUSE file system (%2). "
+                          "There the locks that keep two programs from changing the file at "
+                          "the same moment may not hold.\n\nTovrel 95 works as usual. To be "
+                          "safe, change the entries in one Tovrel 95 at a time, on one "
+                          "computer at a time.")
+               .arg(file, kind),
+           OkOnly, QString::fromLatin1(kProgramTitle));
 }
 
 void FrmEdit::setNameText(const QString& text)
@@ -447,6 +476,18 @@ FrmEdit::EndStore FrmEdit::StoreBeforeEnd()
         return end;
     }
     end.error = rs.lastError();
+    // A lasting fault may lie with the connection alone: a file that a sync client put in
+    // place of the one opened is reached by opening it anew, which the next store does, and
+    // the entry's check there keeps whatever the new file holds.
+    if (end.error.kind == store::StoreError::Kind::Write && !end.error.temporary) {
+        if (rs.Update()) {
+            end.way = EndStore::Way::Stored;
+            return end;
+        }
+        if (rs.currentRemoved() || rs.currentChanged()) {
+            end.error = rs.lastError();
+        }
+    }
     end.way = EndStore::Way::NotStored;
     if ((rs.currentRemoved() || rs.currentChanged()) && !rs.isAdding()) {
         // The entry is no longer the one typed into: New's way keeps the text as a new entry

@@ -32,6 +32,9 @@ public:
     // Finds out whether the file takes changes and says so at once when it does not: Name
     // and Text then stay read-only and New, Remove and Save Changes are off.
     void CheckStorable();
+    // Once in a run, where the file lies on a network or FUSE file system: says calmly that
+    // locks may not hold there, and that the program goes on as usual.
+    void TellAboutNetworkFolder();
     // Stores what was typed, as closing does; the error, if any, is the caller's to show.
     store::StoreError StorePendingChange();
 

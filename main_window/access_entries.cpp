@@ -383,20 +383,25 @@ bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColu
     return true;
 }
 
+QString AskImportFile(QWidget* parent)
+{
+    if (const ImportFileChooser& chooser = chooserSlot()) {
+        return chooser(parent);
+    }
+    return askFileName(parent, QStringLiteral("Import Entries"),
+                       QStringLiteral("Entry, Access and CSV files (*.mdb *.accdb *.csv);;"
+                                      "All files (*)"),
+                       FileQuestion::Open);
+}
+
 bool ImportEntries(QWidget* parent, const QString& entryFile)
 {
-    QString path;
-    if (const ImportFileChooser& chooser = chooserSlot()) {
-        path = chooser(parent);
-    } else {
-        path = askFileName(parent, QStringLiteral("Import Entries"),
-                           QStringLiteral("Entry, Access and CSV files (*.mdb *.accdb *.csv);;"
-                                          "All files (*)"),
-                           FileQuestion::Open);
-    }
-    if (path.isEmpty()) {
-        return false;
-    }
+    const QString path = AskImportFile(parent);
+    return !path.isEmpty() && ImportEntriesFrom(parent, entryFile, path);
+}
+
+bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString& path)
+{
     store::ImportSource source{path};
     qint64 total = 0;
     if (store::isCsvFile(path)) {

@@ -22,6 +22,12 @@ bool ConvertAccessEntryFile(const QString& file);
 // File > Import Entries...: asks for a file and adds its entries to `entryFile`. True when
 // entries were added.
 bool ImportEntries(QWidget* parent, const QString& entryFile);
+// Asks for the file to import from, as Import Entries does; empty when the user cancelled.
+QString AskImportFile(QWidget* parent);
+// Adds the entries of the file at `path` to `entryFile`, asking what a file of its kind
+// needs (a password, the table or the columns) and saying what was added. True when entries
+// were added.
+bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString& path);
 
 // File > Export Entries...: asks for a file name and writes every entry of `entryFile` there,
 // as an entry file or, for a name ending in .csv or the CSV filter, as CSV. False when

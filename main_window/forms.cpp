@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "end_requests.h"
 #include "entry_file.h"
+#include "entry_folder.h"
 #include "frm_main.h"
 #include "message_box.h"
 #include "recovery_file.h"
@@ -89,6 +90,7 @@ bool Forms::FrmLoad_Load()
     }
     main.show();
     OfferRecoveredEntries();
+    OfferConflictCopies();
     return true;
 }
 
@@ -325,5 +327,28 @@ void Forms::OfferRecoveredFrom(FrmMain& main, const QString& recovery)
                                    "remove that file: %2\n\nRemove it yourself, or the next "
                                    "start offers them again.")
                         .arg(where, unkept));
+    }
+}
+
+void Forms::OfferConflictCopies()
+{
+    FrmMain* main = frmMain.loaded();
+    if (!main) {
+        return;
+    }
+    // Asked at every start while a copy is there: the program keeps no settings to remember
+    // an answer in, and it never deletes or renames a file of the user's to stop asking.
+    for (const QString& copy : store::conflictCopies(main->Data1.DatabaseName())) {
+        const QString prompt =
+            QStringLiteral("Beside your entries there is a copy of them that a sync client left "
+                           "when the entries were changed on two computers at once:\n%1\n\n"
+                           "Import its entries now? Entries you already have are not added "
+                           "again. Once they are in, you can delete the copy; Tovrel 95 never "
+                           "deletes or renames it, and asks again at the next start while it "
+                           "is there.")
+                .arg(store::nativePath(copy));
+        if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) == AnswerOk) {
+            main->ImportFrom(copy);
+        }
     }
 }

@@ -45,6 +45,9 @@ public:
     // An end was asked for (a signal): a box open at start-up closes as Cancel, and the
     // program ends once start-up is through rather than go on.
     bool EndRequested() const { return m_endRequested; }
+    // Names each copy of the entry file that a sync client left beside it and offers to
+    // import its entries; at start-up, once the main window shows.
+    void OfferConflictCopies();
 
     window_services::FormSlot<FrmAbout> frmAbout;
     window_services::FormSlot<FrmEdit> frmEdit;

@@ -163,9 +163,16 @@ std::optional<QString> FrmMain::entryTextOfLine(int line)
 
 void FrmMain::importEntries_Click()
 {
+    if (const QString path = AskImportFile(this); !path.isEmpty()) {
+        ImportFrom(path);
+    }
+}
+
+bool FrmMain::ImportFrom(const QString& path)
+{
     const QString file = WorkingDirPath(QStringLiteral("email.mdb"));
-    if (!ImportEntries(this, file)) {
-        return;
+    if (!ImportEntriesFrom(this, file, path)) {
+        return false;
     }
     // Both windows read the file anew: the edit window when it is next shown.
     if (FrmEdit* edit = m_forms.frmEdit.loaded()) {
@@ -176,6 +183,7 @@ void FrmMain::importEntries_Click()
     if (const store::StoreError error = LoadTitleList(); error.isError()) {
         ReportError(error);
     }
+    return true;
 }
 
 void FrmMain::exportEntries_Click()

@@ -26,6 +26,9 @@ public:
     // The creation handler: runs only when the program creates the window at start-up.
     store::StoreError Form_Initialize();
     store::StoreError LoadTitleList(store::TitleLoad form = store::TitleLoad::Full);
+    // Adds the entries of the file at `path`, as File > Import Entries does once the file is
+    // chosen, and shows both windows' lists anew. True when entries were added.
+    bool ImportFrom(const QString& path);
 
     store::DataControl Data1;
     store::BoundField Text1{Data1, store::Column::Title};

@@ -8,7 +8,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/file.h>
@@ -218,6 +221,87 @@ StoreError createEntryFile(const QString& path)
     return {};
 }
 
+namespace {
+
+// Whether table `table` is there with fields Title and Text; false when the engine could
+// not read the schema, with the error on the connection.
+bool readTableShape(Database& db, const QString& table, bool& hasTable, bool& hasTitle,
+                    bool& hasText)
+{
+    hasTable = hasTitle = hasText = false;
+    Statement columns(db, "SELECT name FROM pragma_table_info(?1)");
+    if (!columns.isValid()) {
+        return false;
+    }
+    StatementUse use(columns);
+    columns.bind(1, table);
+    int rc;
+    while ((rc = columns.step()) == SQLITE_ROW) {
+        hasTable = true;
+        const QString name = columns.columnText(0);
+        hasTitle = hasTitle || name.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0;
+        hasText = hasText || name.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0;
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool isWalFile(const QString& path)
+{
+    // Bytes 18 and 19 of the header: 2 for WAL mode.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const QByteArray head = file.read(20);
+    return head.size() == 20 && head.at(18) == 2 && head.at(19) == 2;
+}
+
+// A file in WAL mode is read through an index kept in "<file>-shm" beside it, which the
+// first reader makes. In a folder that takes no writing (read-only media, a read-only share,
+// a folder of another user's) nobody can make it, and so nobody can be writing the file in
+// WAL mode either: the file is as it stays, and is read as such, without an index.
+bool walWithoutIndexHere(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!isWalFile(path) || QFileInfo::exists(path + QStringLiteral("-shm"))) {
+        return false;
+    }
+    return QStorageInfo(file.absolutePath()).isReadOnly() ||
+           ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) != 0;
+}
+
+// Opens a WAL-mode file that walWithoutIndexHere() found unchangeable, read-only. Without a
+// log beside it the file holds every entry and is read in place, with the engine told that
+// it never changes. A log left beside it (by a program that ended without taking it into the
+// file) may hold entries the file lacks: then both are copied into a folder of this
+// connection's own, where the engine can make its index, and read from there.
+bool openUnchangeable(Database& db, const QString& path)
+{
+    const QString log = path + QStringLiteral("-wal");
+    const QFileInfo logInfo(log);
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI;
+    if (!logInfo.exists() || logInfo.size() == 0) {
+        const QByteArray absolute = QFileInfo(path).absoluteFilePath().toUtf8();
+        const QString uri = QStringLiteral("file:%1?immutable=1")
+                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(
+                                    QString::fromUtf8(absolute), QByteArrayLiteral("/"))));
+        return db.open(uri, flags);
+    }
+    auto folder = std::make_unique<QTemporaryDir>();
+    const QString copy = folder->filePath(QStringLiteral("email.mdb"));
+    if (!folder->isValid() || !QFile::copy(path, copy) ||
+        !QFile::copy(log, copy + QStringLiteral("-wal"))) {
+        return db.open(path, flags);
+    }
+    if (!db.open(copy, flags)) {
+        return false;
+    }
+    db.keepFolderWhileOpen(std::move(folder));
+    return true;
+}
+
+} // namespace
+
 StoreError openEntryFile(Database& db, const QString& path, const QString& table, bool readOnly)
 {
     if (const QString problem = headerProblem(path); !problem.isEmpty()) {
@@ -239,24 +323,22 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
     }
     applyConnectionSettings(db);
 
-    Statement columns(db, "SELECT name FROM pragma_table_info(?1)");
-    if (!columns.isValid()) {
-        return sqliteError();
-    }
     bool hasTitle = false;
     bool hasText = false;
     bool hasTable = false;
-    {
-        StatementUse use(columns);
-        columns.bind(1, table);
-        int rc;
-        while ((rc = columns.step()) == SQLITE_ROW) {
-            hasTable = true;
-            const QString name = columns.columnText(0);
-            hasTitle = hasTitle || name.compare(QLatin1String("Title"), Qt::CaseInsensitive) == 0;
-            hasText = hasText || name.compare(QLatin1String("Text"), Qt::CaseInsensitive) == 0;
+    if (!readTableShape(db, table, hasTable, hasTitle, hasText)) {
+        // The engine says it cannot open the index, or, where the file itself takes writing,
+        // that it would have to write to make one.
+        const int primary = db.errorCode() & 0xff;
+        if ((primary != SQLITE_CANTOPEN && primary != SQLITE_READONLY) ||
+            !walWithoutIndexHere(path)) {
+            return sqliteError();
         }
-        if (rc != SQLITE_DONE) {
+        if (!openUnchangeable(db, path)) {
+            return sqliteError();
+        }
+        applyConnectionSettings(db);
+        if (!readTableShape(db, table, hasTable, hasTitle, hasText)) {
             return sqliteError();
         }
     }

@@ -2,7 +2,7 @@
 
 #include "entry_table.h"
 
-#include <QStorageInfo>
+#include <QFileInfo>
 #include <sqlite3.h>
 
 namespace store {
@@ -32,6 +32,7 @@ bool EntryWriter::reopen()
         return false;
     }
     m_reopen = false;
+    m_reopened = true;
     return true;
 }
 
@@ -50,8 +51,26 @@ bool EntryWriter::beginWrite()
     if (m_reopen && !reopen()) {
         return false;
     }
-    if (!m_table.db().exec("BEGIN IMMEDIATE")) {
+    Database& db = m_table.db();
+    if (!db.exec("BEGIN IMMEDIATE")) {
         return fail(StoreError::Kind::Write);
+    }
+    // A sync client brings a copy made on another computer by renaming it over the file this
+    // connection has open: what is written now would go into a file nobody reads any more
+    // (and in WAL mode into a log the new file would take as its own). Asked under the write
+    // lock, just before the first write. The next try opens the file that is there now.
+    if (db.fileHasMoved()) {
+        db.exec("ROLLBACK");
+        const bool replaced = QFileInfo::exists(m_table.file());
+        m_error = {StoreError::Kind::Write, m_table.file(),
+                   replaced ? QStringLiteral("Another program has put another file in its place "
+                                             "since Tovrel 95 opened it, as a sync client does "
+                                             "when it brings a copy from another computer. "
+                                             "Nothing has been written to either file.")
+                            : QStringLiteral("The file has been deleted, renamed or replaced "
+                                             "since Tovrel 95 opened it.")};
+        m_reopen = true;
+        return false;
     }
     return true;
 }
@@ -244,10 +263,7 @@ StoreError EntryWriter::writeProblem()
     Database& db = m_table.db();
     const QString& file = m_table.file();
     if (db.isReadOnly()) {
-        return {StoreError::Kind::ReadOnly, file,
-                QStorageInfo(file).isReadOnly()
-                    ? QStringLiteral("The file system that holds the file is read-only.")
-                    : QStringLiteral("The file is read-only.")};
+        return {StoreError::Kind::ReadOnly, file, readOnlyCause(file)};
     }
     // Rewriting a header field with its own value needs the write lock and the journal in
     // the file's folder, as every store does, and is rolled back before it reaches the file.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace store {
 
@@ -28,6 +29,9 @@ public:
     void setReopen(std::function<StoreError()> reopen) { m_reopenFile = std::move(reopen); }
     // Opens the file again and prepares the table's statements on it.
     bool reopen();
+    // True once after the file was opened again: the keys read before may not be all the
+    // keys of the file there now (another program may have put another file in its place).
+    bool takeReopened() { return std::exchange(m_reopened, false); }
 
     // Stores the pending change of `entry`: as a new row when `adding`, else into the row
     // under `key`, which must still hold what `entry` read of it. On success `stored` is the
@@ -59,6 +63,7 @@ private:
     StoreError& m_error;
     std::function<StoreError()> m_reopenFile;
     bool m_reopen = false;
+    bool m_reopened = false;
 };
 
 } // namespace store

@@ -216,7 +216,12 @@ bool Recordset::ReadTitles(Titles& titles)
     if (!begin() || !store()) {
         return false;
     }
-    if (!m_titles.readTitles(m_cursor.keys(), titles)) {
+    if (m_writer.takeReopened()) {
+        // The file opened again may be another one now: its own keys, read with the names.
+        if (!loadKeys(&titles)) {
+            return false;
+        }
+    } else if (!m_titles.readTitles(m_cursor.keys(), titles)) {
         return false;
     }
     m_cursor.moveToEndOfWalk();

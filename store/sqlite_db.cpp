@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
+#include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
 
@@ -67,6 +68,24 @@ void Database::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_folder.reset();
+}
+
+void Database::keepFolderWhileOpen(std::unique_ptr<QTemporaryDir> folder)
+{
+    m_folder = std::move(folder);
+}
+
+bool Database::fileHasMoved() const
+{
+    // The engine compares the inode of the file it holds open with the one the name leads
+    // to now. While the old file is open its inode cannot be given to another file, so the
+    // two differ exactly when the name leads elsewhere. A file opened without locking (one
+    // that nothing can change) is never reported as moved.
+    int moved = 0;
+    return m_db &&
+           sqlite3_file_control(m_db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
+           moved != 0;
 }
 
 bool Database::exec(const char* sql)

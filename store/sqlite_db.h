@@ -4,6 +4,8 @@
 #include <QByteArrayView>
 #include <QElapsedTimer>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 #include <utility>
 
 struct sqlite3;
@@ -48,6 +50,13 @@ public:
 
     sqlite3* handle() const { return m_db; }
 
+    // A folder that the open file lives in, made for this connection alone (a private copy
+    // of a file that cannot be read where it is): it goes when the connection closes.
+    void keepFolderWhileOpen(std::unique_ptr<QTemporaryDir> folder);
+    // True when the file the connection has open no longer has its name: another program
+    // renamed, replaced or deleted it. Asks the file system, so it is cheap but not free.
+    bool fileHasMoved() const;
+
 private:
     static int onBusy(void* self, int count);
 
@@ -57,6 +66,7 @@ private:
     QString m_errorText;
     int m_waitMs = 0;
     QElapsedTimer m_waiting;
+    std::unique_ptr<QTemporaryDir> m_folder;
 };
 
 // A new command begins: the user's next action may wait for a lock once again.

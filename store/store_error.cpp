@@ -89,6 +89,19 @@ bool isTemporary(int code)
     return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
 }
 
+QString readOnlyCause(const QString& path)
+{
+    const QFileInfo file(path);
+    if (QStorageInfo(file.absolutePath()).isReadOnly()) {
+        return QStringLiteral("The file system that holds the file is read-only.");
+    }
+    if (::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) == 0 &&
+        ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) != 0) {
+        return kFolderNotWritable;
+    }
+    return QStringLiteral("The file is read-only.");
+}
+
 QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
                            const QString& path)
 {

@@ -44,6 +44,9 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
 // SQLite does not know the reason.
 QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
                            const QString& path);
+// Why a file that the engine could only open read-only takes no changes: the file system,
+// the folder (where a file in WAL mode needs files of its own beside it), or the file itself.
+QString readOnlyCause(const QString& path);
 // True for the causes that go away once another connection lets go of the file.
 bool isTemporary(int code);
 
