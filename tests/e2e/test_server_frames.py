@@ -18,6 +18,8 @@ import e2e_support as e2e
 
 TOOLS = ("sway", "swaymsg", "setpriv", "sqlite3")
 NOBODY = 65534
+# How long a mapped window may take to agree on its frame with sway.
+SETTLE = 3
 
 
 class Sway:
@@ -118,11 +120,26 @@ class ServerFrames(unittest.TestCase):
 
         return e2e.wait_until(find, "the window " + title)
 
+    def settled_borders(self, program, windows):
+        """The borders of `windows` once sway has taken the frame each asked for: a window is
+        listed as soon as it maps, and its frame is agreed on just after."""
+        def borders():
+            return [w["border"] for w in windows()]
+
+        try:
+            e2e.wait_until(lambda: borders() and all(b == "normal" for b in borders()),
+                           "the frames", timeout=SETTLE)
+        except AssertionError:
+            pass
+        self.assertTrue(program.running(), program.output())
+        return borders()
+
     def test_main_window_has_the_compositors_frame(self):
         e2e.write_entries(os.path.join(self.folder, "email.mdb"), [("Alpha", "Text")])
         program = self.start()
         main = self.window(program, e2e.TITLE)
-        self.assertEqual(main["border"], "normal", "sway draws the main window's frame")
+        self.assertEqual(self.settled_borders(program, lambda: [self.window(program, e2e.TITLE)]),
+                         ["normal"], "sway draws the main window's frame")
         # A window of one size, which sway therefore floats rather than tiles.
         self.assertEqual(main["type"], "floating_con")
 
@@ -133,8 +150,9 @@ class ServerFrames(unittest.TestCase):
         windows = e2e.wait_until(lambda: self.sway.windows(program.pid) or
                                  (not program.running() and self.fail(program.output())),
                                  "the message box")
-        self.assertEqual([w["border"] for w in windows], ["normal"],
-                         "sway draws the box's frame")
+        self.assertEqual(len(windows), 1)
+        self.assertEqual(self.settled_borders(program, lambda: self.sway.windows(program.pid)),
+                         ["normal"], "sway draws the box's frame")
 
 
 if __name__ == "__main__":
