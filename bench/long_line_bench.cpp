@@ -1,11 +1,11 @@
 // Times the edit window on an entry whose text is one line of `megabytes` million characters
-// without a break (letters, accented letters, no-break spaces, CJK and non-BMP characters, a
-// CR LF at the end), given through the real windows: selecting the entry in the list, typing
-// a character at the end of its text, Ctrl+Z, Save Changes after typing, pasting such a line
-// with Ctrl+V into a short entry, and Ctrl+Z of that paste. A step's time runs from its first
-// input event until the events it left are handled and the Text field is painted; the event
-// loop does not turn in between, so it is also the longest an end request (SIGTERM) waits.
-// The first run is not counted.
+// and no place to break a line (letters, an accented one, no-break spaces, a letter beyond
+// the BMP, a combining mark; CR LF at the end), given through the real windows: selecting the entry
+// in the list, typing a character at the end of its text, Ctrl+Z, Save Changes after typing,
+// pasting such a line with Ctrl+V into a short entry, and Ctrl+Z of that paste. A step's time runs
+// from its first input event until the events it left are handled and the Text field is painted;
+// the event loop does not turn in between, so it is also the longest an end request (SIGTERM)
+// waits. The first run is not counted.
 //
 //     bench_long_line <folder> <megabytes> <runs>
 // prints one line per step, "<name> median_ms=<m> max_ms=<b>", with the names select, type,
@@ -37,10 +37,8 @@ namespace {
 
 QString longLine(int megabytes)
 {
-    // Seven UTF-16 units of eight characters' worth, none of them a place to break a line
-    // but the ideographs, which the line breaker may break between.
-    const QString unit =
-        QStringLiteral("ab\u00e9\u00a0") + QChar(0xD83D) + QChar(0xDE00) + QStringLiteral("c");
+    // No place to break a line anywhere.
+    const QString unit = QString::fromUtf16(u"ab\u00e9\u00a0\U0001D400ce\u0301");
     QString text;
     text.reserve(qsizetype(megabytes) * 1'000'000 + 2);
     while (text.size() < qsizetype(megabytes) * 1'000'000) {

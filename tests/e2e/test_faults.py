@@ -207,9 +207,9 @@ class Faults(e2e.E2ETestCase):
         self.assertEqual(os.listdir(self.folder), ["email.mdb"])
 
     def test_asked_to_end_with_a_line_of_megabytes_shown(self):
-        # Ten million characters without a line break: letters, no-break spaces, characters
-        # beyond the BMP, a combining mark, CR LF at the end.
-        line = "ab\u00e9\u00a0\U0001F600ce\u0301" * 1_250_000 + "\r\n"
+        # Ten million characters and no place to break a line: letters, no-break spaces, a
+        # letter beyond the BMP, a combining mark; CR LF at the end.
+        line = "ab\u00e9\u00a0\U0001D400ce\u0301" * 1_250_000 + "\r\n"
         e2e.write_entries(self.mdb, [("Short", "short"), ("Long", line)])
         program = self.start()
         self.open_edit(program)

@@ -19,12 +19,12 @@ using namespace edit_test;
 
 namespace {
 
-// Letters, an accented one, a no-break space, a character beyond the BMP, a combining mark;
-// no place to break a line but around the emoji. CR LF at the end.
+// Letters, an accented one, a no-break space, a letter beyond the BMP, a combining mark: no
+// place to break a line anywhere. CR LF at the end.
 const QString& longLine()
 {
     static const QString line = [] {
-        const QString unit = QString::fromUtf16(u"ab\u00e9\u00a0\U0001F600ce\u0301");
+        const QString unit = QString::fromUtf16(u"ab\u00e9\u00a0\U0001D400ce\u0301");
         QString text;
         text.reserve(10'000'010);
         while (text.size() < 10'000'000) {
