@@ -37,6 +37,7 @@ bench: build
 	./bench/run-bench $(BUILD_DIR)
 	./bench/run-conversion-bench $(BUILD_DIR)
 	./bench/run-export-bench $(BUILD_DIR)
+	./bench/run-long-line-bench $(BUILD_DIR)
 
 package: build
 	cd $(BUILD_DIR) && cpack -G DEB

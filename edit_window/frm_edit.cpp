@@ -256,15 +256,16 @@ void FrmEdit::Text2_Change()
     // stored text of the step they reach; otherwise only the part the user changed is taken
     // from the field, and everything else keeps its stored characters.
     const QString stored = Textt2.text();
-    const QString shown = ui->Text2->document()->toRawText();
+    const QString shown = ui->Text2->shownText();
     QString updated = stored;
     if (!field_text::shows(stored, shown)) {
         const std::optional<QString> atStep = ui->Text2->storedAtThisStep();
         updated =
             atStep && field_text::shows(*atStep, shown)
                 ? *atStep
-                : field_text::storedAfterEdit(stored, shown, ui->Text2->textCursor().position(),
-                                              ui->Text2->lineBreak());
+                : field_text::storedAfterEdit(
+                      stored, shown, ui->Text2->shownPosition(ui->Text2->textCursor().position()),
+                      ui->Text2->lineBreak());
     }
     if (updated != stored && !mayChange(store::Column::Text)) {
         takeBackChange(store::Column::Text);
@@ -278,8 +279,9 @@ void FrmEdit::Text2_Change()
 
 QString FrmEdit::textSelection(const QTextCursor& cursor)
 {
-    return field_text::selectionOf(Textt2.text(), ui->Text2->document()->toRawText(),
-                                   cursor.selectionStart(), cursor.selectionEnd());
+    return field_text::selectionOf(Textt2.text(), ui->Text2->shownText(),
+                                   ui->Text2->shownPosition(cursor.selectionStart()),
+                                   ui->Text2->shownPosition(cursor.selectionEnd()));
 }
 
 void FrmEdit::insertIntoText(const QString& inserted)
@@ -289,13 +291,14 @@ void FrmEdit::insertIntoText(const QString& inserted)
         Text2_Change();
         const QTextCursor cursor = ui->Text2->textCursor();
         if (const std::optional<QString> updated = field_text::withSelectionReplaced(
-                Textt2.text(), ui->Text2->document()->toRawText(), cursor.selectionStart(),
-                cursor.selectionEnd(), inserted)) {
+                Textt2.text(), ui->Text2->shownText(),
+                ui->Text2->shownPosition(cursor.selectionStart()),
+                ui->Text2->shownPosition(cursor.selectionEnd()), inserted)) {
             // Stored before the field shows it, so that mirroring finds nothing left to take.
             Textt2.setText(*updated);
         }
     }
-    ui->Text2->insertPlainText(inserted);
+    ui->Text2->insertText(inserted);
 }
 
 void FrmEdit::showEntry()

@@ -12,6 +12,13 @@
 // by any key or menu, a middle-click, a drop, a drag within it) hands the characters over as
 // they came. Its undo history keeps the stored text of each step, for undo and redo to give
 // it back.
+//
+// A line of many thousand characters is shown in pieces, each a block of the field's document
+// that starts a new line on the screen: Qt lays out a block whole, at every change of it, and
+// the time that takes grows with the square of a run without a place to break, so a line of a
+// megabyte would hold the window for a minute. The breaks between pieces stand for no
+// character: the field's text without them is what it shows of the entry (shownText), and
+// positions in the field are counted in that text (shownPosition).
 class TextField : public QPlainTextEdit {
     Q_OBJECT
 
@@ -28,11 +35,19 @@ public:
     void showStored(const QString& stored, const QString& asRead);
     const QString& lineBreak() const { return m_lineBreak; }
 
+    // The field's raw text (blocks joined by U+2029) without the breaks between pieces of a
+    // line, and a position of the field in that text.
+    QString shownText() const;
+    int shownPosition(int position) const;
+    // Puts `text` in place of the selection as typed text, a long line in pieces.
+    void insertText(const QString& text);
+
     // The stored text the field showed at the present step of its undo history, if known.
     std::optional<QString> storedAtThisStep() const;
     void rememberStored(const QString& stored);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -40,6 +55,13 @@ protected:
 private:
     // A new edit leaves the steps that redo could have brought back.
     void forgetRedoSteps();
+    // Backspace, Delete and Return where a piece of a line meets the next: false when the key
+    // is the field's own to handle.
+    bool pieceEdgeKey(QKeyEvent* event);
+
+    // Whether the field has held pieces of a line since it last showed an entry; until then,
+    // its text and positions are Qt's own.
+    bool m_inPieces = false;
 
     QString m_lineBreak = QStringLiteral("\n");
     // Index: the number of undo steps behind the field's text.

@@ -264,6 +264,25 @@ class Faults(e2e.E2ETestCase):
                     self.assertEqual(sorted(os.listdir(self.folder)), ["email.mdb", RECOVERED])
                     self.assertEqual(e2e.read_entries(self.mdb), stored)
 
+    def test_asked_to_end_with_a_line_of_megabytes_shown(self):
+        # Ten million characters and no place to break a line: letters, no-break spaces, a
+        # letter beyond the BMP, a combining mark; CR LF at the end.
+        line = "ab\u00e9\u00a0\U0001D400ce\u0301" * 1_250_000 + "\r\n"
+        e2e.write_entries(self.mdb, [("Short", "short"), ("Long", line)])
+        program = self.start()
+        self.open_edit(program)
+        self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Down", "Tab")  # Long, the caret in Name
+        self.x.key("Tab", "ctrl+End")  # to the end of its text
+        self.x.type("Z")
+        self.x.key("shift+Tab", "End")
+        self.x.type(" mine")
+        # Once Name holds what was typed last, the Text field has had its key too.
+        self.assertEqual(self.copy_field(), "Long mine")
+        os.kill(program.pid, signal.SIGTERM)
+        self.assertEqual(program.wait_exit(), 0)
+        self.assertEqual(e2e.read_entries(self.mdb),
+                         [(1, "Short", "short"), (2, "Long mine", line + "Z")])
+
     def test_write_lock_never_keeps_the_user_in(self):
         e2e.write_entries(self.mdb, ENTRIES[:2])
         program = self.start()
