@@ -17,7 +17,8 @@ end() {
         kill "$bus" 2>/dev/null
         wait "$bus"
     fi
-    rm -rf "$scratch"
+    # Never into a file system mounted below it, as a suite killed in the middle may leave.
+    rm -rf --one-file-system "$scratch"
 }
 trap end EXIT
 trap 'exit 143' TERM
