@@ -1,10 +1,11 @@
 # Two commands: `make run` builds and starts the program, `make test` builds and runs the tests.
-# (./run and ./test do the same on a machine that has no make yet.)
+# (./run and ./test do the same on a machine that has no make yet.) Each target installs the
+# Debian packages it needs and the machine lacks.
 PRESET ?= default
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all display deps test-deps configure build run test bench package clean
+.PHONY: all display deps test-deps package-deps bench-deps configure build run test bench package clean
 
 all: build
 
@@ -14,8 +15,15 @@ display:
 deps:
 	@./tools/install-deps
 
-test-deps:
+# After deps, so that under make -j only one apt-get runs at a time.
+test-deps: deps
 	@./tools/install-deps --test
+
+package-deps: deps
+	@./tools/install-deps --package
+
+bench-deps: deps
+	@./tools/install-deps --bench
 
 configure: deps
 	cmake --preset $(PRESET)
@@ -33,13 +41,13 @@ run: display build
 test: test-deps build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-bench: build
+bench: bench-deps build
 	./bench/run-bench $(BUILD_DIR)
 	./bench/run-conversion-bench $(BUILD_DIR)
 	./bench/run-export-bench $(BUILD_DIR)
 	./bench/run-long-line-bench $(BUILD_DIR)
 
-package: build
+package: package-deps build
 	cd $(BUILD_DIR) && cpack -G DEB
 
 clean:

@@ -231,22 +231,41 @@ class RunTime(PackageTestCase):
         if hide:
             script = "".join('mount --bind "$0" "%s" && ' % path for path in hide)
             argv = ["unshare", "--mount", "sh", "-c", script + 'exec "$@"', self.empty] + argv
-        process = subprocess.Popen(argv, cwd=self.work, env=self.env, stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            windows = lambda: self.x.windows(process.pid, title)
-            e2e.wait_until(lambda: windows() or process.poll() is not None, "its window")
-            self.assertIsNone(process.poll(), "the program ended instead of showing its window")
-            return loaded_libraries(process.pid)
-        finally:
-            process.kill()
-            process.wait()
+        with tempfile.TemporaryFile(dir=self.work) as stderr:
+            process = subprocess.Popen(argv, cwd=self.work, env=self.env,
+                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                       stderr=stderr)
+            try:
+                windows = lambda: self.x.windows(process.pid, title)
+                e2e.wait_until(lambda: windows() or process.poll() is not None, "its window")
+                if process.poll() is not None:
+                    stderr.seek(0)
+                    self.fail("the program ended (status %d) instead of showing its window: %s"
+                              % (process.returncode, stderr.read().decode(errors="replace")))
+                return loaded_libraries(process.pid)
+            finally:
+                process.kill()
+                process.wait()
+
+    def mount_namespace_problem(self):
+        """Why start() cannot hide files here, or None where it can. A mount namespace needs
+        the superuser, and a chroot whose root is a mount point; many containers allow none."""
+        if shutil.which("unshare") is None:
+            return "unshare is missing"
+        covered = os.path.join(self.work, "covered")
+        with open(covered, "wb") as f:
+            f.write(b"seen")
+        result = subprocess.run(["unshare", "--mount", "sh", "-c",
+                                 'mount --bind "$0" "$1" && [ ! -s "$1" ]', self.empty, covered],
+                                capture_output=True, text=True)
+        if result.returncode != 0:
+            return result.stderr.strip() or "exit status %d" % result.returncode
+        return None
 
     def test_programs_load_only_what_depends_brings(self):
         needs("Xvfb", "xdotool", "dpkg-query")
         depends, providers = installed_relations()
         required = closure(package_names(field(self.deb, "Depends")), depends, providers)
-        recommended = closure(package_names(field(self.deb, "Recommends")), depends, providers)
         self.x = e2e.XServer()
         self.addCleanup(self.x.close)
         work = tempfile.TemporaryDirectory(prefix="tovrel95-run-")
@@ -259,7 +278,6 @@ class RunTime(PackageTestCase):
         for name in ("LD_LIBRARY_PATH", "QT_PLUGIN_PATH", "QT_QPA_PLATFORM_PLUGIN_PATH",
                      "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_CURRENT_DESKTOP"):
             self.env.pop(name, None)
-        can_hide = os.geteuid() == 0 and shutil.which("unshare") is not None
         cases = [("tovrel95", [self.path("/usr/bin/tovrel95")], "Tovrel 95"),
                  ("tovrel95-help", [self.path("/usr/bin/tovrel95-help"),
                                     os.path.join(self.work, "email.hlp")], "Tovrel 95 Help")]
@@ -274,13 +292,11 @@ class RunTime(PackageTestCase):
                             if package not in required}
                 if not optional:
                     continue
-                strays = {path: package for path, package in optional.items()
-                          if package not in recommended}
-                if not can_hide:
-                    if strays:
-                        self.skipTest("needs root and unshare to show that the programs do "
-                                      "without %r" % strays)
-                    continue
+                problem = self.mount_namespace_problem()
+                if problem:
+                    self.skipTest("needs a mount namespace (unshare --mount): %s; to show that "
+                                  "the programs do without %s"
+                                  % (problem, ", ".join(sorted(set(optional.values())))))
                 # Hidden, as if their packages were not installed: the window still shows
                 # (start() checks that), and none of them is loaded.
                 again = self.start(argv, title, hide=sorted(optional))

@@ -8,7 +8,8 @@
 #   asked, so nothing is installed or built; only those and a few shell tools are on PATH.
 # chroot: the real thing, when TOVREL_FRESH_DEBIAN names such a system's root folder (made
 #   once with `debootstrap --variant=minbase bookworm DIR`; it is copied, never changed):
-#   ./test and then ./run, as root in a copy of it, with the network for apt-get.
+#   ./test and then ./run, as root in a copy of it, with the network for apt-get; and in a
+#   second copy ./run alone and then make package. It prints what each step took.
 set -eu
 source=$(cd "$1" && pwd)
 check=$2
@@ -18,9 +19,12 @@ work=$(mktemp -d)
 mounted=
 cleanup() {
     for point in $mounted; do umount "$point" 2>/dev/null || umount -l "$point" || :; done
-    rm -rf "$work"
+    # Never into a file system that is still mounted there (the host's /dev, say).
+    rm -rf --one-file-system "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
 
 fail() {
     echo "FAIL: $*" >&2
@@ -138,13 +142,16 @@ packages_check() {
     [ "$(tail -n 1 "$source/.ci/run")" = ./test ] || fail ".ci/run does not run ./test"
 }
 
-chroot_check() {
-    [ -n "${TOVREL_FRESH_DEBIAN:-}" ] ||
-        { echo "SKIP: set TOVREL_FRESH_DEBIAN to a minimal Debian 12 root folder"; exit 77; }
-    [ "$(id -u)" = 0 ] || { echo "SKIP: the chroot needs the superuser"; exit 77; }
-    command -v git >/dev/null || { echo "SKIP: git is missing, to copy the clone"; exit 77; }
-    root=$work/root
+# A fresh copy of the minimal system in folder $1 with the clone in /usr/src/tovrel95, its
+# root a mount point of its own (as a booted system's is, so that mount namespaces work in
+# it) and /proc, /sys and /dev from the host.
+fresh_system() {
+    root=$1
     cp -a "$TOVREL_FRESH_DEBIAN" "$root"
+    mount --bind "$root" "$root"
+    mounted="$root $mounted"
+    # What is mounted below it stays out of the host's other mount points.
+    mount --make-private "$root"
     chroot "$root" dpkg-query -W make >/dev/null 2>&1 && fail "the system already has make"
     mkdir "$root/usr/src/tovrel95"
     (cd "$source" && git ls-files -co --exclude-standard | tar -cf - -T -) |
@@ -154,14 +161,60 @@ chroot_check() {
         mount --bind "/$point" "$root/$point"
         mounted="$root/$point $mounted"
     done
-    in_chroot() {
-        chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-            JOBS="${JOBS:-8}" sh -c "cd /usr/src/tovrel95 && $1"
-    }
+    measure
+    base_packages=$packages base_fetched=$fetched base_disk=$disk
+    started=$(date +%s)
+}
+
+in_chroot() {
+    chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
+        JOBS="${JOBS:-8}" sh -c 'cd /usr/src/tovrel95 && eval "$1"' sh "$1"
+}
+
+# What the system holds: installed packages, MiB of packages that apt fetched, MiB on disk
+# (the clone, its build and those downloads left out).
+measure() {
+    packages=$(chroot "$root" dpkg-query -W -f '${db:Status-Abbrev}\n' | grep -c '^ii')
+    fetched=$(du -sm "$root/var/cache/apt/archives" | cut -f 1)
+    disk=$(du -smx --exclude="$root/usr/src/tovrel95" --exclude="$root/var/cache/apt" "$root" |
+        cut -f 1)
+}
+
+# What a step took, for the README, from the minimal system on.
+took() {
+    measure
+    echo "$1: $(($(date +%s) - started)) s, $((packages - base_packages)) packages" \
+        "($((fetched - base_fetched)) MiB fetched), $((disk - base_disk)) MiB more on disk"
+}
+
+chroot_check() {
+    [ -n "${TOVREL_FRESH_DEBIAN:-}" ] ||
+        { echo "SKIP: set TOVREL_FRESH_DEBIAN to a minimal Debian 12 root folder"; exit 77; }
+    [ "$(id -u)" = 0 ] || { echo "SKIP: the chroot needs the superuser"; exit 77; }
+    command -v git >/dev/null || { echo "SKIP: git is missing, to copy the clone"; exit 77; }
+
+    fresh_system "$work/tested"
     in_chroot ./test || fail "./test failed in the fresh system"
+    took "./test"
     # ./run starts the program, which stays until it is ended; it makes its entry file.
     in_chroot "QT_QPA_PLATFORM=offscreen timeout 60 ./run" && fail "./run ended by itself"
     [ -s "$root/usr/src/tovrel95/build/run/email.mdb" ] || fail "./run did not start the program"
+
+    # A user who only runs it: ./run on a system of its own builds and starts the program,
+    # which stays; then make package, as the README says, builds the Debian package.
+    fresh_system "$work/run"
+    in_chroot 'QT_QPA_PLATFORM=offscreen setsid ./run & run=$!
+        running() { ! grep -qs "^[0-9]* ([^)]*) [ZX]" /proc/$run/stat && [ -e /proc/$run ]; }
+        while [ ! -s build/run/email.mdb ]; do
+            running || exit 1
+            sleep 1
+        done
+        sleep 2
+        running && kill -TERM -$run' || fail "./run did not start the program, or it ended"
+    took "./run"
+    in_chroot "make package" || fail "make package failed after ./run"
+    ls "$root/usr/src/tovrel95/build/"tovrel95_*.deb >/dev/null || fail "make package made no package"
+    took "./run and make package"
 }
 
 case $check in

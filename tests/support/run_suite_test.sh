@@ -1,10 +1,10 @@
 #!/bin/sh
 # run_suite_test.sh CTEST BUILD_DIR
-# Every test of the build runs through run_suite.sh, with a home and XDG folders of its own
-# that are gone afterwards. The suites that read Access files skip none of their cases: they
-# write what they read, or take it from the project's own tests/fixtures. A suite that skips
-# a case for want of something is counted as skipped, not as passed; a suite that fails
-# fails, whatever it skipped.
+# Every test of the build runs through run_suite.sh, with a home, XDG folders, a folder for
+# temporary files and a session bus of its own that are gone afterwards. The suites that
+# read Access files skip none of their cases: they write what they read, or take it from
+# the project's own tests/fixtures. A suite that skips a case for want of something is
+# counted as skipped, not as passed; a suite that fails fails, whatever it skipped.
 set -eu
 ctest=$1
 build=$2
@@ -34,7 +34,7 @@ EOF_PY
 # What a suite sees: fresh, empty folders of its own, not the caller's, removed after.
 HOME=/nonexistent sh "$here/run_suite.sh" sh -c '
     for name in HOME XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_STATE_HOME \
-        XDG_RUNTIME_DIR; do
+        XDG_RUNTIME_DIR TMPDIR; do
         eval "folder=\${$name:?$name is not set}"
         case $folder in "$HOME"/* | "$HOME" | "$(dirname "$HOME")"/*) ;; *) exit 1 ;; esac
         [ -d "$folder" ] || exit 2
@@ -44,6 +44,29 @@ HOME=/nonexistent sh "$here/run_suite.sh" sh -c '
     [ "$(stat -c %a "$XDG_RUNTIME_DIR")" = 700 ] || exit 5
     dirname "$HOME"' >"$work/seen" || fail "the suite's folders are not its own ($?)"
 [ ! -e "$(cat "$work/seen")" ] || fail "the suite's folders are left behind"
+
+# The session bus answers at the suite's runtime folder, and stops with the suite. The
+# caller's bus is not the suite's.
+DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent sh "$here/run_suite.sh" sh -c '
+    case $DBUS_SESSION_BUS_ADDRESS in "unix:path=$XDG_RUNTIME_DIR/bus,"*) ;; *) exit 1 ;; esac
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetId >/dev/null || exit 2
+    ps -o pid= -o comm= --ppid "$PPID" | awk "\$2 == \"dbus-daemon\" { print \$1 }"' \
+    >"$work/bus" || fail "the suite has no session bus of its own ($?)"
+[ -n "$(cat "$work/bus")" ] || fail "no dbus-daemon of the suite's own"
+! kill -0 "$(cat "$work/bus")" 2>/dev/null || fail "the suite's session bus is left running"
+
+# Without dbus-daemon there is no bus, and libdbus does not start one that would leave its
+# address in the home (as it does where dbus-launch is installed).
+mkdir "$work/bin"
+for tool in sh mktemp mkdir chmod mkfifo tee grep cat dirname rm; do
+    ln -s "$(command -v "$tool")" "$work/bin/$tool"
+done
+PATH="$work/bin" sh "$here/run_suite.sh" sh -c "
+    [ \"\$DBUS_SESSION_BUS_ADDRESS\" = disabled: ] || exit 1
+    $(command -v dbus-send) --session --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.GetId 2>/dev/null && exit 2
+    [ ! -e \"\$HOME/.dbus\" ] || exit 3" || fail "a suite without dbus-daemon has a bus ($?)"
 
 # The suites that read Access files need nothing beside the project, so none of them skips.
 readers="tst_access_file tst_entry_import tst_access_startup tst_import_entries"
