@@ -26,8 +26,14 @@ class Sway:
     """A headless sway with no input devices, its sockets in a runtime folder of its own."""
 
     def __init__(self, scratch):
-        # sway, as nobody, must reach its folder and config through the test's folders.
-        os.chmod(scratch, 0o711)
+        # sway, as nobody, must reach its folder and config through the test's folders (the
+        # suite's own temporary folder among them), though it may list none of them.
+        folder = scratch
+        while folder != os.path.dirname(folder):
+            status = os.stat(folder)
+            if status.st_uid == os.geteuid() and not status.st_mode & 0o001:
+                os.chmod(folder, (status.st_mode & 0o7777) | 0o011)
+            folder = os.path.dirname(folder)
         self.runtime = os.path.join(scratch, "runtime")
         os.mkdir(self.runtime, 0o700)
         config = os.path.join(scratch, "sway.conf")
