@@ -13,9 +13,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QSet>
 #include <QSignalBlocker>
@@ -648,6 +652,9 @@ bool FrmEdit::eventFilter(QObject* watched, QEvent* event)
         (watched == ui->Text1 || watched == ui->Text2)) {
         keepSelectionAcrossMenuBar(static_cast<QWidget*>(watched), event);
     }
+    if (watched == ui->Text1 && nameTakesTextAsItCame(event)) {
+        return true;
+    }
     if (event->type() == QEvent::ShortcutOverride &&
         (watched == ui->Text1 || watched == ui->Text2) &&
         isClipboardKey(static_cast<QKeyEvent*>(event))) {
@@ -681,6 +688,82 @@ void FrmEdit::copy_Click()
     } else if (active == ui->Text2) {
         SetText(ui->Text2->storedSelection());
     }
+}
+
+bool FrmEdit::nameTakesTextAsItCame(QEvent* event)
+{
+    QLineEdit& name = *ui->Text1;
+    switch (event->type()) {
+    case QEvent::ContextMenu: {
+        // The field's own menu, but for its Paste, which would read the clipboard as Qt does.
+        QMenu* menu = name.createStandardContextMenu();
+        for (QAction* action : menu->actions()) {
+            // The field connects its Paste by name.
+            if (disconnect(action, SIGNAL(triggered()), &name, SLOT(paste()))) {
+                connect(action, &QAction::triggered, this, [this] { insertIntoName(GetText()); });
+            }
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    case QEvent::KeyPress:
+        // Shift+Insert, which the Edit menu's Paste does not take.
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            return false;
+        }
+        insertIntoName(GetText());
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // Text offered only as UTF-8 is text too.
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (drag->mimeData()->hasText() || !hasMimeText(drag->mimeData()) || name.isReadOnly()) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+            !QGuiApplication::clipboard()->supportsSelection() || name.isReadOnly()) {
+            return false;
+        }
+        // The press has put the caret where the button went down, as for any button.
+        name.deselect();
+        insertIntoName(GetText(QClipboard::Selection));
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (m_nameDropAsItCame || !hasMimeText(drop->mimeData())) {
+            return false;
+        }
+        // The field places and selects a drop itself; it is handed the characters as they came.
+        QMimeData asItCame;
+        asItCame.setText(mimeText(drop->mimeData()));
+        QDropEvent again(drop->position(), drop->possibleActions(), &asItCame, drop->buttons(),
+                         drop->modifiers());
+        again.setDropAction(drop->dropAction());
+        m_nameDropAsItCame = true;
+        QCoreApplication::sendEvent(&name, &again);
+        m_nameDropAsItCame = false;
+        drop->setDropAction(again.dropAction());
+        drop->setAccepted(again.isAccepted());
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void FrmEdit::insertIntoName(const QString& inserted)
+{
+    QLineEdit& name = *ui->Text1;
+    if (name.isReadOnly()) {
+        return;
+    }
+    name.insert(field_text::nameInsertion(inserted, name.text().size() - name.selectedText().size(),
+                                          name.text().size()));
 }
 
 void FrmEdit::paste_Click()

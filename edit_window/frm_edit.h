@@ -100,6 +100,13 @@ private:
     // Puts back what the field showed before the change the user did not let through.
     void takeBackChange(store::Column column);
     void fitTypedName();
+    // Paste from the Name field's context menu, a middle-click and a drop into it take the
+    // characters as they came (mimeText), as the Edit menu's Paste does; true when the event
+    // is dealt with.
+    bool nameTakesTextAsItCame(QEvent* event);
+    // Puts pasted or dropped characters into Name in place of its selection, one line, as
+    // much as fits.
+    void insertIntoName(const QString& inserted);
     // The Text field's selection with the characters the entry holds there.
     QString textSelection(const QTextCursor& cursor);
     // Puts characters from the clipboard or a drop into the Text field in place of its
@@ -131,4 +138,6 @@ private:
         QString text;
     };
     FieldSelection m_selectionAtMenuBar;
+    // A drop into Name is being handed on with its characters as they came.
+    bool m_nameDropAsItCame = false;
 };

@@ -1,5 +1,6 @@
 #include "text_field.h"
 
+#include "clipboard.h"
 #include "field_text.h"
 
 #include <QKeyEvent>
@@ -303,13 +304,16 @@ QMimeData* TextField::createMimeDataFromSelection() const
     return data;
 }
 
-bool TextField::canInsertFromMimeData(const QMimeData* source) const { return source->hasText(); }
+bool TextField::canInsertFromMimeData(const QMimeData* source) const
+{
+    return window_services::hasMimeText(source);
+}
 
 void TextField::insertFromMimeData(const QMimeData* source)
 {
     if (!insertStored) {
         QPlainTextEdit::insertFromMimeData(source);
-    } else if (source->hasText()) {
-        insertStored(source->text());
+    } else if (window_services::hasMimeText(source)) {
+        insertStored(window_services::mimeText(source));
     }
 }

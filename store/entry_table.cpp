@@ -44,16 +44,53 @@ bool EntryTable::prepare()
     // However stale the record set's keys are, the file always keeps one entry.
     m_delete = prepareOne(db, "DELETE FROM " + t + " WHERE rowid = ?1 AND EXISTS (SELECT 1 FROM " +
                                   t + " WHERE rowid <> ?1)");
+    // Changes with every commit of another connection, VACUUM included, and costs a glance
+    // at the file's header: cheap enough to ask before every quick copy.
+    m_dataVersion = prepareOne(db, "PRAGMA data_version");
+    // A connection opened anew counts from its own start: what was noted before says nothing.
+    m_keysVersion = -1;
     return m_selectKeysTitles->isValid() && m_selectTitle->isValid() && m_selectRow->isValid() &&
-           m_update->isValid() && m_insert->isValid() && m_delete->isValid();
+           m_update->isValid() && m_insert->isValid() && m_delete->isValid() &&
+           m_dataVersion->isValid();
 }
 
 void EntryTable::clear()
 {
-    for (auto* statement :
-         {&m_selectKeysTitles, &m_selectTitle, &m_selectRow, &m_update, &m_insert, &m_delete}) {
+    for (auto* statement : {&m_selectKeysTitles, &m_selectTitle, &m_selectRow, &m_update, &m_insert,
+                            &m_delete, &m_dataVersion}) {
         *statement = nullptr;
     }
+    m_keysVersion = -1;
+}
+
+namespace {
+
+bool readDataVersion(Statement& pragma, qint64& version)
+{
+    StatementUse use(pragma);
+    if (pragma.step() != SQLITE_ROW) {
+        return false;
+    }
+    version = pragma.columnInt64(0);
+    return true;
+}
+
+} // namespace
+
+void EntryTable::noteKeysRead()
+{
+    qint64 version = -1;
+    m_keysVersion = m_dataVersion && readDataVersion(*m_dataVersion, version) ? version : -1;
+}
+
+bool EntryTable::changedSinceKeysRead(bool& changed)
+{
+    qint64 version = -1;
+    if (!m_dataVersion || !readDataVersion(*m_dataVersion, version)) {
+        return false;
+    }
+    changed = m_keysVersion < 0 || version != m_keysVersion;
+    return true;
 }
 
 bool EntryTable::readRow(qint64 key, std::unique_ptr<StoredRow>& row, QString* title, QString* text)

@@ -33,6 +33,15 @@ public:
     bool readRow(qint64 key, std::unique_ptr<StoredRow>& row, QString* title = nullptr,
                  QString* text = nullptr);
 
+    // Notes what the file holds as the keys are read: whatever another connection commits
+    // after this, a VACUUM or a key given to another entry among it, shows in
+    // changedSinceKeysRead. Taken before the keys, so that a commit in between counts too.
+    void noteKeysRead();
+    // Whether another connection has committed anything since noteKeysRead, or whether that
+    // is unknown (never noted, or noted on a connection opened again since): then true as
+    // well. False when the file cannot be asked; the connection says why.
+    bool changedSinceKeysRead(bool& changed);
+
     // The connection's last error as the user reads it, for a call of `kind`.
     StoreError error(StoreError::Kind kind) const;
 
@@ -60,6 +69,10 @@ private:
     std::unique_ptr<Statement> m_update;
     std::unique_ptr<Statement> m_insert;
     std::unique_ptr<Statement> m_delete;
+    std::unique_ptr<Statement> m_dataVersion;
+    // SQLite's count of the commits other connections made, as the keys were read; -1 when
+    // unknown.
+    qint64 m_keysVersion = -1;
 };
 
 } // namespace store

@@ -49,6 +49,7 @@ bool Recordset::loadKeys(Titles* titles)
 {
     // Read again, the table is most likely about as long as before.
     std::vector<qint64> keys;
+    m_table.noteKeysRead();
     if (!m_titles.readKeys(keys, titles, m_cursor.keys().size())) {
         return false;
     }
@@ -300,6 +301,22 @@ bool Recordset::textIfTitle(int position, const QString& title, QString& text)
                                         "another window or program has changed the file since "
                                         "the list was read.")
                              .arg(title)};
+        return false;
+    }
+    // The same name in the same place proves nothing once another program has written: a
+    // VACUUM, or a key given to another entry, can have put the line's twin, or an entry of
+    // the same name, under it. Asked after the read, so that a commit just before it counts.
+    bool changed = true;
+    if (!m_table.changedSinceKeysRead(changed)) {
+        m_error = m_table.error(StoreError::Kind::Read);
+        return false;
+    }
+    if (changed) {
+        m_error = {StoreError::Kind::OutOfDate, m_table.file(),
+                   QStringLiteral("Another window or program has changed the file since the "
+                                  "list was read, so the line \"%1\" may no longer name the "
+                                  "entry it named then.")
+                       .arg(title)};
         return false;
     }
     text = value(Column::Text);

@@ -108,7 +108,9 @@ public:
     // The Text of the entry at `position`, which becomes current, read only if its Title
     // still is `title`; name and text come from one read of the row. A list loaded earlier
     // names its entries by position, and another program may have put another entry under
-    // that key since: then nothing is read and lastError() says the list is out of date.
+    // that key since: then nothing is read and lastError() says the list is out of date. The
+    // same holds whenever another connection has written to the file since the keys were
+    // read, as the name alone cannot tell two entries of the same name apart.
     bool textIfTitle(int position, const QString& title, QString& text);
 
     // What storing a change of `column` in the current entry would change besides what was

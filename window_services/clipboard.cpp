@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSocketNotifier>
+#include <QStringDecoder>
 #include <QTimer>
+#include <optional>
 
 #ifdef Q_OS_LINUX
 #include "x11_selection.h"
@@ -27,7 +29,65 @@ namespace window_services {
 
 void SetText(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-QString GetText() { return QGuiApplication::clipboard()->text(); }
+QString GetText(QClipboard::Mode mode)
+{
+    return mimeText(QGuiApplication::clipboard()->mimeData(mode));
+}
+
+namespace {
+
+// The bytes as UTF-8, a leading U+FEFF kept as the character it is (Qt's own readers take
+// it for a byte order mark and drop it); none when they are not UTF-8.
+std::optional<QString> exactUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    QString text = decoder(bytes);
+    if (decoder.hasError()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+} // namespace
+
+bool hasMimeText(const QMimeData* data)
+{
+    return data && (data->hasText() || data->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
+}
+
+QString mimeText(const QMimeData* data)
+{
+    if (!data) {
+        return {};
+    }
+    // Qt's text() decodes what came as UTF-8, so that a leading U+FEFF goes, and puts U+FFFD
+    // for every byte that is not UTF-8; the bytes themselves are read here instead.
+    const QString utf8 = QStringLiteral("text/plain;charset=utf-8");
+    const QString plain = QStringLiteral("text/plain");
+    QByteArray notUtf8;
+    if (data->hasFormat(utf8)) {
+        const QByteArray bytes = data->data(utf8);
+        if (std::optional<QString> text = exactUtf8(bytes)) {
+            return *text;
+        }
+        notUtf8 = bytes;
+    }
+    if (data->hasFormat(plain)) {
+        // Without a charset the bytes say what they are: ISO 8859-1 is all a text that is not
+        // UTF-8 can be read as without losing a byte. The X server's STRING and UTF8_STRING
+        // come here as UTF-8 already, read by Qt.
+        const QByteArray bytes = data->data(plain);
+        if (std::optional<QString> text = exactUtf8(bytes)) {
+            return *text;
+        }
+        return QString::fromLatin1(bytes);
+    }
+    if (!notUtf8.isEmpty()) {
+        return QString::fromLatin1(notUtf8);
+    }
+    return data->text();
+}
 
 #ifdef Q_OS_LINUX
 

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <QClipboard>
 #include <QString>
+
+class QMimeData;
 
 namespace window_services {
 
 // The clipboard that Ctrl+V pastes from, as plain text. Nothing empties it first.
 void SetText(const QString& text);
-// Empty when the clipboard holds no text.
-QString GetText();
+// Empty when the clipboard (or the selection a middle-click pastes) holds no text. Read as
+// mimeText reads it.
+QString GetText(QClipboard::Mode mode = QClipboard::Clipboard);
+
+// The plain text that `data` (the clipboard's, a selection's or a drop's) carries, every
+// character as it came: a leading U+FEFF is part of the text, and a byte is never replaced.
+// UTF-8 is taken where it is offered; a text without a charset is UTF-8 when its bytes are,
+// and otherwise ISO 8859-1, as X has it for its STRING.
+QString mimeText(const QMimeData* data);
+// Whether `data` carries plain text, also where it offers none but UTF-8.
+bool hasMimeText(const QMimeData* data);
 
 // For the end of the program, while the application still runs. On X11 a copied text is
 // served by the program that copied it, and Qt hands it on to a clipboard manager as the

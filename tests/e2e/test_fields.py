@@ -2,6 +2,7 @@
 the mouse and the Menu key: the PRIMARY selection and a middle-click, the context menu, and a
 drag within the field. The entry file is read back with the sqlite3 tool."""
 
+import os
 import subprocess
 import unittest
 
@@ -94,6 +95,39 @@ class FieldRoads(e2e.E2ETestCase):
         self.mouse(edit, (300, bottom - 6), "click 2")
         self.x.key("alt+s")
         self.wait_file([(1, "Letter", moved + PASTED), (2, "Other", "other text")])
+
+    def test_pasted_bytes_are_stored_as_they_came(self):
+        # Another program's text under each X target: STRING is ISO 8859-1, text/plain
+        # without a charset holds whatever its program wrote, and UTF-8 may begin with U+FEFF.
+        offers = [("text/plain", b"caf\xe9", "caf\u00e9"),
+                  ("STRING", b"caf\xe9", "caf\u00e9"),
+                  ("text/plain", "caf\u00e9".encode(), "caf\u00e9"),
+                  ("text/plain;charset=utf-8", b"\xef\xbb\xbfDear all", "\ufeffDear all")]
+        for target, data, expected in offers:
+            with self.subTest(target=target, data=data):
+                folder = os.path.join(self.folder, str(len(os.listdir(self.folder))))
+                os.mkdir(folder)
+                mdb = os.path.join(folder, "email.mdb")
+                e2e.write_entries(mdb, [("Letter", "old"), ("Other", "other text")])
+                program = self.start(folder=folder)
+                main = program.window(what="the main window")
+                self.x.key("alt+e")
+                program.wait_new_window(main, "the edit window")
+                subprocess.run(["xclip", "-i", "-selection", "clipboard", "-t", target],
+                               input=data, env=self.x.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, timeout=e2e.WAIT, check=True)
+                e2e.wait_until(lambda: self.x.run("xclip", "-o", "-selection", "clipboard",
+                                                  "-t", target, check=False).stdout == data,
+                               "the other program's clipboard")
+                # Into Name by Ctrl+V, into Text by Shift+Insert, each in place of all of it.
+                self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab", "ctrl+a", "ctrl+v",
+                           "Tab", "ctrl+a", "shift+Insert", "alt+s")
+                try:
+                    e2e.wait_until(lambda: e2e.read_entries(mdb)[0] == (1, expected, expected),
+                                   "the entry file")
+                finally:
+                    self.assertEqual(e2e.read_entries(mdb)[0], (1, expected, expected))
+                program.close()
 
 
 if __name__ == "__main__":

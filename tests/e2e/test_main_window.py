@@ -131,6 +131,55 @@ class DragOut(e2e.E2ETestCase):
         self.assertEqual(self.dropped()[1], ENTRIES[0][1].encode())
 
 
+    def test_twins_copy_nothing_once_another_tool_gave_a_key_away(self):
+        # The first "Reply" goes and the second takes its key, as a compacting tool may do:
+        # the first line names the same name under the same key, yet not its entry.
+        twins = [("Reply", "first reply"), ("Reply", "second reply"), ("Other", "other")]
+        change = "DELETE FROM Main WHERE id = 1; UPDATE Main SET id = 1 WHERE id = 2;\n"
+        for road in ("double-click", "Return", "ctrl+c", "drag"):
+            with self.subTest(road=road):
+                folder = os.path.join(self.folder, road)
+                os.mkdir(folder)
+                mdb = os.path.join(folder, "email.mdb")
+                e2e.write_entries(mdb, twins)
+                program = self.start(folder=folder)
+                window = program.window(what="the main window")
+                lines = self.list_lines(window)
+                self.x.set_clipboard(b"sentinel")
+
+                def click_first_line():
+                    self.x.run("xdotool", "mousemove", "--window", str(window), "40",
+                               str(lines[0]), "click", "1")
+
+                def use_first_line():
+                    if road == "double-click":
+                        self.x.double_click(window, 40, lines[0])
+                    elif road == "drag":
+                        self.x.drag(window, 40, lines[0], self.target_window, 150, 100)
+                    else:
+                        self.x.key(road)
+
+                click_first_line()
+                e2e.sqlite(mdb, change)
+                use_first_line()
+                program.window(dialog=True, what="the message that the list was out of date")
+                self.x.key("Return")
+                e2e.wait_until(program.no_box, "the message to close")
+                self.assertEqual(self.x.clipboard(), b"sentinel")
+                # The list is read again: its first line is the second reply's now.
+                self.x.focus(window)
+                self.assertEqual(len(self.list_lines(window)), 2)
+                click_first_line()
+                use_first_line()
+                if road == "drag":
+                    # The first drop to reach the target is this one.
+                    self.assertEqual(self.dropped()[1], b"second reply")
+                else:
+                    self.assertEqual(self.x.wait_clipboard_change(b"sentinel"), b"second reply")
+                self.assertTrue(program.no_box())
+                program.close()
+
+
 class FindAsYouType(e2e.E2ETestCase):
     def shown_lines(self, window):
         """How many lines the main list shows, read off a picture of the window: a line is

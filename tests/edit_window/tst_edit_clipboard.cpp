@@ -110,6 +110,8 @@ private slots:
     void textTakesCharactersAsTheyCame();
     void dragKeepsCharacters_data();
     void dragKeepsCharacters();
+    void fieldsTakeBytesAsTheyCame_data();
+    void fieldsTakeBytesAsTheyCame();
     void editReachesQuickCopy_data();
     void editReachesQuickCopy();
 };
@@ -483,6 +485,105 @@ void TestEditClipboard::dragKeepsCharacters()
     const auto stored = fixture::readEntries(session.file);
     QCOMPARE(hexOf(stored.at(0).first), hexOf(name));
     QCOMPARE(hexOf(stored.at(0).second), hexOf(text));
+}
+
+// What another program offers comes as bytes under a format: UTF-8 that begins with U+FEFF,
+// whose readers like to take it for a byte order mark and drop it, and text without a
+// charset that is ISO 8859-1 rather than UTF-8. Every way into either field keeps each
+// character, and the entry stores exactly those.
+void TestEditClipboard::fieldsTakeBytesAsTheyCame_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("format"); // none: the program's own copy of `expected`
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expected");
+
+    const QString marked = QStringView(u"\uFEFFDear all").toString();
+    const struct {
+        const char* name;
+        const char* format;
+        QByteArray bytes;
+        QString expected;
+    } offers[] = {
+        {"U+FEFF first, UTF-8", "text/plain;charset=utf-8",
+         "\xEF\xBB\xBF"
+         "Dear all",
+         marked},
+        {"U+FEFF first, no charset", "text/plain",
+         "\xEF\xBB\xBF"
+         "Dear all",
+         marked},
+        {"U+FEFF first, own copy", nullptr, {}, marked},
+        {"ISO 8859-1, no charset", "text/plain", "caf\xE9", QStringLiteral("café")},
+        {"UTF-8, no charset", "text/plain", "caf\xC3\xA9", QStringLiteral("café")},
+    };
+    for (const char* field : {"Name", "Text"}) {
+        for (const char* way :
+             {"Ctrl+V", "Shift+Ins", "Edit menu", "context menu", "middle button", "drop"}) {
+            for (const auto& offer : offers) {
+                QTest::addRow("%s, %s, %s", field, way, offer.name)
+                    << field << way << QString::fromLatin1(offer.format) << offer.bytes
+                    << offer.expected;
+            }
+        }
+    }
+}
+
+void TestEditClipboard::fieldsTakeBytesAsTheyCame()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, way);
+    QFETCH(QString, format);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expected);
+
+    if (way == "middle button" && !QGuiApplication::clipboard()->supportsSelection()) {
+        QSKIP("this platform has no selection for the middle button to paste");
+    }
+    EditSession session;
+    QVERIFY(session.open({kAlpha, kBeta}));
+    FrmEdit& edit = *session.edit();
+    Ui::FrmEdit& ui = *edit.ui;
+    session.run({"select 1"});
+    QWidget* target = field == "Name" ? static_cast<QWidget*>(ui.Text1) : ui.Text2;
+    target->setFocus();
+    QTRY_VERIFY(target->hasFocus());
+    QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target, Qt::Key_Backspace);
+
+    auto offer = [&] {
+        auto* data = new QMimeData;
+        if (format.isEmpty()) {
+            data->setText(expected);
+        } else {
+            data->setData(format, bytes);
+        }
+        return data;
+    };
+    QWidget* surface = field == "Name" ? static_cast<QWidget*>(ui.Text1) : ui.Text2->viewport();
+    const QPoint inside(surface->width() / 2, surface->height() / 2);
+    if (way == "drop") {
+        const std::unique_ptr<QMimeData> data(offer());
+        dropOn(surface, inside, *data);
+    } else if (way == "middle button") {
+        QGuiApplication::clipboard()->setMimeData(offer(), QClipboard::Selection);
+        mouseOn(QTest::MouseClick, surface, Qt::MiddleButton, inside);
+    } else {
+        QGuiApplication::clipboard()->setMimeData(offer());
+        if (way == "Edit menu") {
+            chooseFromEditMenu(edit, target, ui.paste, "mouse");
+        } else if (way == "context menu") {
+            QVERIFY(chooseFromContextMenu(target, "right button", "Paste"));
+        } else {
+            QTest::keySequence(target, QKeySequence(way));
+        }
+    }
+
+    QTRY_COMPARE(hexOf(field == "Name" ? edit.Textt1.text() : edit.Textt2.text()), hexOf(expected));
+    session.run({"select 0"});
+    const fixture::Entry stored = fixture::readEntries(session.file).at(1);
+    QCOMPARE(hexOf(field == "Name" ? stored.first : stored.second), hexOf(expected));
 }
 
 void TestEditClipboard::editReachesQuickCopy_data()

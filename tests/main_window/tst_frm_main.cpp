@@ -225,9 +225,12 @@ private slots:
     // entry takes the key of the last one removed, and a VACUUM renumbers a table without a
     // key of its own. Every way of copying then copies nothing, says the list was out of
     // date and shows the entries as the file holds them; the line copies what it names next.
+    // Among twins the name under the key is the same either way, so that only the file's
+    // having changed tells the first "Reply" from the second.
     void staleLineCopiesNothing_data()
     {
         QTest::addColumn<QString>("schema");
+        QTest::addColumn<QStringList>("titles");
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("road");
@@ -235,17 +238,21 @@ private slots:
         QTest::addColumn<QStringList>("linesAfter");
         QTest::addColumn<QString>("copiedAfter");
 
+        const QStringList numbered{"Entry 1", "Entry 2", "Entry 3", "Entry 4"};
+        const QStringList twins{"Reply", "Reply", "Other"};
         const struct {
             const char* name;
             const char* schema;
+            QStringList titles;
             const char* change;
             int line;
-            const char* query;
+            const char* query; // none: the names do not tell the line apart
             QStringList linesAfter;
             const char* copiedAfter;
         } changes[] = {
             {"last entry's key taken by a new one",
              "CREATE TABLE Main (id INTEGER PRIMARY KEY, Title TEXT, Text TEXT)",
+             numbered,
              "DELETE FROM Main WHERE Title = 'Entry 4'; "
              "INSERT INTO Main (Title, Text) VALUES ('Entry 5', 'Your new password is 1234')",
              3,
@@ -254,19 +261,58 @@ private slots:
              "Your new password is 1234"},
             {"keys renumbered by VACUUM",
              "CREATE TABLE Main (Title TEXT, Text TEXT)",
+             numbered,
              "DELETE FROM Main WHERE Title = 'Entry 2'; VACUUM",
              2,
              "3",
              {"Entry 1", "Entry 3", "Entry 4"},
-             "text Entry 4"},
+             "text 4"},
+            {"first twin removed, keys renumbered by VACUUM",
+             "CREATE TABLE Main (Title TEXT, Text TEXT)",
+             twins,
+             "DELETE FROM Main WHERE Text = 'text 1'; VACUUM",
+             0,
+             nullptr,
+             {"Reply", "Other"},
+             "text 2"},
+            {"first twin removed, VACUUM, a new twin",
+             "CREATE TABLE Main (Title TEXT, Text TEXT)",
+             {"Reply", "Reply"},
+             "DELETE FROM Main WHERE Text = 'text 1'; VACUUM; "
+             "INSERT INTO Main (Title, Text) VALUES ('Reply', 'Your new password is 1234')",
+             0,
+             nullptr,
+             {"Reply", "Reply"},
+             "text 2"},
+            {"second twin's key taken by a new twin",
+             "CREATE TABLE Main (id INTEGER PRIMARY KEY, Title TEXT, Text TEXT)",
+             {"Reply", "Reply"},
+             "DELETE FROM Main WHERE Text = 'text 2'; "
+             "INSERT INTO Main (Title, Text) VALUES ('Reply', 'Your new password is 1234')",
+             1,
+             nullptr,
+             {"Reply", "Reply"},
+             "Your new password is 1234"},
+            {"first twin's key given to the second",
+             "CREATE TABLE Main (id INTEGER PRIMARY KEY AUTOINCREMENT, Title TEXT, Text TEXT)",
+             twins,
+             "DELETE FROM Main WHERE id = 1; UPDATE Main SET id = 1 WHERE id = 2",
+             0,
+             nullptr,
+             {"Reply", "Other"},
+             "text 2"},
         };
         for (const auto& c : changes) {
             for (const char* road : {"double-click", "Enter", "Ctrl+C"}) {
                 for (const bool find : {false, true}) {
+                    if (find && !c.query) {
+                        continue;
+                    }
                     QTest::addRow("%s, %s%s", c.name, road, find ? ", find query" : "")
-                        << QString::fromLatin1(c.schema) << QString::fromLatin1(c.change) << c.line
-                        << QString::fromLatin1(road) << QString::fromLatin1(find ? c.query : "")
-                        << c.linesAfter << QString::fromLatin1(c.copiedAfter);
+                        << QString::fromLatin1(c.schema) << c.titles
+                        << QString::fromLatin1(c.change) << c.line << QString::fromLatin1(road)
+                        << QString::fromLatin1(find ? c.query : "") << c.linesAfter
+                        << QString::fromLatin1(c.copiedAfter);
                 }
             }
         }
@@ -275,6 +321,7 @@ private slots:
     void staleLineCopiesNothing()
     {
         QFETCH(QString, schema);
+        QFETCH(QStringList, titles);
         QFETCH(QString, change);
         QFETCH(int, line);
         QFETCH(QString, road);
@@ -283,10 +330,11 @@ private slots:
         QFETCH(QString, copiedAfter);
         const QString file = WorkingFolder::entryFile();
         fixture::execSql(file, schema + QStringLiteral(";"));
-        for (int i = 1; i <= 4; ++i) {
+        for (qsizetype i = 0; i < titles.size(); ++i) {
             fixture::execSql(file, QStringLiteral("INSERT INTO Main (Title, Text) VALUES "
-                                                  "('Entry %1', 'text Entry %1')")
-                                       .arg(i));
+                                                  "('%1', 'text %2')")
+                                       .arg(titles.at(i))
+                                       .arg(i + 1));
         }
         MessageRecorder rec;
         Forms forms;
@@ -294,12 +342,14 @@ private slots:
         FrmMain& main = *forms.frmMain.loaded();
         window_services::ListBox& list = *main.ui->List1;
         QVERIFY(QTest::qWaitForWindowActive(&main));
+        QCOMPARE(mainwin::lines(list), titles);
         const QString name = list.text(line);
         list.setFocus();
         QTRY_VERIFY(list.hasFocus());
         if (!query.isEmpty()) {
             QTest::keyClicks(&list, query);
-            QVERIFY(main.ui->Label1->accessibleName().contains(QStringLiteral("1 of 4")));
+            QVERIFY(main.ui->Label1->accessibleName().contains(
+                QStringLiteral("1 of %1").arg(titles.size())));
         }
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.lineRect(line).center());
         QCOMPARE(window_services::ListIndex(list), line);
