@@ -44,6 +44,10 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
 // SQLite does not know the reason.
 QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
                            const QString& path);
+// The operating system's error `systemErrno` from writing or syncing a file, in the words the
+// store uses for the same cause from SQLite: a full disk, a used-up quota, a read-only file
+// system, a failing disk.
+QString describeSystemError(int systemErrno);
 // True for the causes that go away once another connection lets go of the file.
 bool isTemporary(int code);
 
