@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -481,21 +482,34 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     if (path.isEmpty()) {
         return false;
     }
+    const QString chosen = path;
     const QString suffix = QFileInfo(path).suffix().toLower();
     const bool csv =
         suffix == QLatin1String("csv") || (suffix != QLatin1String("mdb") && filter == csvFilter);
-    if (suffix.isEmpty()) {
-        // The dialog asked about the name as typed, not about this one.
+    if (suffix != QLatin1String("csv") && suffix != QLatin1String("mdb")) {
+        // Import reads a file by its ending: under any other one the file would later be
+        // taken for something it is not.
         path += csv ? QStringLiteral(".csv") : QStringLiteral(".mdb");
-        if (QFileInfo::exists(path) &&
-            MsgBox(QStringLiteral("%1 already exists.\n\nDo you want to replace it?")
-                       .arg(store::nativePath(path)),
+    }
+    // The dialog asked about the name it gave back when that names a file; not about a name
+    // completed here, nor about a link to nothing, which is replaced just the same.
+    const QFileInfo target(path);
+    const bool dialogAsked = path == chosen && target.exists();
+    if (!dialogAsked && (target.exists() || target.isSymLink())) {
+        const QString link =
+            target.isSymLink() && !target.exists()
+                ? QStringLiteral("\n\nIt is a link to %1, which does not exist. The link itself "
+                                 "is replaced; nothing is written where it points.")
+                      .arg(QDir::toNativeSeparators(target.symLinkTarget()))
+                : QString();
+        if (MsgBox(QStringLiteral("%1 already exists.%2\n\nDo you want to replace it?")
+                       .arg(store::nativePath(path), link),
                    OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
             return false;
         }
     }
     // A file there now has been agreed to; one that appears meanwhile is left alone.
-    const bool replace = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    const bool replace = target.exists() || target.isSymLink();
     store::ExportResult result;
     {
         CopyProgressDialog progress(parent, QStringLiteral("Exporting entries..."), 0);

@@ -100,7 +100,7 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
 {
     Database db;
     auto cause = [&] {
-        return describeSqliteError(db.errorCode(), db.errorText());
+        return describeSqliteError(db.errorCode(), db.errorText(), db.systemErrno());
     };
     if (!db.open(scratch, SQLITE_OPEN_READWRITE)) {
         return cause();
@@ -116,8 +116,9 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_prepare_v2(db.handle(), "INSERT INTO Main (Title, Text) VALUES (?1, ?2)", -1,
                            &insert, nullptr) != SQLITE_OK) {
-        return describeSqliteError(sqlite3_errcode(db.handle()),
-                                   QString::fromUtf8(sqlite3_errmsg(db.handle())));
+        return describeSqliteError(sqlite3_extended_errcode(db.handle()),
+                                   QString::fromUtf8(sqlite3_errmsg(db.handle())),
+                                   sqlite3_system_errno(db.handle()));
     }
     int rc;
     QString failure;
@@ -132,8 +133,9 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
         const int put = sqlite3_step(insert);
         sqlite3_reset(insert);
         if (put != SQLITE_DONE) {
-            failure = describeSqliteError(sqlite3_errcode(db.handle()),
-                                          QString::fromUtf8(sqlite3_errmsg(db.handle())));
+            failure = describeSqliteError(sqlite3_extended_errcode(db.handle()),
+                                          QString::fromUtf8(sqlite3_errmsg(db.handle())),
+                                          sqlite3_system_errno(db.handle()));
             break;
         }
         if (++done % kProgressStep == 0 && progress) {
@@ -157,15 +159,33 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     return {};
 }
 
+// Every byte or the errno that stopped it. Written past QFile, whose error for a full disk
+// is "Unknown error".
+int writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(fd, bytes.data(), size_t(bytes.size()));
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        bytes = bytes.sliced(written);
+    }
+    return 0;
+}
+
 QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qint64& done,
                      const CopyProgress& progress)
 {
     QByteArray buffer("Title,Text\r\n");
     buffer.reserve(kCsvBufferBytes + 4096);
+    int code = 0;
     auto flush = [&] {
-        const bool written = out.write(buffer) == buffer.size();
+        code = writeAll(out.handle(), buffer);
         buffer.clear();
-        return written;
+        return code == 0;
     };
     int rc;
     while ((rc = reader.step()) == SQLITE_ROW) {
@@ -174,7 +194,7 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
         appendCsvField(buffer, reader.text());
         buffer.append("\r\n");
         if (buffer.size() >= kCsvBufferBytes && !flush()) {
-            return out.errorString();
+            return describeSystemError(code);
         }
         if (++done % kProgressStep == 0 && progress) {
             progress(done, reader.total());
@@ -184,13 +204,28 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
         readError = reader.failed();
         return readError.cause;
     }
-    if (!flush() || !out.flush()) {
-        return out.errorString();
-    }
-    if (::fsync(out.handle()) != 0) {
-        return systemError(errno);
+    if (!flush()) {
+        return describeSystemError(code);
     }
     return {};
+}
+
+// Gives the new file the permissions and group of the file it replaces, so that a file shared
+// through its group stays shared, or the umask's permissions when it replaces none. A link is
+// taken for the file it points to. The group goes first, as changing it may clear bits the
+// mode then sets again; a group the user is not in cannot be given, and the file then keeps
+// the user's own.
+int setPermissions(int fd, const QString& target, bool replace)
+{
+    struct stat replaced {};
+    if (replace && ::stat(QFile::encodeName(target).constData(), &replaced) == 0 &&
+        S_ISREG(replaced.st_mode)) {
+        if (::fchown(fd, uid_t(-1), replaced.st_gid) != 0 && errno != EPERM) {
+            return errno;
+        }
+        return ::fchmod(fd, replaced.st_mode & 0777) == 0 ? 0 : errno;
+    }
+    return ::fchmod(fd, newFilePermissions()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -219,35 +254,37 @@ ExportResult exportEntries(const QString& entryFile, const QString& target, Expo
         return result;
     }
 
-    // Not the conversion's ".email-XXXXXX.new": a start of the program in that folder removes
-    // those as leftovers, and an export holds no lock on its file while SQLite writes it.
-    QTemporaryFile scratch(to.absolutePath() + QStringLiteral("/.export-XXXXXX.new"));
-    if (!scratch.open()) {
+    // What an export stopped by a kill or a power cut left in this folder, and only that; a
+    // file another export is still writing is held and stays.
+    removeExportLeftovers(target);
+    QTemporaryFile scratch;
+    if (!openScratchFile(scratch, target, ScratchKind::Export)) {
         return writeError(
             QStringLiteral("No file can be made in its folder: %1.").arg(scratch.errorString()));
     }
+    // The file stays open, and so locked, until it has its name: SQLite writes it through a
+    // descriptor of its own.
     const QString journal = scratch.fileName() + QStringLiteral("-journal");
     StoreError readError;
     QString failure;
     if (format == ExportFormat::Csv) {
         failure = writeCsvFile(reader, scratch, readError, result.entries, progress);
-        scratch.close();
     } else {
-        scratch.close();
         failure = writeEntryFile(reader, scratch.fileName(), readError, result.entries, progress);
-        if (failure.isEmpty() && !syncPath(scratch.fileName(), O_RDWR)) {
-            failure = systemError(errno);
-        }
     }
-    if (failure.isEmpty() &&
-        ::chmod(QFile::encodeName(scratch.fileName()).constData(), newFilePermissions()) != 0) {
-        failure = systemError(errno);
+    if (failure.isEmpty()) {
+        // Synced once the permissions are set: the file takes its name only when both last.
+        if (const int code = setPermissions(scratch.handle(), target, replace); code != 0) {
+            failure = describeSystemError(code);
+        } else if (::fsync(scratch.handle()) != 0) {
+            failure = describeSystemError(errno);
+        }
     }
     if (failure.isEmpty()) {
         if (const int code = moveIntoPlace(scratch.fileName(), target, replace); code != 0) {
             failure = code == EEXIST ? QStringLiteral("A file of this name has appeared "
                                                       "meanwhile; it is left as it is.")
-                                     : systemError(code);
+                                     : describeSystemError(code);
         }
     }
     if (!failure.isEmpty()) {

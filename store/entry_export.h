@@ -21,7 +21,10 @@ struct ExportResult {
 // transaction, so the copy is consistent even while another program writes to the file. The
 // copy is written completely under a temporary name in the target's folder and synced, and
 // takes the name only then; a file of that name is replaced only when `replace` is set (the
-// user agreed). The new file gets the permissions of the user's umask. On any failure
+// user agreed). A symbolic link of that name is replaced itself: nothing is written where it
+// points. The new file gets the permissions and group of the file it replaces (of the file a
+// link points to), or those of the user's umask. The temporary file is locked while it is
+// written, and what a killed export left in that folder is removed first. On any failure
 // nothing is left behind and a file of that name is as it was. `progress` counts entries.
 ExportResult exportEntries(const QString& entryFile, const QString& target, ExportFormat format,
                            bool replace, const CopyProgress& progress = {});

@@ -83,11 +83,17 @@ bool heldElsewhere(int fd)
     return ::fcntl(fd, F_GETLK, &lock) != 0 || lock.l_type != F_UNLCK;
 }
 
+const QLatin1String kEntryScratchHead(".email-");
+const QLatin1String kExportScratchHead(".export-");
+const QLatin1String kScratchTail(".new");
+
 } // namespace
 
-bool openScratchFile(QTemporaryFile& scratch, const QString& path)
+bool openScratchFile(QTemporaryFile& scratch, const QString& path, ScratchKind kind)
 {
-    scratch.setFileTemplate(QFileInfo(path).absolutePath() + QStringLiteral("/.email-XXXXXX.new"));
+    const QLatin1String head = kind == ScratchKind::Export ? kExportScratchHead : kEntryScratchHead;
+    scratch.setFileTemplate(QFileInfo(path).absolutePath() + u'/' + head +
+                            QStringLiteral("XXXXXX") + kScratchTail);
     if (!scratch.open()) {
         return false;
     }
@@ -98,14 +104,12 @@ bool openScratchFile(QTemporaryFile& scratch, const QString& path)
 
 namespace {
 
-// ".email-", six letters or digits, ".new": the names the conversion's scratch file takes.
-bool isScratchName(const QString& name)
+// `head`, six letters or digits, ".new": the names a scratch file takes.
+bool isScratchName(const QString& name, QLatin1String head)
 {
-    const QLatin1String head(".email-");
-    const QLatin1String tail(".new");
     constexpr qsizetype unique = 6;
-    if (name.size() != head.size() + unique + tail.size() || !name.startsWith(head) ||
-        !name.endsWith(tail)) {
+    if (name.size() != head.size() + unique + kScratchTail.size() || !name.startsWith(head) ||
+        !name.endsWith(kScratchTail)) {
         return false;
     }
     for (qsizetype i = head.size(); i < head.size() + unique; ++i) {
@@ -117,9 +121,7 @@ bool isScratchName(const QString& name)
     return true;
 }
 
-} // namespace
-
-void removeScratchLeftovers(const QString& path)
+void removeLeftovers(const QString& path, bool entryFiles, bool exports)
 {
     const QDir folder = QFileInfo(path).absoluteDir();
     // Each name looked at as it is read, unsorted: at every start, and in a folder that may
@@ -127,7 +129,8 @@ void removeScratchLeftovers(const QString& path)
     QDirIterator names(folder.path(), QDir::Files | QDir::Hidden | QDir::System);
     while (names.hasNext()) {
         const QString name = names.nextFileInfo().fileName();
-        if (!isScratchName(name)) {
+        if (!(entryFiles && isScratchName(name, kEntryScratchHead)) &&
+            !(exports && isScratchName(name, kExportScratchHead))) {
             continue;
         }
         const QByteArray file = QFile::encodeName(folder.filePath(name));
@@ -145,6 +148,12 @@ void removeScratchLeftovers(const QString& path)
         ::close(fd);
     }
 }
+
+} // namespace
+
+void removeScratchLeftovers(const QString& path) { removeLeftovers(path, true, true); }
+
+void removeExportLeftovers(const QString& path) { removeLeftovers(path, false, true); }
 
 QString starterTitle() { return QStringLiteral("Welcome to Tovrel 95"); }
 

@@ -10,13 +10,20 @@ namespace store {
 
 class Database;
 
-// Opens a new file under a temporary name beside `path` (".email-XXXXXX.new"), where a new
-// entry file is built before it takes its name, and locks it for as long as `scratch` stays
-// open: a later start tells a file still being built from one left by a kill or a crash.
-bool openScratchFile(QTemporaryFile& scratch, const QString& path);
+// What a file under a temporary name is being built for: the entry file itself
+// (".email-XXXXXX.new", a conversion or a first start) or an export (".export-XXXXXX.new").
+enum class ScratchKind { EntryFile, Export };
+
+// Opens a new file under a temporary name beside `path`, where a file is built before it
+// takes its name, and locks it for as long as `scratch` stays open: a later start or export
+// tells a file still being built from one left by a kill or a crash.
+bool openScratchFile(QTemporaryFile& scratch, const QString& path,
+                     ScratchKind kind = ScratchKind::EntryFile);
 // Removes from the folder of `path` what a stopped build left: the temporary files this
-// program names so, and their journals, where no other process holds them.
+// program names so, and their journals, where no other process holds them. A start clears
+// its working folder of both kinds; an export clears its target's folder of its own kind.
 void removeScratchLeftovers(const QString& path);
+void removeExportLeftovers(const QString& path);
 
 // The name and text of the one entry a new entry file starts with.
 QString starterTitle();

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <cerrno>
+#include <cstring>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -14,6 +15,11 @@ namespace {
 
 const QString kFolderNotWritable =
     QStringLiteral("The folder that holds the file does not let Tovrel 95 write in it.");
+const QString kReadOnlyFileSystem =
+    QStringLiteral("The file system that holds the file is read-only.");
+const QString kDiskFull = QStringLiteral("The disk is full.");
+const QString kQuotaUsedUp =
+    QStringLiteral("The disk is full for you: your disk quota is used up.");
 
 } // namespace
 
@@ -112,7 +118,7 @@ QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
         code != SQLITE_READONLY_DBMOVED && systemErrno != EROFS) {
         const QFileInfo file(path);
         if (QStorageInfo(file.absolutePath()).isReadOnly()) {
-            return QStringLiteral("The file system that holds the file is read-only.");
+            return kReadOnlyFileSystem;
         }
         if (primary == SQLITE_CANTOPEN && !file.dir().exists()) {
             return QStringLiteral("The folder that held the file has been deleted or renamed.");
@@ -130,9 +136,11 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
     // The operating system's reason says more than SQLite's "unable to open database file".
     switch (systemErrno) {
     case EROFS:
-        return QStringLiteral("The file system that holds the file is read-only.");
+        return kReadOnlyFileSystem;
     case ENOSPC:
-        return QStringLiteral("The disk is full.");
+        return kDiskFull;
+    case EDQUOT:
+        return kQuotaUsedUp;
     default:
         break;
     }
@@ -157,7 +165,7 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
     case SQLITE_READONLY:
         return QStringLiteral("The file or its folder is read-only.");
     case SQLITE_FULL:
-        return QStringLiteral("The disk is full.");
+        return kDiskFull;
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return QStringLiteral("Access to the file is not permitted.");
@@ -174,6 +182,28 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
         return QStringLiteral("The disk could not read or write the file (%1).").arg(sqliteText);
     default:
         return sqliteText;
+    }
+}
+
+QString describeSystemError(int systemErrno)
+{
+    switch (systemErrno) {
+    case ENOSPC:
+        return kDiskFull;
+    case EDQUOT:
+        return kQuotaUsedUp;
+    case EROFS:
+        return kReadOnlyFileSystem;
+    case EFBIG:
+        return QStringLiteral("The file has grown larger than its file system takes.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Access to the file is not permitted.");
+    case EIO:
+        return QStringLiteral("The disk could not read or write the file (%1).")
+            .arg(QString::fromLocal8Bit(std::strerror(systemErrno)));
+    default:
+        return QString::fromLocal8Bit(std::strerror(systemErrno)) + u'.';
     }
 }
 

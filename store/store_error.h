@@ -47,6 +47,10 @@ QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
 // Why a file that the engine could only open read-only takes no changes: the file system,
 // the folder (where a file in WAL mode needs files of its own beside it), or the file itself.
 QString readOnlyCause(const QString& path);
+// The operating system's error `systemErrno` from writing or syncing a file, in the words the
+// store uses for the same cause from SQLite: a full disk, a used-up quota, a read-only file
+// system, a failing disk.
+QString describeSystemError(int systemErrno);
 // True for the causes that go away once another connection lets go of the file.
 bool isTemporary(int code);
 

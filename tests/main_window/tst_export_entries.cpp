@@ -3,6 +3,7 @@
 
 #include "awkward_texts.h"
 #include "entry_fixture.h"
+#include "entry_import.h"
 #include "forms.h"
 #include "frm_main.h"
 #include "main_window_fixture.h"
@@ -164,6 +165,13 @@ private slots:
                                                      << "copy.csv" << 0 << "copy.csv";
         QTest::newRow("mouse, entry file by the type left chosen") << "mouse"
                                                                    << "copy" << 0 << "copy.mdb";
+        // Import reads a file by its ending: another ending gets the type's own after it.
+        QTest::newRow("access key, another ending, CSV chosen as the type")
+            << "access key"
+            << "my.entries" << 1 << "my.entries.csv";
+        QTest::newRow("mouse, another ending, entry file left chosen")
+            << "mouse"
+            << "my.entries" << 0 << "my.entries.mdb";
     }
 
     void exportThroughMenu()
@@ -197,32 +205,57 @@ private slots:
         } else {
             QCOMPARE(fixture::readEntries(path), entries);
         }
-        QCOMPARE(WorkingFolder::names(), (QStringList{file, QStringLiteral("email.mdb")}));
+        QStringList names{file, QStringLiteral("email.mdb")};
+        names.sort();
+        QCOMPARE(WorkingFolder::names(), names);
+
+        // Read back as what it was written as.
+        const QString back = QDir::current().filePath(QStringLiteral("back.mdb"));
+        fixture::writeEntryFile(back, {});
+        const store::ImportResult imported = store::importEntries(back, {path});
+        QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
+        QCOMPARE(fixture::readEntries(back), entries);
+        QFile::remove(back);
     }
 
     // Nothing is replaced unless the user says so: the dialog asks about the name typed, the
     // program about a name it completed with the type's ending.
+    // A link to nothing is a name taken like any other: the program asks, as the dialog does
+    // not, and replaces the link itself, writing nothing where it points.
     void replacingAsksFirst_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("typeDowns");
+        QTest::addColumn<bool>("link");
         QTest::addColumn<bool>("yes");
-        QTest::newRow("the dialog asks, No") << "copy.csv" << 0 << false;
-        QTest::newRow("the dialog asks, Yes") << "copy.csv" << 0 << true;
-        QTest::newRow("completed with .csv, Cancel") << "copy" << 1 << false;
-        QTest::newRow("completed with .csv, OK") << "copy" << 1 << true;
+        QTest::newRow("the dialog asks, No") << "copy.csv" << 0 << false << false;
+        QTest::newRow("the dialog asks, Yes") << "copy.csv" << 0 << false << true;
+        QTest::newRow("completed with .csv, Cancel") << "copy" << 1 << false << false;
+        QTest::newRow("completed with .csv, OK") << "copy" << 1 << false << true;
+        QTest::newRow("completed after another ending, OK") << "copy.entries" << 1 << false << true;
+        QTest::newRow("a link to nothing, Cancel") << "copy.csv" << 0 << true << false;
+        QTest::newRow("a link to nothing, OK") << "copy.csv" << 0 << true << true;
     }
 
     void replacingAsksFirst()
     {
         QFETCH(QString, typed);
         QFETCH(int, typeDowns);
+        QFETCH(bool, link);
         QFETCH(bool, yes);
         fixture::writeEntryFile(WorkingFolder::entryFile(),
                                 {{QStringLiteral("A"), QStringLiteral("a")}});
-        const QString path = QDir::current().filePath(QStringLiteral("copy.csv"));
-        fixture::writeFileBytes(path, "older");
-        const bool dialogAsks = typed.endsWith(QLatin1String(".csv"));
+        const QString file = typed.endsWith(QLatin1String(".entries"))
+                                 ? QStringLiteral("copy.entries.csv")
+                                 : QStringLiteral("copy.csv");
+        const QString path = QDir::current().filePath(file);
+        const QString pointed = QDir::current().filePath(QStringLiteral("gone/copy.csv"));
+        if (link) {
+            QVERIFY(QFile::link(pointed, path));
+        } else {
+            fixture::writeFileBytes(path, "older");
+        }
+        const bool dialogAsks = typed == file && !link;
         MessageRecorder rec({dialogAsks || yes ? int(window_services::AnswerOk)
                                                : int(window_services::AnswerCancel)});
         Forms forms;
@@ -245,19 +278,28 @@ private slots:
             QVERIFY2(asked.contains(QStringLiteral("copy.csv")), qPrintable(asked));
         } else {
             QTRY_VERIFY(!rec.asked.isEmpty());
-            QVERIFY(rec.asked.at(0).prompt.contains(QStringLiteral("already exists")));
+            const QString& question = rec.asked.at(0).prompt;
+            QVERIFY2(question.startsWith(QDir::toNativeSeparators(path) +
+                                         QStringLiteral(" already exists.")),
+                     qPrintable(question));
+            QCOMPARE(question.contains(QDir::toNativeSeparators(pointed)), link);
         }
         if (yes) {
             QTRY_VERIFY(rec.asked.size() >= 1);
             QTRY_VERIFY(rec.asked.back().prompt.contains(QStringLiteral("Exported: 1 entry")));
+            QVERIFY(!QFileInfo(path).isSymLink());
             QCOMPARE(fixture::fileBytes(path), QByteArray("Title,Text\r\nA,a\r\n"));
         } else {
             QTRY_VERIFY(!QApplication::activeModalWidget());
             QCOMPARE(rec.asked.size(), dialogAsks ? 0 : 1);
-            QCOMPARE(fixture::fileBytes(path), QByteArray("older"));
+            if (link) {
+                QCOMPARE(QFileInfo(path).symLinkTarget(), pointed);
+            } else {
+                QCOMPARE(fixture::fileBytes(path), QByteArray("older"));
+            }
         }
-        QCOMPARE(WorkingFolder::names(),
-                 (QStringList{QStringLiteral("copy.csv"), QStringLiteral("email.mdb")}));
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("gone"))));
+        QCOMPARE(WorkingFolder::names(), (QStringList{file, QStringLiteral("email.mdb")}));
     }
 
     // Export onto the file in use would leave the windows writing to a file without a name.

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <sqlite3.h>
+#include <sys/file.h>
 
 using mainwin::kClipboardBefore;
 using mainwin::WorkingFolder;
@@ -109,6 +110,26 @@ private slots:
                  QStringList{QStringLiteral("Welcome to Tovrel 95")});
         mainwin::doubleClickLine(*main.ui->List1, 0);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), stored.at(0).second);
+    }
+
+    // What an export killed half way left in the working folder goes at the next start; a file
+    // another copy of the program is still writing there stays.
+    void startClearsAwayWhatAKilledExportLeft()
+    {
+        fixture::writeEntryFile(WorkingFolder::entryFile(),
+                                {{QStringLiteral("A"), QStringLiteral("a")}});
+        fixture::writeFileBytes(QStringLiteral(".export-Ab12Cd.new"), "half a file");
+        fixture::writeFileBytes(QStringLiteral(".export-Ab12Cd.new-journal"), "its journal");
+        fixture::writeFileBytes(QStringLiteral(".export-Ef34Gh.new"), "being written");
+        QFile held(QStringLiteral(".export-Ef34Gh.new"));
+        QVERIFY(held.open(QIODevice::ReadWrite));
+        QCOMPARE(::flock(held.handle(), LOCK_EX), 0);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        QCOMPARE(rec.asked.size(), 0);
+        QCOMPARE(WorkingFolder::names(),
+                 (QStringList{QStringLiteral(".export-Ef34Gh.new"), QStringLiteral("email.mdb")}));
     }
 
     void unusableFileIsRefusedUntouched_data()

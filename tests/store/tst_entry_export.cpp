@@ -8,12 +8,22 @@
 #include "entry_import.h"
 #include "failing_vfs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <memory>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using fixture::Entry;
 using store::ExportFormat;
@@ -53,6 +63,142 @@ public:
 private:
     mode_t m_before;
 };
+
+struct stat statOf(const QString& path)
+{
+    struct stat info {};
+    ::lstat(QFile::encodeName(path).constData(), &info);
+    return info;
+}
+
+// A group of this user's other than the one new files get, where there is one; root may
+// give any.
+gid_t anotherGroup()
+{
+    if (::geteuid() == 0) {
+        return ::getegid() + 4242;
+    }
+    gid_t groups[64];
+    const int count = ::getgroups(64, groups);
+    for (int i = 0; i < count; ++i) {
+        if (groups[i] != ::getegid()) {
+            return groups[i];
+        }
+    }
+    return ::getegid();
+}
+
+ExportFormat formatNamed(const char* name)
+{
+    return qstrcmp(name, "csv") == 0 ? ExportFormat::Csv : ExportFormat::EntryFile;
+}
+
+QStringList scratchNames(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral(".export-*")}, QDir::Files | QDir::Hidden,
+                                  QDir::Name);
+}
+
+bool writeProcFile(const char* path, const QByteArray& text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool written =
+        fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    if (fd >= 0) {
+        ::close(fd);
+    }
+    return written;
+}
+
+// A 64 KiB file system over `folder`, seen by this process alone: in a mount namespace of its
+// own, or, without root, in a user namespace where this user may mount one. Empty, or what
+// is missing.
+QByteArray mountSmallFileSystem(const QString& folder)
+{
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
+            return QByteArray("a mount namespace (root, or user namespaces): ") +
+                   std::strerror(errno);
+        }
+        if (!writeProcFile("/proc/self/setgroups", "deny") ||
+            !writeProcFile("/proc/self/uid_map",
+                           QByteArray::number(uid) + ' ' + QByteArray::number(uid) + " 1") ||
+            !writeProcFile("/proc/self/gid_map",
+                           QByteArray::number(gid) + ' ' + QByteArray::number(gid) + " 1")) {
+            return QByteArray("a user namespace that maps this user: ") + std::strerror(errno);
+        }
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                "size=64k") != 0) {
+        return QByteArray("to mount a small tmpfs: ") + std::strerror(errno);
+    }
+    return {};
+}
+
+// An export run as another copy of the program runs it, in a process of its own started by
+// the tests below: "pause" stops half way until a line comes on the standard input (or a kill
+// does), "full-disk" writes onto a small file system mounted over the target's folder and
+// then lists that folder.
+int exportChild(int argc, char** argv)
+{
+    if (argc != 6) {
+        return 2;
+    }
+    const QByteArray mode = argv[2];
+    const QString entryFile = QFile::decodeName(argv[3]);
+    const QString target = QFile::decodeName(argv[4]);
+    const QString folder = QFileInfo(target).absolutePath();
+    if (mode == "full-disk") {
+        if (const QByteArray missing = mountSmallFileSystem(folder); !missing.isEmpty()) {
+            std::printf("needs %s\n", missing.constData());
+            return 3;
+        }
+    }
+    bool paused = false;
+    const ExportResult result = store::exportEntries(
+        entryFile, target, formatNamed(argv[5]), false, [&](qint64 done, qint64 total) {
+            if (mode == "pause" && !paused && done >= total / 2) {
+                paused = true;
+                std::printf("writing\n");
+                std::fflush(stdout);
+                char line[16];
+                if (!std::fgets(line, sizeof line, stdin)) {
+                    std::_Exit(4);
+                }
+            }
+        });
+    if (result.error.isError()) {
+        std::printf("failed %s\n", result.error.cause.toLocal8Bit().constData());
+    } else {
+        std::printf("exported %lld\n", static_cast<long long>(result.entries));
+    }
+    if (mode == "full-disk") {
+        std::printf("left %s\n", QFile::encodeName(QDir(folder)
+                                                       .entryList(QDir::AllEntries | QDir::Hidden |
+                                                                  QDir::NoDotAndDotDot)
+                                                       .join(u'/'))
+                                     .constData());
+    }
+    return 0;
+}
+
+// Starts an export child that stops half way; true once it says it is writing.
+bool startPausedExport(QProcess& child, const QString& entryFile, const QString& target,
+                       const QString& format)
+{
+    child.start(
+        QCoreApplication::applicationFilePath(),
+        {QStringLiteral("--export-child"), QStringLiteral("pause"), entryFile, target, format});
+    while (!child.canReadLine()) {
+        if (!child.waitForReadyRead(20000)) {
+            return false;
+        }
+    }
+    return child.readLine() == "writing\n";
+}
 
 } // namespace
 
@@ -99,8 +245,9 @@ private slots:
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.entries, qint64(entries.size()));
         QCOMPARE(lastDone, qint64(entries.size()));
-        // Made as any new file is, not as a private scratch file.
-        QCOMPARE(permissionsOf(target), mode_t(0640));
+        // Made as any new file is, not as a private scratch file; a file replaced keeps its
+        // own.
+        QCOMPARE(permissionsOf(target), existing ? mode_t(0600) : mode_t(0640));
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{name, QStringLiteral("email.mdb")}));
 
@@ -267,10 +414,176 @@ private slots:
         }
     }
 
+    // A file replaced keeps its mode and group, so a file shared through its group stays
+    // shared; a link is replaced by a file as the one it pointed to, which stays as it was.
+    void replacingKeepsPermissionsAndGroup_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("replaced");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("want");
+        for (const char* format : {"csv", "mdb"}) {
+            const QString f = QString::fromLatin1(format);
+            QTest::newRow(qPrintable(f + QStringLiteral(", new file"))) << f << "none" << 0 << 0644;
+            QTest::newRow(qPrintable(f + QStringLiteral(", 0640 file")))
+                << f << "file" << 0640 << 0640;
+            QTest::newRow(qPrintable(f + QStringLiteral(", read-only 0444 file")))
+                << f << "file" << 0444 << 0444;
+            QTest::newRow(qPrintable(f + QStringLiteral(", link to a 0600 file")))
+                << f << "link" << 0600 << 0600;
+            QTest::newRow(qPrintable(f + QStringLiteral(", link to nothing")))
+                << f << "dangling" << 0 << 0644;
+        }
+    }
+
+    void replacingKeepsPermissionsAndGroup()
+    {
+        QFETCH(QString, format);
+        QFETCH(QString, replaced);
+        QFETCH(int, mode);
+        QFETCH(int, want);
+        const std::vector<Entry> entries{{QStringLiteral("A"), QStringLiteral("a")}};
+        fixture::writeEntryFile(m_entryFile, entries);
+        const Umask mask(022);
+        const QString target = m_folder->filePath(QStringLiteral("copy.") + format);
+        const QString pointed = m_folder->filePath(QStringLiteral("elsewhere/old.") + format);
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("elsewhere")));
+        const QString older = replaced == QLatin1String("file") ? target : pointed;
+        gid_t group = ::getegid();
+        if (replaced == QLatin1String("file") || replaced == QLatin1String("link")) {
+            fixture::writeFileBytes(older, "older");
+            if (::chown(QFile::encodeName(older).constData(), uid_t(-1), anotherGroup()) == 0) {
+                group = anotherGroup();
+            }
+            QCOMPARE(::chmod(QFile::encodeName(older).constData(), mode_t(mode)), 0);
+        }
+        if (replaced == QLatin1String("link") || replaced == QLatin1String("dangling")) {
+            QVERIFY(QFile::link(pointed, target));
+        }
+        const ExportResult result =
+            store::exportEntries(m_entryFile, target, formatNamed(qPrintable(format)),
+                                 replaced != QLatin1String("none"));
+        QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
+        const struct stat made = statOf(target);
+        QVERIFY(S_ISREG(made.st_mode));
+        QCOMPARE(int(made.st_mode & 07777), want);
+        QCOMPARE(made.st_gid, group);
+        if (replaced == QLatin1String("link")) {
+            QCOMPARE(fixture::fileBytes(pointed), QByteArray("older"));
+        } else {
+            QVERIFY(!QFileInfo::exists(pointed));
+        }
+        const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
+        fixture::writeEntryFile(back, {});
+        QVERIFY(!store::importEntries(back, {target}).error.isError());
+        QCOMPARE(fixture::readEntries(back), entries);
+    }
+
+    // An export killed half way leaves its temporary file; the next export into that folder,
+    // here in another process, removes it, and neither that export nor a start there touches
+    // the file an export still running writes.
+    void killedExportIsClearedAway_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("entry file") << "mdb";
+        QTest::newRow("CSV") << "csv";
+    }
+
+    void killedExportIsClearedAway()
+    {
+        QFETCH(QString, format);
+        QStringList titles;
+        for (int i = 0; i < 4000; ++i) {
+            titles.append(QStringLiteral("Entry %1 ").arg(i) + QString(1000, u'x'));
+        }
+        const std::vector<Entry> entries = fixture::entriesOf(titles);
+        fixture::writeEntryFile(m_entryFile, entries);
+        const QString out = m_folder->filePath(QStringLiteral("out"));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("out")));
+        const QString ending = u'.' + format;
+
+        QProcess killed;
+        QVERIFY(startPausedExport(killed, m_entryFile, out + QStringLiteral("/first") + ending,
+                                  format));
+        ::kill(pid_t(killed.processId()), SIGKILL);
+        QVERIFY(killed.waitForFinished(20000));
+        const QStringList left = scratchNames(out);
+        QVERIFY(!left.isEmpty());
+
+        QProcess running;
+        QVERIFY(startPausedExport(running, m_entryFile, out + QStringLiteral("/second") + ending,
+                                  format));
+        const QStringList held = scratchNames(out);
+        QVERIFY(!held.isEmpty());
+        for (const QString& name : left) {
+            QVERIFY2(!held.contains(name), qPrintable(name));
+        }
+        store::removeScratchLeftovers(out + QStringLiteral("/email.mdb"));
+        const ExportResult third =
+            store::exportEntries(m_entryFile, out + QStringLiteral("/third") + ending,
+                                 formatNamed(qPrintable(format)), false);
+        QVERIFY2(!third.error.isError(), qPrintable(third.error.cause));
+        QCOMPARE(scratchNames(out), held);
+
+        running.write("go on\n");
+        QVERIFY(running.waitForFinished(20000));
+        QCOMPARE(running.readAllStandardOutput(), QByteArray("exported 4000\n"));
+        QCOMPARE(
+            QDir(out).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+            (QStringList{QStringLiteral("second") + ending, QStringLiteral("third") + ending}));
+        const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
+        fixture::writeEntryFile(back, {});
+        QVERIFY(!store::importEntries(back, {out + QStringLiteral("/second") + ending})
+                     .error.isError());
+        QCOMPARE(fixture::readEntries(back), entries);
+    }
+
+    // The disk fills part way: the message says so, whichever the format, and the folder is
+    // left as it was.
+    void fullDiskIsSaid_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::newRow("entry file") << "mdb";
+        QTest::newRow("CSV") << "csv";
+    }
+
+    void fullDiskIsSaid()
+    {
+        QFETCH(QString, format);
+        QStringList titles;
+        for (int i = 0; i < 300; ++i) {
+            titles.append(QStringLiteral("Entry %1 ").arg(i) + QString(400, u'x'));
+        }
+        fixture::writeEntryFile(m_entryFile, fixture::entriesOf(titles));
+        const QString small = m_folder->filePath(QStringLiteral("small"));
+        QVERIFY(QDir(m_folder->path()).mkdir(QStringLiteral("small")));
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--export-child"), QStringLiteral("full-disk"), m_entryFile,
+                     small + QStringLiteral("/copy.") + format, format});
+        QVERIFY(child.waitForFinished(20000));
+        const QByteArray said = child.readAllStandardOutput();
+        if (child.exitCode() == 3) {
+            QSKIP(said.trimmed().constData());
+        }
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(said, QByteArray("failed The disk is full.\nleft \n"));
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
     QString m_entryFile;
 };
 
-QTEST_GUILESS_MAIN(TestEntryExport)
+int main(int argc, char** argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], "--export-child") == 0) {
+        return exportChild(argc, argv);
+    }
+    QCoreApplication app(argc, argv);
+    TestEntryExport test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_entry_export.moc"

@@ -309,6 +309,8 @@ private slots:
         QTest::newRow("not hidden") << "email-Ab12Cd.new" << false << false;
         QTest::newRow("something after it") << ".email-Ab12Cd.new.keep" << false << false;
         QTest::newRow("another program's") << ".other-Ab12Cd.new" << false << false;
+        QTest::newRow("an export's") << ".export-Ab12Cd.new" << false << true;
+        QTest::newRow("an export's, being written") << ".export-Ab12Cd.new" << true << false;
     }
 
     void leftoversOfAStoppedBuildGo()
