@@ -14,9 +14,7 @@ const char kSpokenStrip[] = "tovrel95SpokenStrip";
 // show it shortened).
 class StripAccessible : public QAccessibleWidget {
 public:
-    explicit StripAccessible(QLabel* strip) : QAccessibleWidget(strip, QAccessible::Notification)
-    {
-    }
+    explicit StripAccessible(QLabel* strip) : QAccessibleWidget(strip, QAccessible::Notification) {}
 
     QString text(QAccessible::Text t) const override
     {
