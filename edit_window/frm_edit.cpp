@@ -129,6 +129,25 @@ void FrmEdit::setFieldsShowEntry(bool showing)
     const bool editable = showing && ui->CmdSave->isEnabled();
     ui->Text1->setReadOnly(!editable);
     ui->Text2->setReadOnly(!editable);
+    describeEntryShown(showing);
+}
+
+void FrmEdit::describeEntryShown(bool showing)
+{
+    // A screen reader says it after a field's name and text: which entry they belong to, where
+    // names may be alike or empty.
+    QString entry = tr("No entry is being edited: select one in the list, or press New.");
+    if (showing && Data1.isOpen()) {
+        store::Recordset& rs = Data1.Recordset();
+        const int position = rs.AbsolutePosition();
+        if (rs.isAdding()) {
+            entry = tr("A new entry");
+        } else if (position >= 0) {
+            entry = tr("Entry %1 of %2").arg(position + 1).arg(rs.RecordCount());
+        }
+    }
+    ui->Text1->setAccessibleDescription(entry);
+    ui->Text2->setAccessibleDescription(entry);
 }
 
 void FrmEdit::CheckStorable()

@@ -93,6 +93,8 @@ private:
     // Name and Text take typing only while they show an entry, so nothing typed can land in
     // an entry the user cannot see.
     void setFieldsShowEntry(bool showing);
+    // Tells a screen reader, with each field, which entry the fields show.
+    void describeEntryShown(bool showing);
     void setNameText(const QString& text);
     // Before the first change of a field whose stored bytes no field can show as they are
     // (another tool's), asks whether storing may change them; false when the user says no.

@@ -66,6 +66,8 @@ public:
                    int(std::min<qint64>(total, INT_MAX)), parent)
     {
         m_dialog.setWindowTitle(QString::fromLatin1(kProgramTitle));
+        // A screen reader says what is being copied with the caption, and then the progress.
+        m_dialog.setAccessibleDescription(label);
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setMinimumDuration(progressDelaySlot() >= 0 ? progressDelaySlot()
                                                              : kProgressDelayMs);
@@ -225,6 +227,8 @@ bool askFields(QWidget* parent, FieldQuestion& question)
 {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Import Entries"));
+    // Said with the caption: which file the columns are chosen in.
+    dialog.setAccessibleDescription(question.intro);
     auto* intro = new QLabel(question.intro);
     auto* tableBox = new QComboBox;
     tableBox->setObjectName(QStringLiteral("table"));

@@ -7,6 +7,7 @@
 #include "list_box.h"
 #include "own_frame.h"
 #include "report.h"
+#include "spoken_strip.h"
 #include "ui_frm_main.h"
 #include "working_dir.h"
 
@@ -73,6 +74,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     : Form(parent), ui(std::make_unique<Ui::FrmMain>()), m_forms(forms)
 {
     ui->setupUi(this);
+    MakeSpokenStrip(*ui->Label1);
     // A fixed single border: no minimize or maximize button, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -208,9 +210,9 @@ void FrmMain::showInStrip(const QString& text)
     if (ui->Label1->accessibleName() == text) {
         return;
     }
-    // Setting the accessible name tells a screen reader that the strip has changed; the
+    // A screen reader says the strip's new words once, the focus staying in the list; the
     // list's description carries the same words to one that follows only the focus.
-    ui->Label1->setAccessibleName(text);
+    SpeakInStrip(*ui->Label1, text);
     ui->List1->setAccessibleDescription(text);
     ui->Label1->setText(
         ui->Label1->fontMetrics().elidedText(text, Qt::ElideMiddle, ui->Label1->width()));

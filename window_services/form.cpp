@@ -1,5 +1,7 @@
 #include "form.h"
 
+#include "line_field_accessible.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,7 +60,11 @@ public:
     }
 };
 
-Form::Form(QWidget* parent) : QMainWindow(parent) { setAttribute(Qt::WA_DeleteOnClose); }
+Form::Form(QWidget* parent) : QMainWindow(parent)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    DescribeLineFieldsWhole();
+}
 
 Form::~Form() = default;
 

@@ -341,6 +341,12 @@ void ListBox::currentChanged(const QModelIndex& current, const QModelIndex& prev
 
 void ListBox::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
 {
+    // The first moving key selects the line that already has the focus frame, and the frame
+    // does not move, so Qt tells nothing of it: the line is told here, or it would go unsaid.
+    const QModelIndex line = selected.indexes().value(0);
+    if (hasFocus() && line.isValid() && line == currentIndex()) {
+        tellReader(*this, QAccessible::Focus, line);
+    }
     tellReader(*this, QAccessible::SelectionAdd, selected.indexes().value(0));
     tellReader(*this, QAccessible::SelectionRemove, deselected.indexes().value(0));
     QAbstractItemView::selectionChanged(selected, deselected);

@@ -31,6 +31,8 @@ bool InputPassword(const QString& prompt, const QString& title, QString& passwor
     }
     QDialog box(QApplication::activeWindow());
     box.setWindowTitle(title);
+    // Said with the box's caption, so that a screen reader tells which file is protected.
+    box.setAccessibleDescription(prompt);
     auto* text = new QLabel(prompt);
     text->setTextFormat(Qt::PlainText);
     auto* field = new QLineEdit;

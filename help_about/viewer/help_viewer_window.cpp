@@ -83,6 +83,9 @@ HelpViewerWindow::HelpViewerWindow(const QString& helpFile, const QString& insta
     m_note->hide();
 
     m_browser->setObjectName(QStringLiteral("browser"));
+    m_browser->setAccessibleName(tr("Help text"));
+    m_browser->setAccessibleDescription(
+        tr("Tab and Shift+Tab go from link to link, Enter follows one, Alt+Left goes back"));
     // The help links only within itself; anything that leads outside opens where it belongs.
     m_browser->setOpenExternalLinks(true);
 

@@ -108,6 +108,12 @@ private slots:
     void focusToldLast_data();
     void focusToldLast();
     void editWindowToldApartFromMain();
+    void tabRoadNamesEachControl_data();
+    void tabRoadNamesEachControl();
+    void fieldsSayWhichEntry_data();
+    void fieldsSayWhichEntry();
+    void nameFieldToldWhole_data();
+    void nameFieldToldWhole();
 };
 
 void TestEditKeys::cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
@@ -178,6 +184,7 @@ void TestEditKeys::focusToldLast_data()
     QTest::newRow("a line clicked while the list has the focus") << "click in list" << "Text1";
     QTest::newRow("the mouse dragged over the lines") << "drag" << "Text1";
     QTest::newRow("Down in the list") << "Down" << "List1";
+    QTest::newRow("the first Down, on the framed line") << "first Down" << "List1";
     QTest::newRow("type-ahead in the list") << "Gr" << "List1";
     QTest::newRow("Tab from the list") << "Tab" << "Text1";
     QTest::newRow("New by its access key") << "Alt+N" << "Text1";
@@ -198,7 +205,16 @@ void TestEditKeys::focusToldLast()
     FrmEdit& edit = *session.edit();
     Ui::FrmEdit& ui = *edit.ui;
     window_services::ListBox& list = *ui.List1;
-    if (way != "click") {
+    if (way == "first Down") {
+        // Tabbed into, the list frames its first line and selects none.
+        for (const char* control : {"CmdOK", "CmdNew", "CmdRemove", "CmdSave"}) {
+            QTRY_COMPARE(QApplication::focusWidget()->objectName(), QLatin1String(control));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QTRY_VERIFY(list.hasFocus());
+        QCOMPARE(window_services::ListIndex(list), -1);
+        way = "Down";
+    } else if (way != "click") {
         session.run({"select 0"});
         backToList(ui);
     }
@@ -252,6 +268,131 @@ void TestEditKeys::editWindowToldApartFromMain()
     // Same caption, so the description is what tells them apart.
     QCOMPARE(editName, main->text(QAccessible::Name));
     QVERIFY(editDescription != main->text(QAccessible::Description));
+}
+
+void TestEditKeys::tabRoadNamesEachControl_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name"); // what a screen reader calls it
+
+    // In the order Tab goes, from OK, where the window opens, and round to OK again.
+    // clang-format off
+    QTest::newRow("OK") << "CmdOK" << "OK";
+    QTest::newRow("New") << "CmdNew" << "New";
+    QTest::newRow("Remove") << "CmdRemove" << "Remove";
+    QTest::newRow("Save Changes") << "CmdSave" << "Save Changes";
+    QTest::newRow("the list") << "List1" << "Tovrel entries";
+    QTest::newRow("Name") << "Text1" << "Name";
+    QTest::newRow("Text") << "Text2" << "Text";
+    // clang-format on
+}
+
+void TestEditKeys::tabRoadNamesEachControl()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+
+    EditSession session;
+    QVERIFY(session.open(kEntries));
+    FrmEdit& edit = *session.edit();
+    session.run({"select 0"});
+    QTest::keyClick(edit.ui->Text1, Qt::Key_Tab);
+    QTest::keyClick(edit.ui->Text2, Qt::Key_Tab);
+    // From Text, Tab goes round to OK and on, one control a key, up to this one.
+    QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CmdOK"));
+    for (int i = 0; QApplication::focusWidget()->objectName() != control; ++i) {
+        QVERIFY2(i < 7, "Tab never reached the control");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QWidget* widget = edit.findChild<QWidget*>(control);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    QAccessibleInterface* told = QAccessible::queryAccessibleInterface(widget);
+    QVERIFY(told);
+    QCOMPARE(told->text(QAccessible::Name).remove(QLatin1Char('&')), name);
+    // Each button says what it does, each field which entry it shows.
+    if (control != QLatin1String("List1")) {
+        QVERIFY2(told->text(QAccessible::Description).size() > 10,
+                 qPrintable(told->text(QAccessible::Description)));
+    }
+}
+
+void TestEditKeys::fieldsSayWhichEntry_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("told");
+
+    // clang-format off
+    QTest::newRow("none yet") << QStringList{}
+        << "No entry is being edited: select one in the list, or press New.";
+    QTest::newRow("the first") << QStringList{"select 0"} << "Entry 1 of 5";
+    QTest::newRow("the last") << QStringList{"select 0", "select 4"} << "Entry 5 of 5";
+    QTest::newRow("a new one") << QStringList{"select 2", "new"} << "A new entry";
+    QTest::newRow("a new one stored") << QStringList{"new", "name Zeta", "save"}
+        << "Entry 6 of 6";
+    QTest::newRow("after a removal") << QStringList{"select 1", "remove"}
+        << "No entry is being edited: select one in the list, or press New.";
+    // clang-format on
+}
+
+void TestEditKeys::fieldsSayWhichEntry()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, told);
+
+    MessageRecorder rec;
+    EditSession session;
+    QVERIFY(session.open(kEntries));
+    session.run(steps);
+    for (QWidget* field : {static_cast<QWidget*>(session.edit()->ui->Text1),
+                           static_cast<QWidget*>(session.edit()->ui->Text2)}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Description), told);
+    }
+}
+
+void TestEditKeys::nameFieldToldWhole_data()
+{
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("Alpha") << 0;
+    QTest::newRow("Ölwechsel") << 3;
+}
+
+void TestEditKeys::nameFieldToldWhole()
+{
+    QFETCH(int, row);
+
+    EditSession session;
+    QVERIFY(session.open(kEntries));
+    Ui::FrmEdit& ui = *session.edit()->ui;
+    session.run({QStringLiteral("select %1").arg(row)});
+    backToList(ui);
+    QTest::keyClick(ui.List1, Qt::Key_Tab);
+    QTRY_VERIFY(ui.Text1->hasFocus());
+
+    // A screen reader reads the field in runs of attributes, end exclusive, and the selection
+    // likewise: each must reach to the name's last character.
+    const QString name = kEntries[size_t(row)].first;
+    const int length = int(name.size());
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(ui.Text1);
+    QVERIFY(field);
+    QAccessibleTextInterface* text = field->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), length);
+    QCOMPARE(text->text(0, length), name);
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(text->text(start, end), name);
+    for (const int offset : {0, length / 2, length - 1}) {
+        text->attributes(offset, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, length);
+    }
+    QCOMPARE(field->text(QAccessible::Value), name);
+    QVERIFY(field->state().editable);
 }
 
 QTEST_MAIN(TestEditKeys)
