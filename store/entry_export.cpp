@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <fcntl.h>
@@ -78,6 +79,8 @@ public:
     int step() { return sqlite3_step(m_select); }
     QByteArrayView title() const { return columnBytes(m_select, 0); }
     QByteArrayView text() const { return columnBytes(m_select, 1); }
+    StoredField titleField() const { return storedField(m_select, 0); }
+    StoredField textField() const { return storedField(m_select, 1); }
 
     StoreError failed()
     {
@@ -122,13 +125,9 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     int rc;
     QString failure;
     while ((rc = reader.step()) == SQLITE_ROW) {
-        const QByteArrayView title = reader.title();
-        const QByteArrayView text = reader.text();
-        // Bound as the bytes stored: every character stays as it is.
-        sqlite3_bind_text(insert, 1, title.data() ? title.data() : "", int(title.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_text(insert, 2, text.data() ? text.data() : "", int(text.size()),
-                          SQLITE_STATIC);
+        // Bound as stored: every byte stays as it is, a BLOB stays a BLOB.
+        bindStoredField(insert, 1, reader.titleField());
+        bindStoredField(insert, 2, reader.textField());
         const int put = sqlite3_step(insert);
         sqlite3_reset(insert);
         if (put != SQLITE_DONE) {
@@ -157,8 +156,17 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     return {};
 }
 
+// A field as a CSV file can hold it: UTF-8 text. Bytes that are not, each sequence written
+// as U+FFFD; a U+FEFF at the start stays a character, as the import reads it.
+QByteArray replacedForCsv(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return QString(decoder.decode(bytes)).toUtf8();
+}
+
 QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qint64& done,
-                     const CopyProgress& progress)
+                     const CopyProgress& progress, ForeignBytes foreign, ExportResult& result)
 {
     QByteArray buffer("Title,Text\r\n");
     buffer.reserve(kCsvBufferBytes + 4096);
@@ -169,9 +177,22 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
     };
     int rc;
     while ((rc = reader.step()) == SQLITE_ROW) {
-        appendCsvField(buffer, reader.title());
+        const QByteArrayView title = reader.title();
+        const QByteArrayView text = reader.text();
+        const bool whole = title.isValidUtf8() && text.isValidUtf8();
+        if (!whole && result.foreignEntries++ == 0) {
+            result.firstForeign = QString::fromUtf8(replacedForCsv(title));
+        }
+        if (result.foreignEntries > 0 && foreign == ForeignBytes::Refuse) {
+            // Only counted from here on: nothing of this file will be kept.
+            ++done;
+            continue;
+        }
+        appendCsvField(buffer, whole ? QByteArray::fromRawData(title.data(), title.size())
+                                     : replacedForCsv(title));
         buffer.append(',');
-        appendCsvField(buffer, reader.text());
+        appendCsvField(buffer, whole ? QByteArray::fromRawData(text.data(), text.size())
+                                     : replacedForCsv(text));
         buffer.append("\r\n");
         if (buffer.size() >= kCsvBufferBytes && !flush()) {
             return out.errorString();
@@ -183,6 +204,12 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
     if (rc != SQLITE_DONE) {
         readError = reader.failed();
         return readError.cause;
+    }
+    if (result.foreignEntries > 0 && foreign == ForeignBytes::Refuse) {
+        return QStringLiteral("%1 of the entries hold bytes that are not UTF-8 text, which a "
+                              "CSV file cannot keep; the first is \"%2\".")
+            .arg(result.foreignEntries)
+            .arg(result.firstForeign);
     }
     if (!flush() || !out.flush()) {
         return out.errorString();
@@ -196,7 +223,7 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
 } // namespace
 
 ExportResult exportEntries(const QString& entryFile, const QString& target, ExportFormat format,
-                           bool replace, const CopyProgress& progress)
+                           bool replace, const CopyProgress& progress, ForeignBytes foreign)
 {
     ExportResult result;
     auto writeError = [&](const QString& cause) {
@@ -230,7 +257,8 @@ ExportResult exportEntries(const QString& entryFile, const QString& target, Expo
     StoreError readError;
     QString failure;
     if (format == ExportFormat::Csv) {
-        failure = writeCsvFile(reader, scratch, readError, result.entries, progress);
+        failure =
+            writeCsvFile(reader, scratch, readError, result.entries, progress, foreign, result);
         scratch.close();
     } else {
         scratch.close();
