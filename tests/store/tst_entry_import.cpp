@@ -133,7 +133,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
         QTest::newRow("Access source cut short") << "truncated"
-                                                 << "damaged";
+                                                 << "cut short";
         QTest::newRow("disk full") << "disk full"
                                    << "The disk is full.";
         QTest::newRow("not an entry file") << "text"
