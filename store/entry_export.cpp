@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -74,6 +75,12 @@ public:
     }
 
     qint64 total() const { return m_total; }
+    // The file the connection reads: the entry file, or the private copy it was read from.
+    QString openedFile() const
+    {
+        const char* name = sqlite3_db_filename(m_db.handle(), "main");
+        return name ? QString::fromUtf8(name) : QString();
+    }
 
     // SQLITE_ROW with title() and text() valid until the next step, SQLITE_DONE, or an error.
     int step() { return sqlite3_step(m_select); }
@@ -81,6 +88,11 @@ public:
     QByteArrayView text() const { return columnBytes(m_select, 1); }
     StoredField titleField() const { return storedField(m_select, 0); }
     StoredField textField() const { return storedField(m_select, 1); }
+
+    StoreError failedWith(const QString& cause) const
+    {
+        return {StoreError::Kind::Read, nativePath(m_path), cause};
+    }
 
     StoreError failed()
     {
@@ -96,6 +108,64 @@ private:
     qint64 m_total = 0;
 };
 
+// Attaches the entry file `path` to `db`, read-only, as "source"; false where it cannot be
+// (a file in WAL mode that only a private copy could read).
+bool attachReadOnly(Database& db, const QString& path)
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    QUrl uri = QUrl::fromLocalFile(path);
+    uri.setQuery(QStringLiteral("mode=ro"));
+    sqlite3_stmt* attach = nullptr;
+    bool attached =
+        sqlite3_prepare_v2(db.handle(), "ATTACH ?1 AS source", -1, &attach, nullptr) == SQLITE_OK;
+    if (attached) {
+        const QByteArray name = uri.toString(QUrl::FullyEncoded).toUtf8();
+        sqlite3_bind_text(attach, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        attached = sqlite3_step(attach) == SQLITE_DONE;
+    }
+    sqlite3_finalize(attach);
+    if (!attached) {
+        return false;
+    }
+    // The attached file must read as the entry file did; one that does not is copied row by
+    // row from the reader's own connection.
+    sqlite3_stmt* probe = nullptr;
+    bool readable = sqlite3_prepare_v2(db.handle(), "SELECT Title, Text FROM source.Main LIMIT 1",
+                                       -1, &probe, nullptr) == SQLITE_OK;
+    if (readable) {
+        const int rc = sqlite3_step(probe);
+        readable = rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+    sqlite3_finalize(probe);
+    if (!readable) {
+        db.exec("DETACH source");
+    }
+    return readable;
+}
+
+// Called by the engine every few hundred steps while it copies every entry in one
+// statement: the new file's keys count from 1, so the last one given is the number of
+// entries copied. Told in whole steps of entries, as the row-by-row copy tells them.
+struct CopyWatch {
+    sqlite3* db;
+    qint64 total;
+    const CopyProgress* progress;
+    qint64 told = 0;
+};
+
+int reportCopy(void* watch)
+{
+    auto* w = static_cast<CopyWatch*>(watch);
+    const qint64 copied = sqlite3_last_insert_rowid(w->db);
+    if (copied >= w->told + kProgressStep) {
+        w->told = copied - copied % kProgressStep;
+        (*w->progress)(w->told, w->total);
+    }
+    return 0;
+}
+
 // Copies the entries into a new entry file made by the program's own table code. Answers an
 // empty text, or what went wrong.
 QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& readError,
@@ -105,9 +175,13 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     auto cause = [&] {
         return describeSqliteError(db.errorCode(), db.errorText());
     };
-    if (!db.open(scratch, SQLITE_OPEN_READWRITE)) {
+    if (!db.open(scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI)) {
         return cause();
     }
+    // Where the engine can read the entry file itself, it copies every entry in one
+    // statement, as VACUUM INTO would: a third less time than handing each row across. The
+    // statement is one read of the file, so the copy is as consistent as the reader's.
+    const bool inEngine = attachReadOnly(db, reader.openedFile());
     // FULL: the commit syncs the new file before it takes its name.
     db.exec("PRAGMA synchronous = FULL");
     // The new file's pages stay in memory until the commit writes them in order, rather than
@@ -115,6 +189,34 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     db.exec("PRAGMA cache_size = -16384");
     if (!db.exec("BEGIN IMMEDIATE") || !createEntryTable(db)) {
         return cause();
+    }
+    if (inEngine) {
+        CopyWatch watch{db.handle(), reader.total(), &progress};
+        if (progress) {
+            sqlite3_progress_handler(db.handle(), 500, reportCopy, &watch);
+        }
+        // Each value as stored, a BLOB a BLOB; NULL, which the fields do not take, as ''.
+        const bool copied = db.exec("INSERT INTO Main (Title, Text) SELECT coalesce(Title, ''), "
+                                    "coalesce(Text, '') FROM source.Main ORDER BY rowid");
+        sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
+        if (!copied) {
+            const QString why = cause();
+            const int code = db.errorCode();
+            db.exec("ROLLBACK");
+            // What the entry file holds cannot be read: its fault, not the new file's.
+            if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB ||
+                code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ) {
+                readError = reader.failedWith(why);
+            }
+            return why;
+        }
+        done = db.changes();
+        if (!db.exec("COMMIT")) {
+            const QString why = cause();
+            db.exec("ROLLBACK");
+            return why;
+        }
+        return {};
     }
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_prepare_v2(db.handle(), "INSERT INTO Main (Title, Text) VALUES (?1, ?2)", -1,

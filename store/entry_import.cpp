@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
@@ -157,6 +158,14 @@ QByteArray entryDigest(QByteArrayView title, QByteArrayView text)
     hash.addData(title);
     hash.addData(text);
     return hash.result();
+}
+
+// A short key of an entry from its name and the length of its text: entries of different
+// keys differ, so only an entry whose key is taken needs its whole text digested.
+quint64 entryKey(QByteArrayView title, QByteArrayView text)
+{
+    return (quint64(qHashBits(title.data(), size_t(title.size()))) << 1) ^
+           (quint64(text.size()) * 0x9e3779b97f4a7c15ULL);
 }
 
 // Adds one entry through `insert` (INSERT INTO Main (Title, Text) VALUES (?1, ?2)).
@@ -423,13 +432,17 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     // which is then not added again; entries the source holds more often than the file are
     // added, so that an export brought back into a new collection gives every entry back.
     QHash<QByteArray, qint64> present;
+    QSet<quint64> keys; // entryKey of each entry in `present`
     qint64 held = 0;
     {
         Statement existing(db, "SELECT Title, Text FROM Main");
         StatementUse use(existing);
         int rc;
         while (existing.isValid() && (rc = existing.step()) == SQLITE_ROW) {
-            ++present[entryDigest(existing.storedField(0).bytes, existing.storedField(1).bytes)];
+            const QByteArrayView title = existing.storedField(0).bytes;
+            const QByteArrayView text = existing.storedField(1).bytes;
+            keys.insert(entryKey(title, text));
+            ++present[entryDigest(title, text)];
             ++held;
         }
         if (!existing.isValid() || rc != SQLITE_DONE) {
@@ -455,6 +468,9 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     // True where an entry equal to this one was in the file before the import, and takes
     // the place of this one.
     auto alreadyThere = [&](QByteArrayView title, QByteArrayView text) {
+        if (!keys.contains(entryKey(title, text))) {
+            return false;
+        }
         const auto found = present.find(entryDigest(title, text));
         if (found == present.end()) {
             return false;
