@@ -47,7 +47,9 @@ struct AccessFile::Private {
     bool jet3 = false;
     JetText text; // decodes every text the file holds, counting half UTF-16 pairs
     qint64 pageCount = 0;
-    qint64 catalogShortBy = 0; // rows the catalog counts but does not hold
+    qint64 fileSize = 0;
+    mutable bool pastEnd = false; // a page was asked for that lies past the end of the file
+    qint64 catalogShortBy = 0;    // rows the catalog counts but does not hold
     struct Table {
         QString name;
         std::unique_ptr<MdbCatalogEntry> entry;
@@ -64,6 +66,29 @@ struct AccessFile::Private {
     AccessError error(AccessError::Kind kind, const QString& cause) const
     {
         return {kind, path, cause};
+    }
+
+    // A file that ends in the middle of a page, or before a page it refers to, lost its end
+    // (a copy or a download that did not finish): that, not damage, is what to name.
+    bool cutShort() const { return pastEnd || (mdb && fileSize % mdb->fmt->pg_size != 0); }
+
+    QString cutShortCause() const
+    {
+        return QStringLiteral("the file is cut short: it ends after %1 bytes, before the end "
+                              "of what it holds, as when a copy or a download did not finish. "
+                              "Copy it again from where it came from.")
+            .arg(fileSize);
+    }
+
+    // A cause of a failed read as a sentence of its own: cut short where the file is.
+    QString readCause(const QString& damaged) const
+    {
+        if (!cutShort()) {
+            return damaged;
+        }
+        QString cause = cutShortCause();
+        cause[0] = cause[0].toUpper();
+        return cause;
     }
 
     MdbCatalogEntry* catalogEntry(const QString& name) const
@@ -94,7 +119,9 @@ struct AccessFile::Private {
         }
         std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
         if (!usageMapSound(def)) {
-            return damaged.arg(QStringLiteral("the list of its pages cannot be read."));
+            return cutShort() ? cutShortCause()
+                              : damaged.arg(QStringLiteral("the list of its pages cannot be "
+                                                           "read."));
         }
         if (!mdb_read_columns(def)) {
             return damaged.arg(QStringLiteral("its fields cannot be read."));
@@ -136,6 +163,9 @@ struct AccessFile::Private {
             entry.mdb = mdb;
             entry.object_type = int(objectType & 0x7f);
             entry.table_pg = std::strtoul(id.data(), nullptr, 10) & 0x00ffffff;
+            if (qint64(entry.table_pg) >= pageCount) {
+                pastEnd = true;
+            }
             entry.flags = int(std::strtol(flags.data(), nullptr, 10));
             std::snprintf(entry.object_name, sizeof entry.object_name, "%s",
                           name.toUtf8().constData());
@@ -202,6 +232,10 @@ struct AccessFile::Private {
             mdb->alt_pg_buf[0] == MDB_PAGE_TABLE) {
             return {};
         }
+        if (pageCount <= 2) {
+            pastEnd = true;
+            return cutShortCause();
+        }
         const qsizetype other = pageSize == 2048 ? 4096 : 2048;
         char head[2] = {};
         if (file.seek(2 * other) && file.read(head, 2) == 2 && head[0] == MDB_PAGE_TABLE &&
@@ -227,7 +261,20 @@ struct AccessFile::Private {
         if (map[0] == 1) {
             for (qsizetype at = 1; at + 4 <= size; at += 4) {
                 if (const quint32 page = le32(map + at); page != 0 && page >= pageCount) {
+                    pastEnd = true;
                     return false;
+                }
+            }
+        } else if (map[0] == 0) {
+            // A bitmap of pages from a first one: a page marked past the end is one the file
+            // lost, which libmdb would skip without a word.
+            const qint64 first = le32(map + 1);
+            for (qsizetype at = 5; at < size; ++at) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    if ((map[at] >> bit) & 1 && first + 8 * (at - 5) + bit >= pageCount) {
+                        pastEnd = true;
+                        return false;
+                    }
                 }
             }
         }
@@ -239,6 +286,9 @@ struct AccessFile::Private {
     bool longValueRow(quint32 page, unsigned row, const unsigned char*& data, qsizetype& n)
     {
         const qsizetype pageSize = mdb->fmt->pg_size;
+        if (page >= pageCount) {
+            pastEnd = true;
+        }
         if (page == 0 || page >= pageCount || mdb_read_alt_pg(mdb, page) != pageSize) {
             return false;
         }
@@ -380,6 +430,19 @@ AccessError AccessFile::open(const QString& path, const QString& password)
     if (!isAccessFile(path)) {
         return d->error(K::Open, QStringLiteral("The file is not a Microsoft Access database."));
     }
+    d->fileSize = size;
+    // Access 2007 and later encrypt a database that has a password, and nothing here can
+    // decrypt it: every page after the first would read as damage.
+    if (aceEncrypted(firstPage)) {
+        return d->error(K::Open,
+                        QStringLiteral("This Microsoft Access database is encrypted with a "
+                                       "password (Access 2007 and later encrypt a database "
+                                       "that has one), and Tovrel 95 cannot read encrypted "
+                                       "files. Open it in Access and remove the password "
+                                       "(File > Info > Decrypt Database), then import it "
+                                       "again; or export its table from Access to a CSV file "
+                                       "and import that."));
+    }
     const QString damaged =
         QStringLiteral("This is a Microsoft Access database. It cannot be read: %1");
     d->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
@@ -411,16 +474,8 @@ AccessError AccessFile::open(const QString& path, const QString& password)
                                         .arg(codePage)));
     }
     if (const QString problem = d->readCatalog(); !problem.isEmpty()) {
-        // Access 2007 and later encrypt a database that has a password, and libmdb cannot
-        // decrypt it: what then looks damaged may be whole.
-        const bool ace = laterThanJet4(firstPage);
-        return d->error(K::Open,
-                        damaged.arg(problem) +
-                            (ace ? QStringLiteral(" If the database has a password in Access, "
-                                                  "it is also encrypted, which Tovrel 95 "
-                                                  "cannot read: remove the password in Access "
-                                                  "and try again.")
-                                 : QString()));
+        // An encrypted file was told above; this one is damaged, or cut short.
+        return d->error(K::Open, damaged.arg(d->cutShort() ? d->cutShortCause() : problem));
     }
     for (const Private::Table& entry : d->catalog) {
         const QString& name = entry.name;
@@ -429,9 +484,11 @@ AccessError AccessFile::open(const QString& path, const QString& password)
             if (table) {
                 mdb_free_tabledef(table);
             }
-            return d->error(
-                K::Open,
-                damaged.arg(QStringLiteral("the definition of table %1 is damaged.").arg(name)));
+            return d->error(K::Open,
+                            damaged.arg(d->cutShort() ? d->cutShortCause()
+                                                      : QStringLiteral("the definition of table %1 "
+                                                                       "is damaged.")
+                                                            .arg(name)));
         }
         const std::vector<int> calculated = d->calculatedColumns(table);
         AccessTable info{name, {}, qint64(table->num_rows)};
@@ -455,6 +512,9 @@ qint64 AccessFile::replacedCharacters() const { return d->text.replaced(); }
 
 QString AccessFile::catalogDamage() const
 {
+    if (d->cutShort()) {
+        return QStringLiteral(" ") + d->readCause({});
+    }
     if (d->catalogShortBy == 0) {
         return {};
     }
@@ -527,9 +587,10 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
     const bool titleCalculated = Private::listed(calculated, title);
     const bool textCalculated = Private::listed(calculated, text);
     if (!d->usageMapSound(def)) {
-        return d->error(K::Read, QStringLiteral("The file is damaged: the list of pages of "
-                                                "table %1 cannot be read.")
-                                     .arg(table));
+        return d->error(K::Read, d->readCause(QStringLiteral("The file is damaged: the list "
+                                                             "of pages of table %1 cannot be "
+                                                             "read.")
+                                                  .arg(table)));
     }
     mdb_rewind_table(def);
     const qint64 expected = def->num_rows;
@@ -540,10 +601,10 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
     while (mdb_fetch_row(def)) {
         if (!d->fieldText(title, titleValue, scratch, titleCalculated) ||
             !d->fieldText(text, textValue, scratch, textCalculated)) {
-            return d->error(K::Read, QStringLiteral("Entry %1 of table %2 is damaged and "
-                                                    "cannot be read.")
-                                         .arg(done + 1)
-                                         .arg(table));
+            return d->error(K::Read, d->readCause(QStringLiteral("Entry %1 of table %2 is "
+                                                                 "damaged and cannot be read.")
+                                                      .arg(done + 1)
+                                                      .arg(table)));
         }
         ++done;
         if (!row(titleValue, textValue)) {
@@ -551,11 +612,12 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
         }
     }
     if (done < expected) {
-        return d->error(K::Read, QStringLiteral("The file is damaged: only %1 of the %2 entries "
-                                                "of table %3 could be read.")
-                                     .arg(done)
-                                     .arg(expected)
-                                     .arg(table));
+        return d->error(K::Read, d->readCause(QStringLiteral("The file is damaged: only %1 of "
+                                                             "the %2 entries of table %3 "
+                                                             "could be read.")
+                                                  .arg(done)
+                                                  .arg(expected)
+                                                  .arg(table)));
     }
     return {};
 }

@@ -55,8 +55,9 @@ public:
     // Characters of the rows read so far that were half a UTF-16 pair, and so no character:
     // each is read as U+FFFD.
     qint64 replacedCharacters() const;
-    // Where the list of tables holds fewer tables than it counts, a sentence that says so
-    // (with a space before it), to follow "no such table"; otherwise empty.
+    // Where the list of tables holds fewer tables than it counts, or the file is cut short,
+    // a sentence that says so (with a space before it), to follow "no such table"; otherwise
+    // empty.
     QString catalogDamage() const;
 
 private:

@@ -13,4 +13,8 @@ QString jet4Password(QByteArray page);
 // True where the first page gives a version after Jet 4: a file of Access 2007 or later.
 bool laterThanJet4(const QByteArray& page);
 
+// True where the first page is that of a file of Access 2007 or later that Access encrypted
+// under a database password: its pages are then unreadable without that password.
+bool aceEncrypted(QByteArray page);
+
 } // namespace access_reader

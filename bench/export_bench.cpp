@@ -1,11 +1,12 @@
-// Export Entries and the CSV import, as the store does them for the menu commands. Each run
+// Export Entries and Import Entries, as the store does them for the menu commands. Each run
 // writes into a fresh folder (the folder is not timed): `mdb` and `csv` export the entry file
 // to a new entry file or CSV file (read transaction, write, sync, rename); `import` adds the
-// entries of a CSV file to a new entry file in one transaction. Prints one line:
+// entries of a CSV file or of an entry file to a new entry file in one transaction. Prints
+// one line:
 //     mode=MODE n=ENTRIES ms=MEDIAN maxrss_kb=PEAK
 //
 //     bench_export mdb|csv ENTRY_FILE RUNS
-//     bench_export import CSV_FILE RUNS
+//     bench_export import CSV_OR_ENTRY_FILE RUNS
 //     bench_export keep-csv ENTRY_FILE CSV_FILE    (once, untimed: the file to import)
 
 #include "bench_util.h"

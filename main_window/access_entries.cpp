@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -460,9 +461,14 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
         result = store::importEntries(entryFile, source, progress.callback());
     }
     if (result.error.isError()) {
-        ReportError(QStringLiteral("Tovrel 95 could not import the entries of\n%1\n\n%2: %3\n\n"
+        // The file is named once: the cause says which other file failed, where it is
+        // the entry file.
+        const QString where = result.error.file == store::nativePath(path)
+                                  ? result.error.cause
+                                  : result.error.file + QStringLiteral(": ") + result.error.cause;
+        ReportError(QStringLiteral("Tovrel 95 could not import the entries of\n%1\n\n%2\n\n"
                                    "No entry has been added.")
-                        .arg(store::nativePath(path), result.error.file, result.error.cause));
+                        .arg(store::nativePath(path), where));
         return false;
     }
     const QString replaced = replacedWords(result.replacedCharacters);
@@ -514,12 +520,28 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     }
     // A file there now has been agreed to; one that appears meanwhile is left alone.
     const bool replace = target.exists() || target.isSymLink();
-    store::ExportResult result;
-    {
+    auto exportAll = [&](store::ForeignBytes foreign) {
         CopyProgressDialog progress(parent, QStringLiteral("Exporting entries..."), 0);
-        result = store::exportEntries(
-            entryFile, path, csv ? store::ExportFormat::Csv : store::ExportFormat::EntryFile,
-            replace, progress.callback());
+        return store::exportEntries(entryFile, path,
+                                    csv ? store::ExportFormat::Csv : store::ExportFormat::EntryFile,
+                                    replace, progress.callback(), foreign);
+    };
+    store::ExportResult result = exportAll(store::ForeignBytes::Refuse);
+    if (csv && result.error.isError() && result.foreignEntries > 0) {
+        // Nothing is written yet: the user decides whether those bytes may change.
+        const QString question =
+            QCoreApplication::translate(
+                "ExportEntries",
+                "%1 hold characters that a CSV file cannot keep: their names or texts hold "
+                "bytes that are not UTF-8 text, as another program may have stored them. The "
+                "first is \"%2\".\n\nChoose OK to export them with those bytes replaced by "
+                "\uFFFD, the replacement character, or Cancel to export nothing. Export as a "
+                "Tovrel 95 entry file (.mdb) keeps every byte as it is.")
+                .arg(entriesWord(result.foreignEntries), result.firstForeign);
+        if (MsgBox(question, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+            return false;
+        }
+        result = exportAll(store::ForeignBytes::Replace);
     }
     if (result.error.isError()) {
         const QString where = result.error.file == store::nativePath(path)
@@ -530,8 +552,15 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
                         .arg(store::nativePath(path), where));
         return false;
     }
-    MsgBox(QStringLiteral("Entries exported to\n%1\n\nExported: %2")
-               .arg(store::nativePath(path), entriesWord(result.entries)),
+    QString replaced;
+    if (result.foreignEntries > 0) {
+        replaced = QCoreApplication::translate("ExportEntries",
+                                               "\n\nIn %1, bytes that are not UTF-8 text were "
+                                               "written as \uFFFD.")
+                       .arg(entriesWord(result.foreignEntries));
+    }
+    MsgBox(QStringLiteral("Entries exported to\n%1\n\nExported: %2%3")
+               .arg(store::nativePath(path), entriesWord(result.entries), replaced),
            OkOnly, QString::fromLatin1(kProgramTitle));
     return true;
 }

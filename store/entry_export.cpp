@@ -7,7 +7,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryFile>
+#include <QUrl>
 #include <cerrno>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -73,11 +75,24 @@ public:
     }
 
     qint64 total() const { return m_total; }
+    // The file the connection reads: the entry file, or the private copy it was read from.
+    QString openedFile() const
+    {
+        const char* name = sqlite3_db_filename(m_db.handle(), "main");
+        return name ? QString::fromUtf8(name) : QString();
+    }
 
     // SQLITE_ROW with title() and text() valid until the next step, SQLITE_DONE, or an error.
     int step() { return sqlite3_step(m_select); }
     QByteArrayView title() const { return columnBytes(m_select, 0); }
     QByteArrayView text() const { return columnBytes(m_select, 1); }
+    StoredField titleField() const { return storedField(m_select, 0); }
+    StoredField textField() const { return storedField(m_select, 1); }
+
+    StoreError failedWith(const QString& cause) const
+    {
+        return {StoreError::Kind::Read, nativePath(m_path), cause};
+    }
 
     StoreError failed()
     {
@@ -93,6 +108,64 @@ private:
     qint64 m_total = 0;
 };
 
+// Attaches the entry file `path` to `db`, read-only, as "source"; false where it cannot be
+// (a file in WAL mode that only a private copy could read).
+bool attachReadOnly(Database& db, const QString& path)
+{
+    if (path.isEmpty()) {
+        return false;
+    }
+    QUrl uri = QUrl::fromLocalFile(path);
+    uri.setQuery(QStringLiteral("mode=ro"));
+    sqlite3_stmt* attach = nullptr;
+    bool attached =
+        sqlite3_prepare_v2(db.handle(), "ATTACH ?1 AS source", -1, &attach, nullptr) == SQLITE_OK;
+    if (attached) {
+        const QByteArray name = uri.toString(QUrl::FullyEncoded).toUtf8();
+        sqlite3_bind_text(attach, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        attached = sqlite3_step(attach) == SQLITE_DONE;
+    }
+    sqlite3_finalize(attach);
+    if (!attached) {
+        return false;
+    }
+    // The attached file must read as the entry file did; one that does not is copied row by
+    // row from the reader's own connection.
+    sqlite3_stmt* probe = nullptr;
+    bool readable = sqlite3_prepare_v2(db.handle(), "SELECT Title, Text FROM source.Main LIMIT 1",
+                                       -1, &probe, nullptr) == SQLITE_OK;
+    if (readable) {
+        const int rc = sqlite3_step(probe);
+        readable = rc == SQLITE_ROW || rc == SQLITE_DONE;
+    }
+    sqlite3_finalize(probe);
+    if (!readable) {
+        db.exec("DETACH source");
+    }
+    return readable;
+}
+
+// Called by the engine every few hundred steps while it copies every entry in one
+// statement: the new file's keys count from 1, so the last one given is the number of
+// entries copied. Told in whole steps of entries, as the row-by-row copy tells them.
+struct CopyWatch {
+    sqlite3* db;
+    qint64 total;
+    const CopyProgress* progress;
+    qint64 told = 0;
+};
+
+int reportCopy(void* watch)
+{
+    auto* w = static_cast<CopyWatch*>(watch);
+    const qint64 copied = sqlite3_last_insert_rowid(w->db);
+    if (copied >= w->told + kProgressStep) {
+        w->told = copied - copied % kProgressStep;
+        (*w->progress)(w->told, w->total);
+    }
+    return 0;
+}
+
 // Copies the entries into a new entry file made by the program's own table code. Answers an
 // empty text, or what went wrong.
 QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& readError,
@@ -102,9 +175,13 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     auto cause = [&] {
         return describeSqliteError(db.errorCode(), db.errorText(), db.systemErrno());
     };
-    if (!db.open(scratch, SQLITE_OPEN_READWRITE)) {
+    if (!db.open(scratch, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI)) {
         return cause();
     }
+    // Where the engine can read the entry file itself, it copies every entry in one
+    // statement, as VACUUM INTO would: a third less time than handing each row across. The
+    // statement is one read of the file, so the copy is as consistent as the reader's.
+    const bool inEngine = attachReadOnly(db, reader.openedFile());
     // FULL: the commit syncs the new file before it takes its name.
     db.exec("PRAGMA synchronous = FULL");
     // The new file's pages stay in memory until the commit writes them in order, rather than
@@ -112,6 +189,34 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     db.exec("PRAGMA cache_size = -16384");
     if (!db.exec("BEGIN IMMEDIATE") || !createEntryTable(db)) {
         return cause();
+    }
+    if (inEngine) {
+        CopyWatch watch{db.handle(), reader.total(), &progress};
+        if (progress) {
+            sqlite3_progress_handler(db.handle(), 500, reportCopy, &watch);
+        }
+        // Each value as stored, a BLOB a BLOB; NULL, which the fields do not take, as ''.
+        const bool copied = db.exec("INSERT INTO Main (Title, Text) SELECT coalesce(Title, ''), "
+                                    "coalesce(Text, '') FROM source.Main ORDER BY rowid");
+        sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
+        if (!copied) {
+            const QString why = cause();
+            const int code = db.errorCode();
+            db.exec("ROLLBACK");
+            // What the entry file holds cannot be read: its fault, not the new file's.
+            if ((code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB ||
+                code == SQLITE_IOERR_READ || code == SQLITE_IOERR_SHORT_READ) {
+                readError = reader.failedWith(why);
+            }
+            return why;
+        }
+        done = db.changes();
+        if (!db.exec("COMMIT")) {
+            const QString why = cause();
+            db.exec("ROLLBACK");
+            return why;
+        }
+        return {};
     }
     sqlite3_stmt* insert = nullptr;
     if (sqlite3_prepare_v2(db.handle(), "INSERT INTO Main (Title, Text) VALUES (?1, ?2)", -1,
@@ -123,13 +228,9 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
     int rc;
     QString failure;
     while ((rc = reader.step()) == SQLITE_ROW) {
-        const QByteArrayView title = reader.title();
-        const QByteArrayView text = reader.text();
-        // Bound as the bytes stored: every character stays as it is.
-        sqlite3_bind_text(insert, 1, title.data() ? title.data() : "", int(title.size()),
-                          SQLITE_STATIC);
-        sqlite3_bind_text(insert, 2, text.data() ? text.data() : "", int(text.size()),
-                          SQLITE_STATIC);
+        // Bound as stored: every byte stays as it is, a BLOB stays a BLOB.
+        bindStoredField(insert, 1, reader.titleField());
+        bindStoredField(insert, 2, reader.textField());
         const int put = sqlite3_step(insert);
         sqlite3_reset(insert);
         if (put != SQLITE_DONE) {
@@ -176,8 +277,17 @@ int writeAll(int fd, QByteArrayView bytes)
     return 0;
 }
 
+// A field as a CSV file can hold it: UTF-8 text. Bytes that are not, each sequence written
+// as U+FFFD; a U+FEFF at the start stays a character, as the import reads it.
+QByteArray replacedForCsv(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                       QStringConverter::Flag::Stateless);
+    return QString(decoder.decode(bytes)).toUtf8();
+}
+
 QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qint64& done,
-                     const CopyProgress& progress)
+                     const CopyProgress& progress, ForeignBytes foreign, ExportResult& result)
 {
     QByteArray buffer("Title,Text\r\n");
     buffer.reserve(kCsvBufferBytes + 4096);
@@ -189,9 +299,22 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
     };
     int rc;
     while ((rc = reader.step()) == SQLITE_ROW) {
-        appendCsvField(buffer, reader.title());
+        const QByteArrayView title = reader.title();
+        const QByteArrayView text = reader.text();
+        const bool whole = title.isValidUtf8() && text.isValidUtf8();
+        if (!whole && result.foreignEntries++ == 0) {
+            result.firstForeign = QString::fromUtf8(replacedForCsv(title));
+        }
+        if (result.foreignEntries > 0 && foreign == ForeignBytes::Refuse) {
+            // Only counted from here on: nothing of this file will be kept.
+            ++done;
+            continue;
+        }
+        appendCsvField(buffer, whole ? QByteArray::fromRawData(title.data(), title.size())
+                                     : replacedForCsv(title));
         buffer.append(',');
-        appendCsvField(buffer, reader.text());
+        appendCsvField(buffer, whole ? QByteArray::fromRawData(text.data(), text.size())
+                                     : replacedForCsv(text));
         buffer.append("\r\n");
         if (buffer.size() >= kCsvBufferBytes && !flush()) {
             return describeSystemError(code);
@@ -203,6 +326,12 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
     if (rc != SQLITE_DONE) {
         readError = reader.failed();
         return readError.cause;
+    }
+    if (result.foreignEntries > 0 && foreign == ForeignBytes::Refuse) {
+        return QStringLiteral("%1 of the entries hold bytes that are not UTF-8 text, which a "
+                              "CSV file cannot keep; the first is \"%2\".")
+            .arg(result.foreignEntries)
+            .arg(result.firstForeign);
     }
     if (!flush()) {
         return describeSystemError(code);
@@ -231,7 +360,7 @@ int setPermissions(int fd, const QString& target, bool replace)
 } // namespace
 
 ExportResult exportEntries(const QString& entryFile, const QString& target, ExportFormat format,
-                           bool replace, const CopyProgress& progress)
+                           bool replace, const CopyProgress& progress, ForeignBytes foreign)
 {
     ExportResult result;
     auto writeError = [&](const QString& cause) {
@@ -268,7 +397,8 @@ ExportResult exportEntries(const QString& entryFile, const QString& target, Expo
     StoreError readError;
     QString failure;
     if (format == ExportFormat::Csv) {
-        failure = writeCsvFile(reader, scratch, readError, result.entries, progress);
+        failure =
+            writeCsvFile(reader, scratch, readError, result.entries, progress, foreign, result);
     } else {
         failure = writeEntryFile(reader, scratch.fileName(), readError, result.entries, progress);
     }

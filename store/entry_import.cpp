@@ -10,11 +10,13 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -147,14 +149,23 @@ StoreError makeBackup(const QString& path, QString& made, bool& madeHere)
     return openError(path, QStringLiteral("Every name for keeping the Access file is taken."));
 }
 
-QByteArray entryDigest(const QString& title, const QString& text)
+// The digest of a name and a text by their bytes as stored: the same bytes are the same
+// entry, whatever type SQLite keeps them as.
+QByteArray entryDigest(QByteArrayView title, QByteArrayView text)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    const QByteArray t = title.toUtf8();
-    hash.addData(QByteArray::number(t.size()) + ':');
-    hash.addData(t);
-    hash.addData(text.toUtf8());
+    hash.addData(QByteArray::number(title.size()) + ':');
+    hash.addData(title);
+    hash.addData(text);
     return hash.result();
+}
+
+// A short key of an entry from its name and the length of its text: entries of different
+// keys differ, so only an entry whose key is taken needs its whole text digested.
+quint64 entryKey(QByteArrayView title, QByteArrayView text)
+{
+    return (quint64(qHashBits(title.data(), size_t(title.size()))) << 1) ^
+           (quint64(text.size()) * 0x9e3779b97f4a7c15ULL);
 }
 
 // Adds one entry through `insert` (INSERT INTO Main (Title, Text) VALUES (?1, ?2)).
@@ -164,6 +175,16 @@ bool insertEntry(Statement& insert, const QString& title, const QString& text)
     insert.bind(1, title);
     insert.bind(2, text);
     return insert.step() == SQLITE_DONE;
+}
+
+// True when both names lead to one file.
+bool sameFileFollowed(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -340,11 +361,14 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     ImportResult result;
     const bool fromCsv = isCsvFile(source.path);
     const bool fromAccess = !fromCsv && access_reader::isAccessFile(source.path);
+    const bool fromEntryFile = !fromCsv && !fromAccess;
     AccessFile access;
     CsvReader csv;
-    // An entry file is read whole before the target is written, so that it may be the very
-    // file being written to.
-    std::vector<std::pair<QString, QString>> sqliteRows;
+    // An entry file is read in one read transaction while the entries go into the target,
+    // row by row, so that memory does not grow with its size.
+    Database sourceDb;
+    std::optional<Statement> select;
+    bool itself = false;
     qint64 total = 0;
     if (fromAccess) {
         if (result.error = storeError(access.open(source.path, source.password));
@@ -364,22 +388,29 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
         }
         total = csv.size();
     } else {
-        Database db;
-        if (result.error = openEntryFile(db, source.path, QStringLiteral("Main"), true);
+        if (result.error = openEntryFile(sourceDb, source.path, QStringLiteral("Main"), true);
             result.error.isError()) {
             return result;
         }
-        Statement select(db, "SELECT Title, Text FROM Main ORDER BY rowid");
-        StatementUse use(select);
-        int rc;
-        while (select.isValid() && (rc = select.step()) == SQLITE_ROW) {
-            sqliteRows.emplace_back(select.columnText(0), select.columnText(1));
+        itself = sameFileFollowed(source.path, entryFile);
+        auto readFailed = [&] {
+            return StoreError{StoreError::Kind::Read, nativePath(source.path),
+                              sqliteCause(sourceDb)};
+        };
+        if (!itself) {
+            Statement count(sourceDb, "SELECT count(*) FROM Main");
+            StatementUse use(count);
+            if (!sourceDb.exec("BEGIN") || !count.isValid() || count.step() != SQLITE_ROW) {
+                result.error = readFailed();
+                return result;
+            }
+            total = count.columnInt64(0);
         }
-        if (!select.isValid() || rc != SQLITE_DONE) {
-            result.error = {StoreError::Kind::Read, nativePath(source.path), sqliteCause(db)};
+        select.emplace(sourceDb, "SELECT Title, Text FROM Main ORDER BY rowid");
+        if (!select->isValid()) {
+            result.error = readFailed();
             return result;
         }
-        total = qint64(sqliteRows.size());
     }
 
     Database db;
@@ -397,16 +428,35 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     if (!db.exec("BEGIN IMMEDIATE")) {
         return writeFailed();
     }
-    QSet<QByteArray> present;
+    // Each entry the file holds before the import stands for one equal entry of the source,
+    // which is then not added again; entries the source holds more often than the file are
+    // added, so that an export brought back into a new collection gives every entry back.
+    QHash<QByteArray, qint64> present;
+    QSet<quint64> keys; // entryKey of each entry in `present`
+    qint64 held = 0;
     {
         Statement existing(db, "SELECT Title, Text FROM Main");
         StatementUse use(existing);
         int rc;
         while (existing.isValid() && (rc = existing.step()) == SQLITE_ROW) {
-            present.insert(entryDigest(existing.columnText(0), existing.columnText(1)));
+            const QByteArrayView title = existing.storedField(0).bytes;
+            const QByteArrayView text = existing.storedField(1).bytes;
+            keys.insert(entryKey(title, text));
+            ++present[entryDigest(title, text)];
+            ++held;
         }
         if (!existing.isValid() || rc != SQLITE_DONE) {
             return writeFailed();
+        }
+        if (itself) {
+            // Every entry of the file is one of the file's own: nothing to add, and nothing
+            // is read twice from a file being written to.
+            result.alreadyThere = held;
+            db.exec("ROLLBACK");
+            if (progress) {
+                progress(held, held);
+            }
+            return result;
         }
     }
     Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");
@@ -415,21 +465,38 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     }
     bool written = true;
     qint64 done = 0;
+    // True where an entry equal to this one was in the file before the import, and takes
+    // the place of this one.
+    auto alreadyThere = [&](QByteArrayView title, QByteArrayView text) {
+        if (!keys.contains(entryKey(title, text))) {
+            return false;
+        }
+        const auto found = present.find(entryDigest(title, text));
+        if (found == present.end()) {
+            return false;
+        }
+        if (--found.value() == 0) {
+            present.erase(found);
+        }
+        ++result.alreadyThere;
+        return true;
+    };
+    auto counted = [&] {
+        if (++done % kProgressStep == 0 && progress) {
+            progress(fromCsv ? csv.bytesRead() : done, total);
+        }
+    };
     auto add = [&](const QString& title, const QString& text) {
-        // An entry met twice in the source is there already the second time.
-        if (present.contains(entryDigest(title, text))) {
-            ++result.alreadyThere;
-        } else {
+        const QByteArray t = title.toUtf8();
+        const QByteArray x = text.toUtf8();
+        if (!alreadyThere(t, x)) {
             if (!insertEntry(insert, title, text)) {
                 written = false;
                 return false;
             }
-            present.insert(entryDigest(title, text));
             ++result.added;
         }
-        if (++done % kProgressStep == 0 && progress) {
-            progress(fromCsv ? csv.bytesRead() : done, total);
-        }
+        counted();
         return true;
     };
     if (fromCsv) {
@@ -454,11 +521,31 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
             db.exec("ROLLBACK");
             return ImportResult{read, 0, 0};
         }
-    } else {
-        for (const auto& [title, text] : sqliteRows) {
-            if (!add(title, text)) {
-                break;
+    } else if (fromEntryFile) {
+        // Each value goes across as SQLite holds it: bytes that are not valid UTF-8, a
+        // character cut off at the end and a BLOB stay exactly what they were.
+        StatementUse use(*select);
+        int rc;
+        while ((rc = select->step()) == SQLITE_ROW) {
+            const StoredField title = select->storedField(0);
+            const StoredField text = select->storedField(1);
+            if (!alreadyThere(title.bytes, text.bytes)) {
+                StatementUse once(insert);
+                insert.bindStored(1, title);
+                insert.bindStored(2, text);
+                if (insert.step() != SQLITE_DONE) {
+                    written = false;
+                    break;
+                }
+                ++result.added;
             }
+            counted();
+        }
+        if (written && rc != SQLITE_DONE) {
+            const StoreError read{StoreError::Kind::Read, nativePath(source.path),
+                                  sqliteCause(sourceDb)};
+            db.exec("ROLLBACK");
+            return ImportResult{read, 0, 0};
         }
     }
     if (!written || !db.exec("COMMIT")) {

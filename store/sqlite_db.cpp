@@ -167,6 +167,62 @@ void Statement::bindBlob(int index, const QString& value)
 
 void Statement::bindNull(int index) { sqlite3_bind_null(m_stmt, index); }
 
+void Statement::bindStored(int index, const StoredField& field)
+{
+    bindStoredField(m_stmt, index, field);
+}
+
+StoredField storedField(sqlite3_stmt* stmt, int column)
+{
+    StoredField field;
+    // The type first: asking for the bytes may convert the value.
+    field.type = sqlite3_column_type(stmt, column);
+    const void* data = nullptr;
+    switch (field.type) {
+    case SQLITE_INTEGER:
+        field.integer = sqlite3_column_int64(stmt, column);
+        data = sqlite3_column_text(stmt, column);
+        break;
+    case SQLITE_FLOAT:
+        field.real = sqlite3_column_double(stmt, column);
+        data = sqlite3_column_text(stmt, column);
+        break;
+    case SQLITE_TEXT:
+        data = sqlite3_column_text(stmt, column);
+        break;
+    case SQLITE_BLOB:
+        data = sqlite3_column_blob(stmt, column);
+        break;
+    default:
+        return field;
+    }
+    // A text or BLOB of no bytes may have no data at all.
+    field.bytes = QByteArrayView(data ? static_cast<const char*>(data) : "",
+                                 sqlite3_column_bytes(stmt, column));
+    return field;
+}
+
+void bindStoredField(sqlite3_stmt* to, int index, const StoredField& field)
+{
+    switch (field.type) {
+    case SQLITE_INTEGER:
+        sqlite3_bind_int64(to, index, field.integer);
+        break;
+    case SQLITE_FLOAT:
+        sqlite3_bind_double(to, index, field.real);
+        break;
+    case SQLITE_BLOB:
+        sqlite3_bind_blob(to, index, field.bytes.data(), int(field.bytes.size()), SQLITE_STATIC);
+        break;
+    case SQLITE_TEXT:
+        sqlite3_bind_text(to, index, field.bytes.data(), int(field.bytes.size()), SQLITE_STATIC);
+        break;
+    default:
+        sqlite3_bind_text(to, index, "", 0, SQLITE_STATIC);
+        break;
+    }
+}
+
 int Statement::step()
 {
     const int rc = sqlite3_step(m_stmt);

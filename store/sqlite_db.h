@@ -89,6 +89,16 @@ struct FieldValue {
 // Title and Text of one row exactly as the file holds them.
 using StoredRow = std::pair<FieldValue, FieldValue>;
 
+// One field of a statement's current row as SQLite holds it, read once: its type, and its
+// bytes (a number's as the text SQLite gives it), valid until the statement steps again.
+struct StoredField {
+    int type = 0; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL
+    QByteArrayView bytes;
+    qint64 integer = 0;
+    double real = 0;
+};
+StoredField storedField(sqlite3_stmt* stmt, int column);
+
 // A prepared statement. Binding is 1-based, columns are 0-based. Reset it as soon as its
 // rows are read: a statement left stepping holds a read lock on the file, and another
 // connection's write then waits for it and fails.
@@ -107,6 +117,8 @@ public:
     // The text's UTF-8 as a BLOB: a field another tool keeps as a BLOB stays one.
     void bindBlob(int index, const QString& value);
     void bindNull(int index);
+    // Binds `field` as bindStoredField does.
+    void bindStored(int index, const StoredField& field);
 
     // SQLITE_ROW, SQLITE_DONE or an error code; on an error the database keeps its text.
     int step();
@@ -118,11 +130,17 @@ public:
     QString columnText(int column) const;
     // The column's bytes as SQLite holds them, valid until the next step; empty for NULL.
     QByteArrayView columnBytes(int column) const;
+    StoredField storedField(int column) const { return store::storedField(m_stmt, column); }
 
 private:
     Database& m_db;
     sqlite3_stmt* m_stmt = nullptr;
 };
+
+// Binds `field` to parameter `index` of `to` as it is stored: a text with the same bytes
+// (valid UTF-8 or not), a BLOB as a BLOB, a number as that number. NULL binds as an empty
+// text, since the fields hold text. The bytes are not copied.
+void bindStoredField(sqlite3_stmt* to, int index, const StoredField& field);
 
 // Resets a statement when the scope ends, whatever way it ends.
 class StatementUse {

@@ -564,20 +564,18 @@ private slots:
         QVERIFY2(!error.cause.contains(QStringLiteral("password")), qPrintable(error.cause));
     }
 
-    // The list of tables cannot be read: the cause names what is wrong with it, and for an
-    // Access 2007 file, which Access encrypts when it has a password, says so.
+    // The list of tables cannot be read: the cause names what is wrong with it, and no
+    // password or encryption where the first page says the file is not encrypted.
     void unreadableCatalogSaysWhy_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("ace");
-        QTest::newRow("Jet 4") << "main-jet4.mdb" << false;
-        QTest::newRow("ACE") << "calcFieldTestV2010.accdb" << true;
+        QTest::newRow("Jet 4") << "main-jet4.mdb";
+        QTest::newRow("ACE") << "calcFieldTestV2010.accdb";
     }
 
     void unreadableCatalogSaysWhy()
     {
         QFETCH(QString, file);
-        QFETCH(bool, ace);
         QByteArray bytes = fixture::fileBytes(jetPath(file));
         // The place of the catalog's usage map, in its definition on page 2.
         for (int at = 2 * 4096 + 55; at < 2 * 4096 + 59; ++at) {
@@ -591,7 +589,38 @@ private slots:
         QCOMPARE(error.kind, AccessError::Kind::Open);
         QVERIFY2(error.cause.contains(QStringLiteral("its list of tables is damaged")),
                  qPrintable(error.cause));
-        QCOMPARE(error.cause.contains(QStringLiteral("encrypted")), ace);
+        QVERIFY2(!error.cause.contains(QStringLiteral("encrypted")), qPrintable(error.cause));
+        QVERIFY2(!error.cause.contains(QStringLiteral("password")), qPrintable(error.cause));
+    }
+
+    // Access 2007 and later encrypt a database that has a password, as its first page says:
+    // the file is refused as encrypted, with what to do, in whichever way it was encrypted.
+    void encryptedAceFileSaysSo_data()
+    {
+        QTest::addColumn<QString>("encryption");
+        QTest::newRow("agile, Access 2010 and later") << "agile";
+        QTest::newRow("standard, Access 2007") << "standard";
+    }
+
+    void encryptedAceFileSaysSo()
+    {
+        QFETCH(QString, encryption);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("locked.accdb"));
+        QVERIFY(jet::writeAccess(
+            path, QJsonDocument(QJsonArray{QJsonArray{QStringLiteral("A"), QStringLiteral("a")}}),
+            4, {QStringLiteral("--ace"), QStringLiteral("--encrypted"), encryption}));
+        AccessFile access;
+        const AccessError error = access.open(path);
+        QCOMPARE(error.kind, AccessError::Kind::Open);
+        for (const QString& part :
+             {QStringLiteral("encrypted with a password"),
+              QStringLiteral("cannot read encrypted files"), QStringLiteral("remove the password"),
+              QStringLiteral("CSV file")}) {
+            QVERIFY2(error.cause.contains(part), qPrintable(error.cause));
+        }
+        QVERIFY2(!error.cause.contains(QStringLiteral("damaged")), qPrintable(error.cause));
+        QVERIFY2(!error.cause.contains(QStringLiteral("something else")), qPrintable(error.cause));
     }
 
     // The catalog's own row count a few too high: the tables are all there and read whole.
@@ -639,7 +668,9 @@ private slots:
         const QString cut = dir.filePath(QStringLiteral("cut.mdb"));
         const auto want = m_jet.rows(QStringLiteral("main-jet4.mdb"));
         int refused = 0;
-        for (qsizetype size = whole.size() - 4096; size > 4096 * 4; size -= 4096) {
+        // Cut at the end of a page, and in the middle of one.
+        for (qsizetype shortBy = 4096; shortBy < whole.size() - 4096 * 4; shortBy += 2048) {
+            const qsizetype size = whole.size() - shortBy;
             fixture::writeFileBytes(cut, whole.left(size));
             AccessFile access;
             AccessError error = access.open(cut);
@@ -650,6 +681,8 @@ private slots:
             }
             if (error.isError()) {
                 ++refused;
+                QVERIFY2(error.cause.contains(QStringLiteral("cut short")),
+                         qPrintable(QStringLiteral("%1: %2").arg(size).arg(error.cause)));
             } else {
                 // What is not refused must be the whole table, exactly.
                 QVERIFY2(rows == want, qPrintable(QString::number(size)));

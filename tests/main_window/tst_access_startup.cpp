@@ -160,7 +160,9 @@ private slots:
         QTest::newRow("Main without Text") << "no field Text"
                                            << "has no text field Text";
         QTest::newRow("cut short") << "truncated"
-                                   << "damaged";
+                                   << "The file is cut short";
+        QTest::newRow("encrypted, Access 2010") << "encrypted"
+                                                << "encrypted with a password";
         QTest::newRow("first page damaged") << "bad first page"
                                             << "cannot be read";
     }
@@ -202,6 +204,10 @@ private slots:
             const QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
             fixture::writeFileBytes(WorkingFolder::entryFile(),
                                     whole.left(whole.size() - 8 * 4096));
+        } else if (kind == QLatin1String("encrypted")) {
+            QVERIFY(jet::writeAccess(
+                WorkingFolder::entryFile(), m_jet.layout(QStringLiteral("main-jet4.mdb")), 4,
+                {QStringLiteral("--ace"), QStringLiteral("--encrypted"), QStringLiteral("agile")}));
         } else if (kind == QLatin1String("bad first page")) {
             QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
             whole[0x14] = char(0x7f); // the version byte

@@ -218,6 +218,62 @@ private slots:
         QFile::remove(back);
     }
 
+    // Bytes that are not UTF-8 text, which CSV cannot keep, are asked about before anything
+    // is written: Cancel writes nothing, OK writes them as U+FFFD and says so, and the file
+    // then imports.
+    void csvAsksBeforeBytesChange_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << int(window_services::AnswerCancel);
+        QTest::newRow("OK") << int(window_services::AnswerOk);
+    }
+
+    void csvAsksBeforeBytesChange()
+    {
+        QFETCH(int, answer);
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {{"Plain", "a"}});
+        fixture::execSql(WorkingFolder::entryFile(),
+                         QStringLiteral("INSERT INTO Main (Title, Text) VALUES "
+                                        "(CAST(X'48E96C6C6F' AS TEXT), 'b'), ('Blob', X'00FF')"));
+        MessageRecorder rec({answer});
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ModalAnswers answers({typeFileName(QStringLiteral("copy.csv"))});
+        chooseFromFileMenu(main, main.ui->exportEntries, QStringLiteral("access key"));
+        const bool ok = answer == int(window_services::AnswerOk);
+        QTRY_COMPARE(rec.asked.size(), ok ? 2 : 1);
+        const QString& question = rec.asked.at(0).prompt;
+        QCOMPARE(rec.asked.at(0).buttons, int(window_services::OkCancel));
+        for (const QString& part : {QStringLiteral("2 entries hold characters that a CSV file "
+                                                   "cannot keep"),
+                                    QStringLiteral("The first is \"H\uFFFDllo\"."),
+                                    QStringLiteral("entry file (.mdb) keeps every byte")}) {
+            QVERIFY2(question.contains(part), qPrintable(question));
+        }
+        QCOMPARE(QFile::exists(QStringLiteral("copy.csv")), ok);
+        QCOMPARE(WorkingFolder::names().size(), ok ? 2 : 1);
+        if (!ok) {
+            return;
+        }
+        const QString& summary = rec.asked.at(1).prompt;
+        QVERIFY2(summary.contains(QStringLiteral("Exported: 3 entries")), qPrintable(summary));
+        QVERIFY2(summary.contains(QStringLiteral("In 2 entries, bytes that are not UTF-8 text "
+                                                 "were written as \uFFFD.")),
+                 qPrintable(summary));
+        const QString back = QDir::current().filePath(QStringLiteral("back.mdb"));
+        fixture::writeEntryFile(back, {});
+        const store::ImportResult imported =
+            store::importEntries(back, {QStringLiteral("copy.csv")});
+        QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
+        QCOMPARE(fixture::readEntries(back),
+                 (std::vector<Entry>{{"Plain", "a"},
+                                     {QStringLiteral("H\uFFFDllo"), "b"},
+                                     {"Blob", QStringLiteral("\u0000\uFFFD")}}));
+        QVERIFY(QFile::remove(back));
+    }
+
     // Nothing is replaced unless the user says so: the dialog asks about the name typed, the
     // program about a name it completed with the type's ending.
     // A link to nothing is a name taken like any other: the program asks, as the dialog does

@@ -248,15 +248,34 @@ private slots:
         QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), want);
     }
 
+    // A file that cannot be imported is named once, with the true cause; nothing is added.
+    void failedImportSaysSoAndAddsNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("cut short") << "cut.mdb"
+                                   << "The file is cut short";
+        QTest::newRow("encrypted, Access 2010") << "locked.accdb"
+                                                << "encrypted with a password";
+    }
+
     void failedImportSaysSoAndAddsNothing()
     {
+        QFETCH(QString, file);
+        QFETCH(QString, cause);
         fixture::writeEntryFile(WorkingFolder::entryFile(),
                                 {{QStringLiteral("Mine"), QStringLiteral("my own")}});
-        const QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
-        QVERIFY(!whole.isEmpty());
-        fixture::writeFileBytes(QStringLiteral("cut.mdb"), whole.left(whole.size() - 8 * 4096));
+        if (file == QLatin1String("cut.mdb")) {
+            const QByteArray whole = m_jet.bytes(QStringLiteral("main-jet4.mdb"));
+            QVERIFY(!whole.isEmpty());
+            fixture::writeFileBytes(file, whole.left(whole.size() - 8 * 4096));
+        } else {
+            QVERIFY(jet::writeAccess(
+                file, m_jet.layout(QStringLiteral("main-jet4.mdb")), 4,
+                {QStringLiteral("--ace"), QStringLiteral("--encrypted"), QStringLiteral("agile")}));
+        }
         MessageRecorder rec;
-        ImportFrom from(QDir::current().filePath(QStringLiteral("cut.mdb")));
+        ImportFrom from(QDir::current().filePath(file));
         Forms forms;
         QVERIFY(forms.FrmLoad_Load());
         FrmMain& main = *forms.frmMain.loaded();
@@ -264,9 +283,9 @@ private slots:
         chooseImport(main, QStringLiteral("mouse"));
         QTRY_COMPARE(rec.asked.size(), 1);
         const QString& told = rec.asked.at(0).prompt;
-        QVERIFY2(told.contains(QStringLiteral("cut.mdb")), qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("damaged")), qPrintable(told));
-        QVERIFY2(told.contains(QStringLiteral("No entry has been added.")), qPrintable(told));
+        QCOMPARE(told.count(file), 1);
+        QVERIFY2(told.contains(cause), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral("damaged")), qPrintable(told));
         QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()).size(), std::size_t(1));
         QCOMPARE(mainwin::lines(*main.ui->List1), QStringList{QStringLiteral("Mine")});
     }

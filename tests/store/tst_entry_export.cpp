@@ -268,6 +268,114 @@ private slots:
         QCOMPARE(fixture::readRowBytes(empty), fixture::readRowBytes(m_entryFile));
     }
 
+    // Values another tool stored that are not plain text, and entries that are there twice,
+    // come back exactly through an entry file: the same type, the same bytes, every entry,
+    // also into a collection that holds only the first-start entry.
+    void foreignValuesAndRepeatsComeBack_data()
+    {
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("starter");
+        QTest::newRow("exported, into an empty collection") << true << false;
+        QTest::newRow("exported, into the first-start collection") << true << true;
+        QTest::newRow("the other tool's file, into the first-start collection") << false << true;
+    }
+
+    void foreignValuesAndRepeatsComeBack()
+    {
+        QFETCH(bool, exported);
+        QFETCH(bool, starter);
+        // The first-start entry, then what another tool stored: Latin-1 bytes, a character
+        // cut off at the end, BLOBs of text and of no text, an empty BLOB, and repeats.
+        QVERIFY(!store::createEntryFile(m_entryFile).isError());
+        fixture::execSql(m_entryFile,
+                         QStringLiteral("INSERT INTO Main (Title, Text) VALUES "
+                                        "(CAST(X'48E96C6C6F' AS TEXT), 'Latin-1 name'),"
+                                        "('Cut off', CAST(X'416C706861E282' AS TEXT)),"
+                                        "(X'416C706861', X'48E96C6C6F'),"
+                                        "('Empty BLOB', X''),"
+                                        "('Twice', 'the same'), ('Twice', 'the same'),"
+                                        "(CAST(X'48E96C6C6F' AS TEXT), 'Latin-1 name')"));
+        QString source = m_entryFile;
+        if (exported) {
+            source = m_folder->filePath(QStringLiteral("copy.mdb"));
+            const ExportResult result =
+                store::exportEntries(m_entryFile, source, ExportFormat::EntryFile, false);
+            QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
+            QCOMPARE(result.entries, qint64(8));
+        }
+        const QString target = m_folder->filePath(QStringLiteral("new.mdb"));
+        if (starter) {
+            QVERIFY(!store::createEntryFile(target).isError());
+        } else {
+            fixture::writeEntryFile(target, {});
+        }
+        const store::ImportResult imported = store::importEntries(target, {source});
+        QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
+        QCOMPARE(imported.added, qint64(starter ? 7 : 8));
+        QCOMPARE(imported.alreadyThere, qint64(starter ? 1 : 0));
+        // Keys and all: the first-start entry was the first in both.
+        QCOMPARE(fixture::readRowBytes(target), fixture::readRowBytes(m_entryFile));
+    }
+
+    // CSV holds only UTF-8 text: an export that would change a value writes nothing and
+    // says how many entries and which first; agreed to, those bytes become U+FFFD, and the
+    // import of that file gives back every entry with nothing else changed. A BLOB of text
+    // is text to CSV, and goes without a question.
+    void csvSaysWhatItCannotKeep_data()
+    {
+        QTest::addColumn<QString>("values"); // Title and Text of the second entry, as SQL
+        QTest::addColumn<QString>("first");  // the first such entry's name; none: no question
+        QTest::addColumn<QString>("back");   // the second entry as it comes back
+        const QString fffd = QStringLiteral("\uFFFD");
+        QTest::newRow("Latin-1 bytes in the name") << "CAST(X'48E96C6C6F' AS TEXT), 'text'"
+                                                   << "H" + fffd + "llo"
+                                                   << "text 48EFBFBD6C6C6F text 74657874";
+        QTest::newRow("a character cut off at the end of the text")
+            << "'Alpha', CAST(X'416C706861E282' AS TEXT)"
+            << "Alpha"
+            << "text 416C706861 text 416C706861EFBFBDEFBFBD";
+        QTest::newRow("a BLOB that is no text") << "'Blob', X'00FF'"
+                                                << "Blob"
+                                                << "text 426C6F62 text 00EFBFBD";
+        QTest::newRow("a BLOB of text") << "'Blob', X'416C706861'"
+                                        << ""
+                                        << "text 426C6F62 text 416C706861";
+    }
+
+    void csvSaysWhatItCannotKeep()
+    {
+        QFETCH(QString, values);
+        QFETCH(QString, first);
+        QFETCH(QString, back);
+        fixture::execSql(m_entryFile,
+                         QStringLiteral("CREATE TABLE Main (id INTEGER PRIMARY KEY, Title, Text);"
+                                        "INSERT INTO Main (Title, Text) VALUES ('Plain', 'a'), "
+                                        "(%1), ('After', 'b')")
+                             .arg(values));
+        const QString target = m_folder->filePath(QStringLiteral("copy.csv"));
+        const ExportResult refused =
+            store::exportEntries(m_entryFile, target, ExportFormat::Csv, false);
+        QCOMPARE(refused.error.isError(), !first.isEmpty());
+        QCOMPARE(refused.foreignEntries, qint64(first.isEmpty() ? 0 : 1));
+        QCOMPARE(refused.firstForeign, first);
+        QCOMPARE(QFile::exists(target), first.isEmpty());
+        QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden).size(),
+                 first.isEmpty() ? 2 : 1);
+
+        const ExportResult replaced = store::exportEntries(m_entryFile, target, ExportFormat::Csv,
+                                                           true, {}, store::ForeignBytes::Replace);
+        QVERIFY2(!replaced.error.isError(), qPrintable(replaced.error.cause));
+        QCOMPARE(replaced.entries, qint64(3));
+        QCOMPARE(replaced.foreignEntries, qint64(first.isEmpty() ? 0 : 1));
+        const QString empty = m_folder->filePath(QStringLiteral("empty.mdb"));
+        fixture::writeEntryFile(empty, {});
+        const store::ImportResult imported = store::importEntries(empty, {target});
+        QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
+        QCOMPARE(fixture::readRowBytes(empty),
+                 (QStringList{QStringLiteral("1 text 506C61696E text 61"), "2 " + back,
+                              QStringLiteral("3 text 4166746572 text 62")}));
+    }
+
     void csvIsWrittenAsRfc4180_data()
     {
         QTest::addColumn<Entry>("entry");

@@ -68,9 +68,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<qint64>("added");
         QTest::addColumn<qint64>("alreadyThere");
-        // The entry file holds three entries, the last two the same.
+        // The entry file holds three entries, the last two the same. Each entry there before
+        // the import stands for one equal entry of the source; repeats of the source's own
+        // are added.
         QTest::newRow("the entry file itself") << "itself" << qint64(0) << qint64(3);
-        QTest::newRow("another entry file, repeats inside it") << "other" << qint64(2) << qint64(2);
+        QTest::newRow("another entry file, repeats inside it") << "other" << qint64(3) << qint64(1);
         QTest::newRow("the Access backup a conversion made")
             << "backup" << qint64(m_jet.rows(QStringLiteral("main-jet3.mdb")).size()) << qint64(0);
         QTest::newRow("Access table chosen by hand")
@@ -131,7 +133,7 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
         QTest::newRow("Access source cut short") << "truncated"
-                                                 << "damaged";
+                                                 << "cut short";
         QTest::newRow("disk full") << "disk full"
                                    << "The disk is full.";
         QTest::newRow("not an entry file") << "text"

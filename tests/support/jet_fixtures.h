@@ -104,8 +104,10 @@ inline std::vector<Row> tableRows(const QJsonDocument& layout, const QString& ta
     return {};
 }
 
-// Writes an Access file of `layout` (see tableRows). False when the writer fails.
-inline bool writeAccess(const QString& out, const QJsonDocument& layout, int version = 4)
+// Writes an Access file of `layout` (see tableRows), with the writer's further `options`
+// (--ace, --encrypted ...). False when the writer fails.
+inline bool writeAccess(const QString& out, const QJsonDocument& layout, int version = 4,
+                        const QStringList& options = {})
 {
     const QString json = out + QStringLiteral(".json");
     QFile file(json);
@@ -115,7 +117,9 @@ inline bool writeAccess(const QString& out, const QJsonDocument& layout, int ver
     file.write(layout.toJson());
     file.close();
     const bool written =
-        !runWriter({QStringLiteral("--version"), QString::number(version), out, json}).isNull();
+        !runWriter(QStringList{QStringLiteral("--version"), QString::number(version)} + options +
+                   QStringList{out, json})
+             .isNull();
     QFile::remove(json);
     return written;
 }

@@ -3,7 +3,8 @@
 tests and the benchmark: the files an old email.mdb may be, made at test time, so that no
 test depends on a file it cannot make.
 
-    jet_writer.py --version {3,4} [--ace] [--code-page N] [--password P] OUT LAYOUT.json
+    jet_writer.py --version {3,4} [--ace [--encrypted {agile,standard}]] [--code-page N]
+                  [--password P] OUT LAYOUT.json
     jet_writer.py --version {3,4} [...] OUT --layout NAME
     jet_writer.py --version {3,4} --print NAME
 
@@ -501,6 +502,46 @@ class Writer:
         return bytes(page)
 
 
+# Where Access 2007 and later keep how a database with a password is encrypted: its
+# encoding key, four bytes in the scrambled stretch of page 0 (zero for a file that is not
+# encrypted), and at 0x299 the length and the encryption info of the Office document
+# encryption: a version (4.4 agile, 3.2 or 4.2 standard), then what that version defines.
+ENCODING_KEY_AT = 0x3E
+CRYPT_INFO_AT = 0x299
+FLAG_CRYPTO_API = 0x04
+FLAG_AES = 0x20
+AGILE_XML = (b'<?xml version="1.0" encoding="UTF-8" standalone="yes"?>\r\n'
+             b'<encryption xmlns="http://schemas.microsoft.com/office/2006/encryption">'
+             b'<keyData saltSize="16" blockSize="16" keyBits="256" hashSize="64" '
+             b'cipherAlgorithm="AES" cipherChaining="ChainingModeCBC" hashAlgorithm="SHA512"/>'
+             b'</encryption>')
+
+
+def encrypted(data, kind, page_size=4096):
+    """An ACE file's bytes as Access encrypts them under a password: the encoding key and the
+    encryption info on page 0, every later page unreadable without the key. The pages are
+    scrambled with RC4 under that key rather than with AES: what a reader without the
+    password sees is the same, bytes that are no page."""
+    key = bytes([0x5A, 0x17, 0xC3, 0x88])
+    page = bytearray(data[:page_size])
+    plain = bytearray(rc4(HEADER_KEY, page[0x18:0x98]))
+    plain[ENCODING_KEY_AT - 0x18:ENCODING_KEY_AT - 0x18 + 4] = key
+    page[0x18:0x98] = rc4(HEADER_KEY, bytes(plain))
+    if kind == "agile":
+        info = struct.pack("<HHI", 4, 4, 0x40) + AGILE_XML
+    else:
+        info = struct.pack("<HHI", 4, 2, FLAG_CRYPTO_API | FLAG_AES) + bytes(32)
+    if CRYPT_INFO_AT + 2 + len(info) > page_size:
+        raise LayoutError("the encryption info does not fit on page 0")
+    struct.pack_into("<H", page, CRYPT_INFO_AT, len(info))
+    page[CRYPT_INFO_AT + 2:CRYPT_INFO_AT + 2 + len(info)] = info
+    out = [bytes(page)]
+    for at in range(page_size, len(data), page_size):
+        number = at // page_size
+        out.append(rc4(key + struct.pack("<I", number), data[at:at + page_size]))
+    return b"".join(out)
+
+
 def tables_of(layout):
     if isinstance(layout, list):
         return [Table("Main", [Column("Title", TEXT, 64), Column("Text", MEMO)],
@@ -522,10 +563,15 @@ def tables_of(layout):
     return tables
 
 
-def write_file(path, layout, version=4, ace=False, code_page=1252, password=None):
+def write_file(path, layout, version=4, ace=False, code_page=1252, password=None,
+               encryption=None):
     if ace and version != 4:
         raise LayoutError("--ace goes with --version 4")
+    if encryption and not ace:
+        raise LayoutError("--encrypted goes with --ace")
     data = Writer(Version(version == 3, ace), tables_of(layout), code_page).write()
+    if encryption:
+        data = encrypted(data, encryption)
     if password:
         if version != 4 or ace:
             raise LayoutError("only Jet 4 files get a password here")
@@ -690,6 +736,8 @@ def main(argv=None):
     parser.add_argument("--version", type=int, choices=(3, 4), required=True)
     parser.add_argument("--ace", action="store_true",
                         help="an Access 2010 head on Jet 4 pages (calculated fields)")
+    parser.add_argument("--encrypted", choices=("agile", "standard"),
+                        help="ACE: encrypted as Access does under a database password")
     parser.add_argument("--code-page", type=int, default=1252, help="of Jet 3 text")
     parser.add_argument("--password", help="Jet 4: a database password")
     parser.add_argument("--layout", choices=sorted(LAYOUTS), help="a built-in layout")
@@ -709,7 +757,8 @@ def main(argv=None):
         else:
             with open(args.json, encoding="utf-8") as f:
                 layout = json.load(f)
-        write_file(args.out, layout, args.version, args.ace, args.code_page, args.password)
+        write_file(args.out, layout, args.version, args.ace, args.code_page, args.password,
+                   args.encrypted)
     except (LayoutError, OSError, ValueError, KeyError) as e:
         print("jet_writer.py: %s" % e, file=sys.stderr)
         return 1
