@@ -207,8 +207,9 @@ X11Answer askX11Owner(const char* selectionName)
 }
 
 // The selection whose text `data` is, where another X program offers it: Qt's own data of
-// the clipboard, the PRIMARY selection and a drop from another program are X's, while the
-// program's own copies and drags are the QMimeData it made, read exactly as they are.
+// the clipboard and of the PRIMARY selection are X's, while the program's own copies are the
+// QMimeData it made, read exactly as they are. A drop is left to Qt: a drag's source answers
+// only a request that names the time of its drop, which Qt keeps to itself.
 const char* x11Selection(const QMimeData* data)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !data->inherits("QXcbMime")) {
@@ -221,7 +222,7 @@ const char* x11Selection(const QMimeData* data)
     if (data == board->mimeData(QClipboard::Selection)) {
         return "PRIMARY";
     }
-    return "XdndSelection";
+    return nullptr;
 }
 
 #endif
