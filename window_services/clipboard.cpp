@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +20,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
+#include <poll.h>
 #include <spawn.h>
 #include <unistd.h>
 
@@ -49,6 +52,181 @@ std::optional<QString> exactUtf8(const QByteArray& bytes)
     return text;
 }
 
+#ifdef Q_OS_LINUX
+
+// What the owner of an X selection answered to a request for its UTF-8 text.
+struct X11Answer {
+    enum { Text, Refused, Silent } kind = Refused;
+    QByteArray bytes;
+};
+
+// The next event of `connection`, or null once `deadline` has passed or the server is gone.
+xcb_generic_event_t* nextEvent(xcb_connection_t* connection, const QDeadlineTimer& deadline)
+{
+    for (;;) {
+        if (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+            return event;
+        }
+        if (xcb_connection_has_error(connection)) {
+            return nullptr;
+        }
+        pollfd socket = {xcb_get_file_descriptor(connection), POLLIN, 0};
+        const qint64 left = deadline.remainingTime();
+        if (left == 0) {
+            return nullptr;
+        }
+        const int ready = ::poll(&socket, 1, int(left));
+        if (ready == 0 || (ready < 0 && errno != EINTR)) {
+            return nullptr;
+        }
+    }
+}
+
+// Reads the property whole and deletes it, which is what tells the owner of an incremental
+// transfer to put the next piece there.
+bool takeProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                  xcb_atom_t& type, QByteArray& bytes)
+{
+    const uint32_t wordsAtOnce = 1 << 16;
+    uint32_t offset = 0;
+    for (;;) {
+        const xcb_get_property_cookie_t cookie = xcb_get_property(
+            connection, 0, window, property, XCB_GET_PROPERTY_TYPE_ANY, offset, wordsAtOnce);
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+        if (!reply) {
+            return false;
+        }
+        type = reply->type;
+        const int length = xcb_get_property_value_length(reply);
+        bytes.append(static_cast<const char*>(xcb_get_property_value(reply)), length);
+        const uint32_t after = reply->bytes_after;
+        std::free(reply);
+        if (after == 0) {
+            break;
+        }
+        offset += uint32_t(length) / 4;
+    }
+    xcb_delete_property(connection, window, property);
+    xcb_flush(connection);
+    return true;
+}
+
+// Asks the owner of `selection` for its text as UTF8_STRING, on a connection of its own, so
+// that the bytes come as the owner sent them: Qt reads that target with QString::fromUtf8,
+// which takes a leading U+FEFF for a byte order mark and drops it. An owner that does not
+// answer within a moment is given up, so that a paste never waits long on a program that
+// hangs or has gone.
+X11Answer askX11Owner(const char* selectionName)
+{
+    const auto step = std::chrono::milliseconds(1500);
+    int screenNumber = 0;
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> own(
+        xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
+    xcb_connection_t* connection = own.get();
+    if (xcb_connection_has_error(connection)) {
+        return {};
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int n = 0; n < screenNumber && screens.rem > 1; ++n) {
+        xcb_screen_next(&screens);
+    }
+    const xcb_atom_t selection = x11_selection::Atom(connection, selectionName);
+    const xcb_atom_t utf8 = x11_selection::Atom(connection, "UTF8_STRING");
+    const xcb_atom_t incremental = x11_selection::Atom(connection, "INCR");
+    const xcb_atom_t property = x11_selection::Atom(connection, "TOVREL95_PASTE");
+    if (x11_selection::Owner(connection, selection) == XCB_NONE) {
+        return {};
+    }
+    const xcb_window_t window = xcb_generate_id(connection);
+    const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, screens.data->root_visual, XCB_CW_EVENT_MASK,
+                      &events);
+    xcb_convert_selection(connection, window, selection, utf8, property, XCB_CURRENT_TIME);
+    xcb_flush(connection);
+
+    X11Answer silent;
+    silent.kind = X11Answer::Silent;
+    QDeadlineTimer deadline(step);
+    for (;;) {
+        std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+            nextEvent(connection, deadline), &std::free);
+        if (!event) {
+            return silent;
+        }
+        if ((event->response_type & 0x7f) == XCB_SELECTION_NOTIFY) {
+            const auto* notice = reinterpret_cast<xcb_selection_notify_event_t*>(event.get());
+            if (notice->requestor == window && notice->selection == selection) {
+                if (notice->property == XCB_ATOM_NONE) {
+                    return {};
+                }
+                break;
+            }
+        }
+    }
+    X11Answer answer;
+    xcb_atom_t type = XCB_ATOM_NONE;
+    if (!takeProperty(connection, window, property, type, answer.bytes)) {
+        return silent;
+    }
+    if (type == incremental) {
+        // A large text comes in pieces, each put in the property once the last is taken; an
+        // empty piece ends it.
+        answer.bytes.clear();
+        for (;;) {
+            deadline.setRemainingTime(step);
+            std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+                nextEvent(connection, deadline), &std::free);
+            if (!event) {
+                return silent;
+            }
+            const auto* change = reinterpret_cast<xcb_property_notify_event_t*>(event.get());
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY || change->window != window ||
+                change->atom != property || change->state != XCB_PROPERTY_NEW_VALUE) {
+                continue;
+            }
+            QByteArray piece;
+            if (!takeProperty(connection, window, property, type, piece)) {
+                return silent;
+            }
+            if (piece.isEmpty()) {
+                break;
+            }
+            answer.bytes.append(piece);
+        }
+    }
+    if (type != utf8) {
+        return {};
+    }
+    // As Qt has it: some programs end their text with a NUL, which is no character of it.
+    if (answer.bytes.endsWith('\0')) {
+        answer.bytes.chop(1);
+    }
+    answer.kind = X11Answer::Text;
+    return answer;
+}
+
+// The selection whose text `data` is, where another X program offers it: Qt's own data of
+// the clipboard and of the PRIMARY selection are X's, while the program's own copies are the
+// QMimeData it made, read exactly as they are. A drop is left to Qt: a drag's source answers
+// only a request that names the time of its drop, which Qt keeps to itself.
+const char* x11Selection(const QMimeData* data)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !data->inherits("QXcbMime")) {
+        return nullptr;
+    }
+    QClipboard* board = QGuiApplication::clipboard();
+    if (data == board->mimeData(QClipboard::Clipboard)) {
+        return "CLIPBOARD";
+    }
+    if (data == board->mimeData(QClipboard::Selection)) {
+        return "PRIMARY";
+    }
+    return nullptr;
+}
+
+#endif
+
 } // namespace
 
 bool hasMimeText(const QMimeData* data)
@@ -73,10 +251,24 @@ QString mimeText(const QMimeData* data)
         }
         notUtf8 = bytes;
     }
+#ifdef Q_OS_LINUX
+    if (const char* selection =
+            notUtf8.isEmpty() && data->hasFormat(plain) ? x11Selection(data) : nullptr) {
+        const X11Answer answer = askX11Owner(selection);
+        if (answer.kind == X11Answer::Silent) {
+            // Qt would wait longer still for the same owner.
+            return {};
+        }
+        if (answer.kind == X11Answer::Text) {
+            std::optional<QString> text = exactUtf8(answer.bytes);
+            return text ? *text : QString::fromLatin1(answer.bytes);
+        }
+    }
+#endif
     if (data->hasFormat(plain)) {
         // Without a charset the bytes say what they are: ISO 8859-1 is all a text that is not
-        // UTF-8 can be read as without losing a byte. The X server's STRING and UTF8_STRING
-        // come here as UTF-8 already, read by Qt.
+        // UTF-8 can be read as without losing a byte. Another X program's STRING comes here
+        // as UTF-8 already, read by Qt.
         const QByteArray bytes = data->data(plain);
         if (std::optional<QString> text = exactUtf8(bytes)) {
             return *text;

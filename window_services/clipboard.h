@@ -16,7 +16,8 @@ QString GetText(QClipboard::Mode mode = QClipboard::Clipboard);
 // The plain text that `data` (the clipboard's, a selection's or a drop's) carries, every
 // character as it came: a leading U+FEFF is part of the text, and a byte is never replaced.
 // UTF-8 is taken where it is offered; a text without a charset is UTF-8 when its bytes are,
-// and otherwise ISO 8859-1, as X has it for its STRING.
+// and otherwise ISO 8859-1, as X has it for its STRING. Under X11 another program's
+// UTF8_STRING is asked of it anew, as bytes, since Qt's reading of it drops a leading U+FEFF.
 QString mimeText(const QMimeData* data);
 // Whether `data` carries plain text, also where it offers none but UTF-8.
 bool hasMimeText(const QMimeData* data);

@@ -14,6 +14,8 @@ import e2e_support as e2e
 LETTER = "the\u2028list\u2029is\ufdd0here.\r\nRegards,\r\nDear\u00a0Sir"
 STRETCH = "the\u2028list\u2029"
 PASTED = "X\u00a0Y\r\nZ\u2029"
+# More than a megabyte, which another program hands over in pieces (INCR).
+LARGE = "\ufeff" + "".join("line %06d of a long letter\n" % n for n in range(42000))
 
 
 class FieldRoads(e2e.E2ETestCase):
@@ -102,7 +104,8 @@ class FieldRoads(e2e.E2ETestCase):
         offers = [("text/plain", b"caf\xe9", "caf\u00e9"),
                   ("STRING", b"caf\xe9", "caf\u00e9"),
                   ("text/plain", "caf\u00e9".encode(), "caf\u00e9"),
-                  ("text/plain;charset=utf-8", b"\xef\xbb\xbfDear all", "\ufeffDear all")]
+                  ("text/plain;charset=utf-8", b"\xef\xbb\xbfDear all", "\ufeffDear all"),
+                  ("UTF8_STRING", b"\xef\xbb\xbfDear all", "\ufeffDear all")]
         for target, data, expected in offers:
             with self.subTest(target=target, data=data):
                 folder = os.path.join(self.folder, str(len(os.listdir(self.folder))))
@@ -127,6 +130,47 @@ class FieldRoads(e2e.E2ETestCase):
                                    "the entry file")
                 finally:
                     self.assertEqual(e2e.read_entries(mdb)[0], (1, expected, expected))
+                program.close()
+
+    def test_utf8_string_with_a_leading_bom_by_every_road(self):
+        # Qt reads another X program's UTF8_STRING as if a leading U+FEFF were a byte order
+        # mark; Ctrl+V and a middle-click keep it, in either field, a large text too.
+        letter = "\ufeffDear all"
+        cases = [("clipboard", "Name", letter, (letter, "old")),
+                 ("clipboard", "Text", LARGE, ("Letter", LARGE)),
+                 ("primary", "Name", letter, ("Letter" + letter, "old")),
+                 ("primary", "Text", letter + "\r\n", ("Letter", "old" + letter + "\r\n"))]
+        for selection, field, text, expected in cases:
+            with self.subTest(selection=selection, field=field, size=len(text)):
+                folder = os.path.join(self.folder, str(len(os.listdir(self.folder))))
+                os.mkdir(folder)
+                mdb = os.path.join(folder, "email.mdb")
+                e2e.write_entries(mdb, [("Letter", "old"), ("Other", "other text")])
+                program = self.start(folder=folder)
+                main = program.window(what="the main window")
+                self.x.key("alt+e")
+                edit = program.wait_new_window(main, "the edit window")
+                self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab",
+                           *(["Tab"] if field == "Text" else []))
+                data = text.encode()
+                subprocess.run(["xclip", "-i", "-selection", selection, "-t", "UTF8_STRING"],
+                               input=data, env=self.x.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, timeout=e2e.WAIT, check=True)
+                e2e.wait_until(lambda: self.x.run("xclip", "-o", "-selection", selection, "-t",
+                                                  "UTF8_STRING", check=False).stdout == data,
+                               "the other program's " + selection)
+                if selection == "clipboard":
+                    self.x.key("ctrl+a", "ctrl+v")
+                else:
+                    # After what the field holds; Name lies 44 pixels above Text.
+                    top, bottom = self.text_field(edit)
+                    self.mouse(edit, (400, top - 34 if field == "Name" else bottom - 8), "click 2")
+                self.x.key("alt+s")
+                try:
+                    e2e.wait_until(lambda: e2e.read_entries(mdb)[0] == (1,) + expected,
+                                   "the entry file", timeout=30)
+                finally:
+                    self.assertEqual(e2e.read_entries(mdb)[0], (1,) + expected)
                 program.close()
 
 

@@ -13,7 +13,9 @@ import e2e_support as e2e
 # holds at once.
 MARKS = "\ufeffNo\u00a0break\r\nnext line\u2028end \u200d\U0001f44d\u00a0\r\n"
 LARGE = "".join("line %05d\u00a0of a large text\n" % n for n in range(8000)) + "end\r\n"
-ENTRIES = [("Marks", MARKS), ("Large", LARGE), ("Plain", "plain text")]
+# More than a megabyte, which the keeper hands over in pieces (INCR).
+HUGE = "\ufeff" + "".join("line %06d\u00a0of a huge text\n" % n for n in range(42000))
+ENTRIES = [("Marks", MARKS), ("Large", LARGE), ("Plain", "plain text"), ("Huge", HUGE)]
 
 
 class KeeperTestCase(e2e.E2ETestCase):
@@ -60,6 +62,32 @@ class CopiedTextOutlivesTheProgram(KeeperTestCase):
                     e2e.wait_until(lambda: not e2e.keeper_pids(self.x.display),
                                    "the keeper to end")
                     self.assertEqual(self.x.clipboard(), b"copied elsewhere")
+
+    def test_the_kept_text_pastes_back_into_a_new_run_as_it_was(self):
+        for line in (0, 3):
+            title, text = ENTRIES[line]
+            with self.subTest(entry=title):
+                program = self.start()
+                self.quick_copy(program, line)
+                self.exit_by_menu(program)
+                self.assertEqual(len(e2e.keeper_pids(self.x.display)), 1, "the keeper serves")
+
+                folder = os.path.join(self.folder, title)
+                os.mkdir(folder)
+                mdb = os.path.join(folder, "email.mdb")
+                e2e.write_entries(mdb, [("Letter", "old"), ("Other", "other text")])
+                again = self.start(folder=folder)
+                main = again.window(what="the main window")
+                self.x.key("alt+e")
+                again.wait_new_window(main, "the edit window")
+                self.x.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab", "Tab", "ctrl+a", "ctrl+v",
+                           "alt+s")
+                try:
+                    e2e.wait_until(lambda: e2e.read_entries(mdb)[0] == (1, "Letter", text),
+                                   "the entry file", timeout=30)
+                finally:
+                    self.assertEqual(e2e.read_entries(mdb)[0], (1, "Letter", text))
+                again.close()
 
     def test_no_keeper_once_another_program_has_copied(self):
         program = self.start()
