@@ -233,7 +233,8 @@ private slots:
     }
 
     // Cut and damaged copies of every fixture: each is read whole or refused with a cause,
-    // and never crashes (run under the address sanitizer to see it).
+    // and never crashes. .ci/run runs this suite under AddressSanitizer as well, which fails
+    // it where the reader's code reads outside the memory in use, even if nothing crashes.
     void damagedCopiesNeverCrash()
     {
         QTemporaryDir dir;

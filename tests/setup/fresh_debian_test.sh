@@ -135,11 +135,16 @@ packages_check() {
     grep -q "root" "$work/out" || fail "no word about root: $(cat "$work/out")"
     [ ! -s "$work/calls" ] || fail "ran without sudo: $(cat "$work/calls")"
 
-    # The README's two commands are these scripts, and CI runs exactly the one for the tests.
+    # The README's two commands are these scripts, and CI runs the one for the tests first,
+    # as it stands, before its own checks.
     commands=$(awk '/^## Two commands/ { on = 1 } on && /^```sh$/ { block = 1; next }
                     block && /^```$/ { exit } block { print $1 }' "$source/README.md")
     [ "$commands" = "$(printf './run\n./test')" ] || fail "the README's commands: $commands"
-    [ "$(tail -n 1 "$source/.ci/run")" = ./test ] || fail ".ci/run does not run ./test"
+    first=$(grep -v '^[[:space:]]*#' "$source/.ci/run" | grep -m 1 '\./')
+    case "$first" in
+    ./test | *" ./test" | *" ./test || "*) ;;
+    *) fail ".ci/run does not begin with ./test: $first" ;;
+    esac
 }
 
 # A fresh copy of the minimal system in folder $1 with the clone in /usr/src/tovrel95, its
