@@ -160,7 +160,9 @@ QString writeEntryFile(EntryReader& reader, const QString& scratch, StoreError& 
 QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qint64& done,
                      const CopyProgress& progress)
 {
-    QByteArray buffer("Title,Text\r\n");
+    // The byte order mark tells spreadsheets that take text without one for the system's
+    // own code page that this is UTF-8.
+    QByteArray buffer("\xEF\xBB\xBFTitle,Text\r\n");
     buffer.reserve(kCsvBufferBytes + 4096);
     auto flush = [&] {
         const bool written = out.write(buffer) == buffer.size();

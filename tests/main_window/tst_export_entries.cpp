@@ -192,8 +192,8 @@ private slots:
                  qPrintable(summary));
         QCOMPARE(permissionsOf(path), mode_t(0644));
         if (file.endsWith(QLatin1String(".csv"))) {
-            QVERIFY(fixture::fileBytes(path).startsWith("Title,Text\r\nPlain,\"Dear Sir,\r\n"
-                                                        "thanks\"\r\n"));
+            QVERIFY(fixture::fileBytes(path).startsWith("\xEF\xBB\xBFTitle,Text\r\nPlain,\"Dear "
+                                                        "Sir,\r\nthanks\"\r\n"));
         } else {
             QCOMPARE(fixture::readEntries(path), entries);
         }
@@ -250,7 +250,7 @@ private slots:
         if (yes) {
             QTRY_VERIFY(rec.asked.size() >= 1);
             QTRY_VERIFY(rec.asked.back().prompt.contains(QStringLiteral("Exported: 1 entry")));
-            QCOMPARE(fixture::fileBytes(path), QByteArray("Title,Text\r\nA,a\r\n"));
+            QCOMPARE(fixture::fileBytes(path), QByteArray("\xEF\xBB\xBFTitle,Text\r\nA,a\r\n"));
         } else {
             QTRY_VERIFY(!QApplication::activeModalWidget());
             QCOMPARE(rec.asked.size(), dialogAsks ? 0 : 1);
