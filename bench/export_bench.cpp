@@ -1,15 +1,19 @@
 // Export Entries and Import Entries, as the store does them for the menu commands. Each run
 // writes into a fresh folder (the folder is not timed): `mdb` and `csv` export the entry file
 // to a new entry file or CSV file (read transaction, write, sync, rename); `import` adds the
-// entries of a CSV file or of an entry file to a new entry file in one transaction. Prints
+// entries of a CSV file or of an entry file to a new entry file in one transaction; `inspect`
+// reads the CSV file as Import Entries does before it asks for the columns (separator, header,
+// records). Prints
 // one line:
 //     mode=MODE n=ENTRIES ms=MEDIAN maxrss_kb=PEAK
 //
 //     bench_export mdb|csv ENTRY_FILE RUNS
 //     bench_export import CSV_OR_ENTRY_FILE RUNS
+//     bench_export inspect CSV_FILE RUNS
 //     bench_export keep-csv ENTRY_FILE CSV_FILE    (once, untimed: the file to import)
 
 #include "bench_util.h"
+#include "csv_file.h"
 #include "entry_export.h"
 #include "entry_file.h"
 #include "entry_import.h"
@@ -31,8 +35,8 @@ int main(int argc, char* argv[])
         return kept.error.isError() ? 1 : 0;
     }
     const QByteArray mode = argc == 4 ? QByteArray(argv[1]) : QByteArray();
-    if (mode != "mdb" && mode != "csv" && mode != "import") {
-        std::fprintf(stderr, "usage: bench_export mdb|csv|import FILE RUNS\n");
+    if (mode != "mdb" && mode != "csv" && mode != "import" && mode != "inspect") {
+        std::fprintf(stderr, "usage: bench_export mdb|csv|import|inspect FILE RUNS\n");
         return 2;
     }
     const QString source = QString::fromLocal8Bit(argv[2]);
@@ -43,7 +47,12 @@ int main(int argc, char* argv[])
         QTemporaryDir folder;
         store::StoreError error;
         std::int64_t start = 0;
-        if (mode == "import") {
+        if (mode == "inspect") {
+            start = bench::monotonicNs();
+            const store::CsvColumns columns = store::inspectCsvFile(source);
+            error = columns.error;
+            entries = columns.records;
+        } else if (mode == "import") {
             const QString target = folder.filePath(QStringLiteral("email.mdb"));
             if (error = store::createEntryFile(target); !error.isError()) {
                 start = bench::monotonicNs();

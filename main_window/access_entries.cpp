@@ -22,7 +22,9 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 using namespace window_services;
@@ -211,14 +213,22 @@ void setImportFileChooser(ImportFileChooser chooser) { chooserSlot() = std::move
 namespace {
 
 // The dialog that asks where the entries are: for an Access file the table and its two
-// fields, for a CSV file whether the first row names the columns, and the two columns.
+// fields, for a CSV file its separator, whether the first row names the columns, and the two
+// columns, which must differ.
 struct FieldQuestion {
     QString intro;
     QStringList tables;                                         // none for a CSV file
     std::function<QStringList(int table, bool named)> fieldsOf; // `named`: CSV header row
     bool offerHeader = false;
+    // A CSV file's: the separators offered, the file read anew with the one chosen (true
+    // when its first row then looks like names), and the line under the columns: how many
+    // entries there are, or why there are none.
+    QStringList separators;
+    std::function<bool(int separator)> reread;
+    std::function<QString(bool named)> note;
     // What the user chose:
     bool header = false;
+    int separator = 0;
     int table = 0;
     int title = 0;
     int text = 1;
@@ -239,15 +249,22 @@ bool askFields(QWidget* parent, FieldQuestion& question)
     titleBox->setObjectName(QStringLiteral("titleField"));
     auto* textBox = new QComboBox;
     textBox->setObjectName(QStringLiteral("textField"));
+    auto* separatorBox = new QComboBox;
+    separatorBox->setObjectName(QStringLiteral("separator"));
+    auto* note = new QLabel;
+    note->setObjectName(QStringLiteral("note"));
     auto* form = new QFormLayout;
     if (question.offerHeader) {
+        form->addRow(QCoreApplication::translate("ImportEntries", "&Separator:"), separatorBox);
         form->addRow(headerBox);
         tableBox->setParent(&dialog); // unused, but owned and never shown
         tableBox->hide();
     } else {
         form->addRow(QStringLiteral("&Table:"), tableBox);
-        headerBox->setParent(&dialog);
-        headerBox->hide();
+        for (QWidget* unused : std::initializer_list<QWidget*>{headerBox, separatorBox, note}) {
+            unused->setParent(&dialog);
+            unused->hide();
+        }
     }
     form->addRow(QStringLiteral("&Name from:"), titleBox);
     form->addRow(QStringLiteral("Te&xt from:"), textBox);
@@ -258,6 +275,9 @@ bool askFields(QWidget* parent, FieldQuestion& question)
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(intro);
     layout->addLayout(form);
+    if (question.offerHeader) {
+        layout->addWidget(note);
+    }
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -266,6 +286,23 @@ bool askFields(QWidget* parent, FieldQuestion& question)
         // Names match without regard to case, as Access matches them.
         const int at = name.isEmpty() ? -1 : box->findText(name, Qt::MatchFixedString);
         box->setCurrentIndex(at >= 0 ? at : std::min(fallback, box->count() - 1));
+    };
+    // A CSV file's entries come from two columns: one column for both would make every
+    // record an entry named as its text.
+    auto checkColumns = [&] {
+        if (!question.offerHeader) {
+            return;
+        }
+        const bool same = titleBox->currentIndex() == textBox->currentIndex();
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(!same);
+        QString words = question.note(headerBox->isChecked());
+        if (same && titleBox->count() > 0) {
+            words += u'\n' + QCoreApplication::translate("ImportEntries",
+                                                         "Name and text are to come from the "
+                                                         "same column: choose another for one "
+                                                         "of them.");
+        }
+        note->setText(words);
     };
     // `title` and `text` are the fields taken where no field has the name Title or Text.
     auto fillFields = [&](int title, int text) {
@@ -278,20 +315,36 @@ bool askFields(QWidget* parent, FieldQuestion& question)
         const bool named = !question.offerHeader || headerBox->isChecked();
         pick(titleBox, named ? QStringLiteral("Title") : QString(), title);
         pick(textBox, named ? QStringLiteral("Text") : QString(), text);
+        checkColumns();
     };
     tableBox->addItems(question.tables);
     tableBox->setCurrentIndex(question.table);
+    separatorBox->addItems(question.separators);
+    separatorBox->setCurrentIndex(question.separator);
     headerBox->setChecked(question.header);
     QObject::connect(tableBox, &QComboBox::currentIndexChanged, &dialog, [&] { fillFields(0, 1); });
+    // Another separator makes other columns, and maybe a first row of names where there was
+    // none.
+    QObject::connect(separatorBox, &QComboBox::currentIndexChanged, &dialog, [&](int chosen) {
+        const bool named = question.reread(chosen);
+        {
+            const QSignalBlocker quiet(headerBox);
+            headerBox->setChecked(named);
+        }
+        fillFields(0, 1);
+    });
     // The columns chosen stay chosen when only their names change.
     QObject::connect(headerBox, &QCheckBox::toggled, &dialog,
                      [&] { fillFields(titleBox->currentIndex(), textBox->currentIndex()); });
+    QObject::connect(titleBox, &QComboBox::currentIndexChanged, &dialog, checkColumns);
+    QObject::connect(textBox, &QComboBox::currentIndexChanged, &dialog, checkColumns);
     fillFields(0, 1);
 
     if (dialog.exec() != QDialog::Accepted) {
         return false;
     }
     question.table = tableBox->currentIndex();
+    question.separator = separatorBox->currentIndex();
     question.header = headerBox->isChecked();
     question.title = titleBox->currentIndex();
     question.text = textBox->currentIndex();
@@ -300,20 +353,34 @@ bool askFields(QWidget* parent, FieldQuestion& question)
 
 // A CSV file's first row as the names of its columns, or, when it is an entry, as numbered
 // columns that show what they begin with.
-QStringList csvColumnNames(const QStringList& firstRow, bool named)
+QStringList csvColumnNames(const store::CsvColumns& columns, bool named)
 {
-    if (named) {
-        return firstRow;
-    }
     QStringList names;
-    for (int i = 0; i < firstRow.size(); ++i) {
-        QString start = firstRow.at(i).simplified();
+    for (int i = 0; i < columns.columns; ++i) {
+        QString start = columns.firstRow.value(i).simplified();
+        if (named && !start.isEmpty()) {
+            names.append(columns.firstRow.at(i));
+            continue;
+        }
         if (start.size() > 30) {
             start = start.left(29) + QChar(0x2026);
         }
-        names.append(QStringLiteral("Column %1: %2").arg(i + 1).arg(start));
+        names.append(QStringLiteral("Column %1: %2").arg(i + 1).arg(start).trimmed());
     }
     return names;
+}
+
+// What the user can do about a file whose text could not be read.
+QString importAdvice(const store::StoreError& error)
+{
+    if (error.kind != store::StoreError::Kind::Encoding) {
+        return {};
+    }
+    return QStringLiteral("\n\n") +
+           QCoreApplication::translate("ImportEntries",
+                                       "Open the file in the program that made it, save it as "
+                                       "CSV UTF-8 (in a text editor: with the encoding UTF-8), "
+                                       "and import it again.");
 }
 
 int columnNamed(const QStringList& row, const QString& name)
@@ -372,17 +439,38 @@ bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access
 bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColumns& columns,
                       store::ImportSource& source)
 {
+    store::CsvColumns read = columns;
     FieldQuestion question;
     question.intro = QStringLiteral("Choose the columns that hold the entries in\n%1")
                          .arg(store::nativePath(path));
     question.offerHeader = true;
-    question.header = columns.headerDetected;
+    question.header = read.headerDetected;
+    question.separators = {QCoreApplication::translate("ImportEntries", "Comma"),
+                           QCoreApplication::translate("ImportEntries", "Semicolon"),
+                           QCoreApplication::translate("ImportEntries", "Tab")};
+    const auto separators = std::begin(store::kCsvSeparators);
+    question.separator =
+        int(std::find(separators, std::end(store::kCsvSeparators), read.separator.unicode()) -
+            separators);
     question.fieldsOf = [&](int, bool named) {
-        return csvColumnNames(columns.firstRow, named);
+        return read.error.isError() ? QStringList() : csvColumnNames(read, named);
+    };
+    question.reread = [&](int separator) {
+        read = store::inspectCsvFile(path, QChar(store::kCsvSeparators[separator]));
+        return read.headerDetected;
+    };
+    question.note = [&](bool named) {
+        if (read.error.isError()) {
+            return read.error.cause;
+        }
+        const qint64 entries = read.records - (named ? 1 : 0);
+        return QCoreApplication::translate("ImportEntries", "Entries to import: %n", nullptr,
+                                           int(std::min<qint64>(entries, INT_MAX)));
     };
     if (!askFields(parent, question)) {
         return false;
     }
+    source.separator = QChar(store::kCsvSeparators[question.separator]);
     source.firstRowNamesColumns = question.header;
     source.titleColumn = question.title;
     source.textColumn = question.text;
@@ -413,10 +501,12 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
     if (store::isCsvFile(path)) {
         const store::CsvColumns columns = store::inspectCsvFile(path);
         if (columns.error.isError()) {
-            ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2")
-                            .arg(store::nativePath(path), columns.error.cause));
+            ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2%3")
+                            .arg(store::nativePath(path), columns.error.cause,
+                                 importAdvice(columns.error)));
             return false;
         }
+        source.separator = columns.separator;
         const int title = columnNamed(columns.firstRow, QStringLiteral("Title"));
         const int text = columnNamed(columns.firstRow, QStringLiteral("Text"));
         if (columns.headerDetected && title >= 0 && text >= 0) {
@@ -467,8 +557,8 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
                                   ? result.error.cause
                                   : result.error.file + QStringLiteral(": ") + result.error.cause;
         ReportError(QStringLiteral("Tovrel 95 could not import the entries of\n%1\n\n%2\n\n"
-                                   "No entry has been added.")
-                        .arg(store::nativePath(path), where));
+                                   "No entry has been added.%3")
+                        .arg(store::nativePath(path), where, importAdvice(result.error)));
         return false;
     }
     const QString replaced = replacedWords(result.replacedCharacters);

@@ -289,7 +289,9 @@ QByteArray replacedForCsv(QByteArrayView bytes)
 QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qint64& done,
                      const CopyProgress& progress, ForeignBytes foreign, ExportResult& result)
 {
-    QByteArray buffer("Title,Text\r\n");
+    // The byte order mark tells spreadsheets that take text without one for the system's
+    // own code page that this is UTF-8.
+    QByteArray buffer("\xEF\xBB\xBFTitle,Text\r\n");
     buffer.reserve(kCsvBufferBytes + 4096);
     int code = 0;
     auto flush = [&] {

@@ -383,7 +383,7 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
         }
         total = table->rowCount;
     } else if (fromCsv) {
-        if (result.error = csv.open(source.path); result.error.isError()) {
+        if (result.error = csv.open(source.path, source.separator); result.error.isError()) {
             return result;
         }
         total = csv.size();

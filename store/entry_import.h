@@ -48,7 +48,8 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
 
 // Where imported entries come from: an Access file (the table and its two fields), an
 // entry file, whose table Main with Title and Text is used and the other fields ignored, or
-// a CSV file (isCsvFile), whose columns are counted from 0.
+// a CSV file (isCsvFile), whose columns are counted from 0 and whose separator, where none is
+// given, is the one its first records use.
 struct ImportSource {
     QString path;
     QString table = QStringLiteral("Main");
@@ -57,6 +58,7 @@ struct ImportSource {
     int titleColumn = 0;
     int textColumn = 1;
     bool firstRowNamesColumns = true; // the CSV file's first record is no entry
+    QChar separator = {};             // the CSV file's: comma, semicolon or tab
     QString password = {};            // an Access file's database password, where it has one
 };
 

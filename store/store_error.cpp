@@ -35,6 +35,7 @@ QString StoreError::message() const
                               "not been changed.%3")
             .arg(file, cause, later);
     case Kind::Read:
+    case Kind::Encoding:
         return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2%3")
             .arg(file, cause, later);
     case Kind::Write:

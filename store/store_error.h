@@ -19,6 +19,7 @@ struct StoreError {
         NotRemoved, // the entry to remove was changed or replaced elsewhere, so it stays
         OutOfDate,  // a list line no longer names the entry at its place: nothing was copied
         Password,   // an Access file that opens only with its password, not given or wrong
+        Encoding,   // a text file to import is in no encoding read here, or broken in it
     };
 
     Kind kind = Kind::None;

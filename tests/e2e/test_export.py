@@ -1,6 +1,7 @@
 """File > Export Entries... in the real program under X: the menu by its access keys, the
 real file dialog typed into, and the file it writes read back byte for byte."""
 
+import csv
 import os
 import stat
 import unittest
@@ -57,10 +58,15 @@ class ExportEntries(e2e.E2ETestCase):
 
     def test_export_as_csv_writes_every_character(self):
         target = self.export("entries.csv")
-        want = "Title,Text\r\n" + "".join(
+        # The byte order mark first, which spreadsheets need to take the file for UTF-8.
+        want = "\ufeffTitle,Text\r\n" + "".join(
             csv_field(t) + "," + csv_field(x) + "\r\n" for t, x in ENTRIES)
         with open(target, "rb") as f:
             self.assertEqual(f.read(), want.encode("utf-8"))
+        # A reader that knows the mark gives back every field as it was.
+        with open(target, newline="", encoding="utf-8-sig") as f:
+            self.assertEqual([tuple(row) for row in csv.reader(f)],
+                             [("Title", "Text")] + ENTRIES)
 
     def test_export_as_entry_file(self):
         target = self.export("copy.mdb")

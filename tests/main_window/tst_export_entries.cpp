@@ -13,11 +13,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <functional>
 #include <sys/stat.h>
@@ -200,8 +204,8 @@ private slots:
                  qPrintable(summary));
         QCOMPARE(permissionsOf(path), mode_t(0644));
         if (file.endsWith(QLatin1String(".csv"))) {
-            QVERIFY(fixture::fileBytes(path).startsWith("Title,Text\r\nPlain,\"Dear Sir,\r\n"
-                                                        "thanks\"\r\n"));
+            QVERIFY(fixture::fileBytes(path).startsWith("\xEF\xBB\xBFTitle,Text\r\nPlain,\"Dear "
+                                                        "Sir,\r\nthanks\"\r\n"));
         } else {
             QCOMPARE(fixture::readEntries(path), entries);
         }
@@ -344,7 +348,7 @@ private slots:
             QTRY_VERIFY(rec.asked.size() >= 1);
             QTRY_VERIFY(rec.asked.back().prompt.contains(QStringLiteral("Exported: 1 entry")));
             QVERIFY(!QFileInfo(path).isSymLink());
-            QCOMPARE(fixture::fileBytes(path), QByteArray("Title,Text\r\nA,a\r\n"));
+            QCOMPARE(fixture::fileBytes(path), QByteArray("\xEF\xBB\xBFTitle,Text\r\nA,a\r\n"));
         } else {
             QTRY_VERIFY(!QApplication::activeModalWidget());
             QCOMPARE(rec.asked.size(), dialogAsks ? 0 : 1);
@@ -418,40 +422,94 @@ private slots:
         QCOMPARE(main.ui->List1->count(), int(entries.size()));
     }
 
+    // A CSV file whose first row names Title and Text is imported without a question, with
+    // the separator it uses and the empty columns spreadsheets add.
+    void csvWithTitleAndTextImportedAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        const QByteArray want = "A,\"a,\r\nb\"\r\nB,b\r\n";
+        QTest::newRow("an empty column after them")
+            << QByteArray("Title,Text,\r\nA,\"a,\r\nb\",\r\nB,b,\r\n");
+        QTest::newRow("semicolons, with the mark of CSV UTF-8")
+            << QByteArray("\xEF\xBB\xBFTitle;Text;;\r\nA;\"a,\r\nb\";;\r\nB;b;;\r\n");
+        QTest::newRow("tabs") << QByteArray("Text\tTitle\n\"a,\r\nb\"\tA\nb\tB\n");
+    }
+
+    void csvWithTitleAndTextImportedAtOnce()
+    {
+        QFETCH(QByteArray, csv);
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {});
+        fixture::writeFileBytes(QStringLiteral("other.csv"), csv);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ModalAnswers answers({typeFileName(QStringLiteral("other.csv")), pressEscape()});
+        chooseFromFileMenu(main, main.ui->importEntries, QStringLiteral("mouse"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        QCOMPARE(answers.left(), 1); // no window asked for the columns
+        QVERIFY2(rec.asked.at(0).prompt.contains(QStringLiteral("Added: 2 entries")),
+                 qPrintable(rec.asked.at(0).prompt));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 (std::vector<Entry>{{"A", "a,\r\nb"}, {"B", "b"}}));
+    }
+
     // Columns of another tool's CSV, or a CSV without a header row, are chosen in the import
-    // dialog, by keys.
+    // dialog, by keys; it shows the separator it found and how many entries there are.
     void csvColumnsChosenInTheDialog_data()
     {
         QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("separator");
         QTest::addColumn<bool>("headerShown");
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<QString>("typedName");
         QTest::addColumn<QString>("typedText");
         QTest::addColumn<bool>("toggleHeader");
+        QTest::addColumn<QString>("count");
         QTest::addColumn<std::vector<Entry>>("want");
         QTest::newRow("names of another tool, picked by typing")
             << QByteArray("id,content,name\r\n1,\"Dear Sir,\r\nthanks\",Thanks\r\n2,Bye,Bye\r\n")
-            << true << QStringList{"id", "content", "name"} << "n"
-            << "c" << false
+            << "Comma" << true << QStringList{"id", "content", "name"} << "n"
+            << "c" << false << "Entries to import: 2"
             << std::vector<Entry>{{"Thanks", "Dear Sir,\r\nthanks"}, {"Bye", "Bye"}};
         QTest::newRow("no header row, the first two columns as they come")
-            << QByteArray("Hello,\"Dear all,\nhello\"\nBye,Regards\n") << false
+            << QByteArray("Hello,\"Dear all,\nhello\"\nBye,Regards\n") << "Comma" << false
             << QStringList{"Column 1: Hello", "Column 2: Dear all, hello"} << QString() << QString()
-            << false << std::vector<Entry>{{"Hello", "Dear all,\nhello"}, {"Bye", "Regards"}};
+            << false << "Entries to import: 2"
+            << std::vector<Entry>{{"Hello", "Dear all,\nhello"}, {"Bye", "Regards"}};
         QTest::newRow("a first row taken for names, which the user says is an entry")
-            << QByteArray("Hi,There\nBye,Regards\n") << true
-            << QStringList{"Column 1: Hi", "Column 2: There"} << QString() << QString() << true
-            << std::vector<Entry>{{"Hi", "There"}, {"Bye", "Regards"}};
+            << QByteArray("Greeting,Text\nBye,Regards\n") << "Comma" << true
+            << QStringList{"Column 1: Greeting", "Column 2: Text"} << QString() << QString() << true
+            << "Entries to import: 2"
+            << std::vector<Entry>{{"Greeting", "Text"}, {"Bye", "Regards"}};
+        QTest::newRow("short entries, none taken for names")
+            << QByteArray("Hi,There\nBye,Regards\n") << "Comma" << false
+            << QStringList{"Column 1: Hi", "Column 2: There"} << QString() << QString() << false
+            << "Entries to import: 2" << std::vector<Entry>{{"Hi", "There"}, {"Bye", "Regards"}};
+        QTest::newRow("a European spreadsheet's CSV UTF-8, semicolons and decimal commas")
+            << QByteArray("\xEF\xBB\xBFTitel;Nachricht;Preis;\r\nAngebot;\"Sehr geehrte Damen, "
+                          "\r\nanbei; wie besprochen.\";3,50;\r\nGru\xC3\x9F;Bis bald;4,00;\r\n")
+            << "Semicolon" << true << QStringList{"Titel", "Nachricht", "Preis"} << QString()
+            << QString() << false << "Entries to import: 2"
+            << std::vector<Entry>{{"Angebot", "Sehr geehrte Damen, \r\nanbei; wie besprochen."},
+                                  {QStringLiteral("Gruß"), "Bis bald"}};
+        QTest::newRow("one entry, as the file holds only one after its names")
+            << QByteArray("Subject\tBody\nHi\tHello, all\n") << "Tab" << true
+            << QStringList{"Subject", "Body"} << QString() << QString() << false
+            << "Entries to import: 1" << std::vector<Entry>{{"Hi", "Hello, all"}};
     }
 
     void csvColumnsChosenInTheDialog()
     {
         QFETCH(QByteArray, csv);
+        QFETCH(QString, separator);
         QFETCH(bool, headerShown);
         QFETCH(QStringList, offered);
         QFETCH(QString, typedName);
         QFETCH(QString, typedText);
         QFETCH(bool, toggleHeader);
+        QFETCH(QString, count);
         QFETCH(std::vector<Entry>, want);
         fixture::writeEntryFile(WorkingFolder::entryFile(), {});
         fixture::writeFileBytes(QStringLiteral("other.csv"), csv);
@@ -462,16 +520,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
         bool headerChecked = false;
+        QString separatorShown;
+        QString note;
         QStringList seen;
         ModalAnswers answers(
             {typeFileName(QStringLiteral("other.csv")), [&](QWidget* modal) {
+                 // A check that fails leaves the dialog to Escape, not to the watchdog.
+                 const auto escape = qScopeGuard([modal] {
+                     if (modal->isVisible()) {
+                         QTest::keyClick(modal, Qt::Key_Escape);
+                     }
+                 });
                  auto* header = modal->findChild<QCheckBox*>(QStringLiteral("header"));
                  auto* title = modal->findChild<QComboBox*>(QStringLiteral("titleField"));
                  auto* text = modal->findChild<QComboBox*>(QStringLiteral("textField"));
-                 QVERIFY(header && title && text);
+                 auto* separators = modal->findChild<QComboBox*>(QStringLiteral("separator"));
+                 auto* counted = modal->findChild<QLabel*>(QStringLiteral("note"));
+                 QVERIFY(header && title && text && separators && counted);
                  auto* table = modal->findChild<QComboBox*>(QStringLiteral("table"));
                  QVERIFY(!table || !table->isVisible());
                  headerChecked = header->isChecked();
+                 separatorShown = separators->currentText();
                  if (toggleHeader) {
                      QTest::mouseClick(header, Qt::LeftButton);
                      QVERIFY(header->isChecked() != headerChecked);
@@ -485,15 +554,159 @@ private slots:
                      text->setFocus();
                      QTest::keyClicks(text, typedText);
                  }
+                 note = counted->text();
                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
              }});
         chooseFromFileMenu(main, main.ui->importEntries, QStringLiteral("access key"));
         QTRY_COMPARE(rec.asked.size(), 1);
         QCOMPARE(answers.left(), 0);
+        QCOMPARE(separatorShown, separator);
         QCOMPARE(headerChecked, headerShown);
         QCOMPARE(seen, offered);
+        QCOMPARE(note, count);
         QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), want);
         QCOMPARE(mainwin::lines(*main.ui->List1).size(), qsizetype(want.size()));
+    }
+
+    // The separator is the user's to change, by its access key and the keys of its list:
+    // the columns are read anew, and OK waits while name and text are one column.
+    void csvSeparatorChangedInTheDialog_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("found");
+        QTest::addColumn<QStringList>("offered");
+        QTest::addColumn<int>(
+            "away"); // Down presses (Up, less than 0) to a separator of one column
+        QTest::addColumn<int>("back"); // and from there to the right one
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<std::vector<Entry>>("want");
+        // As many commas as semicolons in every record: the tie goes to the comma.
+        QTest::newRow("semicolons, taken for commas at first")
+            << QByteArray("Dear all, hello;\"Thanks;\r\nyours\";1,5\r\nHi, you;Hello;2,5\r\n")
+            << "Comma"
+            << QStringList{"Column 1: Dear all", "Column 2: hello;\"Thanks;", "Column 3:"} << 2
+            << -1 << "Semicolon"
+            << std::vector<Entry>{{"Dear all, hello", "Thanks;\r\nyours"}, {"Hi, you", "Hello"}};
+        QTest::newRow("tabs, found at once")
+            << QByteArray("Name\tText\tPrice\nA\ta, b\t1,5\nB\tb\t2,5\n") << "Tab"
+            << QStringList{"Name", "Text", "Price"} << -1 << 1 << "Tab"
+            << std::vector<Entry>{{"A", "a, b"}, {"B", "b"}};
+    }
+
+    void csvSeparatorChangedInTheDialog()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, found);
+        QFETCH(QStringList, offered);
+        QFETCH(int, away);
+        QFETCH(int, back);
+        QFETCH(QString, chosen);
+        QFETCH(std::vector<Entry>, want);
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {});
+        fixture::writeFileBytes(QStringLiteral("other.csv"), csv);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        auto press = [](QWidget* box, int downs) {
+            for (int i = 0; i < std::abs(downs); ++i) {
+                QTest::keyClick(box, downs > 0 ? Qt::Key_Down : Qt::Key_Up);
+            }
+        };
+        QString shown;
+        QStringList seen;
+        QStringList oneColumn;
+        QString refused;
+        bool okWhenOneColumn = true;
+        bool stayedOpen = false;
+        QString chosenBack;
+        bool focused = false;
+        auto names = [](QComboBox* box) {
+            QStringList all;
+            for (int i = 0; i < box->count(); ++i) {
+                all.append(box->itemText(i));
+            }
+            return all;
+        };
+        ModalAnswers answers(
+            {typeFileName(QStringLiteral("other.csv")), [&](QWidget* modal) {
+                 // A check that fails leaves the dialog to Escape, not to the watchdog.
+                 const auto escape = qScopeGuard([modal] {
+                     if (modal->isVisible()) {
+                         QTest::keyClick(modal, Qt::Key_Escape);
+                     }
+                 });
+                 auto* title = modal->findChild<QComboBox*>(QStringLiteral("titleField"));
+                 auto* separators = modal->findChild<QComboBox*>(QStringLiteral("separator"));
+                 auto* note = modal->findChild<QLabel*>(QStringLiteral("note"));
+                 auto* buttons = modal->findChild<QDialogButtonBox*>();
+                 QVERIFY(title && separators && note && buttons);
+                 shown = separators->currentText();
+                 seen = names(title);
+                 QTest::keyClick(modal, Qt::Key_S, Qt::AltModifier);
+                 focused = QApplication::focusWidget() == separators;
+                 press(separators, away);
+                 oneColumn = names(title);
+                 okWhenOneColumn = buttons->button(QDialogButtonBox::Ok)->isEnabled();
+                 refused = note->text();
+                 QTest::keyClick(separators, Qt::Key_Return);
+                 stayedOpen = modal->isVisible();
+                 press(separators, back);
+                 chosenBack = separators->currentText();
+                 QTest::keyClick(separators, Qt::Key_Return);
+             }});
+        chooseFromFileMenu(main, main.ui->importEntries, QStringLiteral("access key"));
+        QTRY_COMPARE(answers.left(), 0);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(shown, found);
+        QCOMPARE(seen, offered);
+        QVERIFY(focused);
+        QCOMPARE(oneColumn.size(), 1);
+        QVERIFY(!okWhenOneColumn);
+        QVERIFY2(refused.contains(QStringLiteral("same column")), qPrintable(refused));
+        QVERIFY(stayedOpen);
+        QCOMPARE(chosenBack, chosen);
+        QCOMPARE(rec.asked.size(), 1);
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), want);
+    }
+
+    // A file in another encoding is refused with the line that shows it and what to do.
+    void csvInAnotherEncodingSaysWhatToDo_data()
+    {
+        QTest::addColumn<QByteArray>("csv");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("Windows-1252, as a spreadsheet's plain CSV")
+            << QByteArray("Title;Text\r\nA;a\r\nCaf\xE9;\"Ol\xE9\"\r\n") << "Line 3 is not UTF-8";
+        QTest::newRow("UTF-16 with half a surrogate pair")
+            << QByteArray("\xFF\xFE"
+                          "T\0,\0x\0\n\0A\0,\0\x3D\xD8\n\0",
+                          18)
+            << "Line 2 holds half of a UTF-16 surrogate pair";
+    }
+
+    void csvInAnotherEncodingSaysWhatToDo()
+    {
+        QFETCH(QByteArray, csv);
+        QFETCH(QString, cause);
+        fixture::writeEntryFile(WorkingFolder::entryFile(), {{"Mine", "mine"}});
+        fixture::writeFileBytes(QStringLiteral("other.csv"), csv);
+        MessageRecorder rec;
+        Forms forms;
+        QVERIFY(forms.FrmLoad_Load());
+        FrmMain& main = *forms.frmMain.loaded();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        ModalAnswers answers({typeFileName(QStringLiteral("other.csv"))});
+        chooseFromFileMenu(main, main.ui->importEntries, QStringLiteral("access key"));
+        QTRY_COMPARE(rec.asked.size(), 1);
+        const QString& told = rec.asked.at(0).prompt;
+        QVERIFY2(told.contains(QDir::toNativeSeparators(QDir::current().filePath("other.csv"))),
+                 qPrintable(told));
+        QVERIFY2(told.contains(cause), qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("save it as CSV UTF-8")), qPrintable(told));
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()),
+                 (std::vector<Entry>{{"Mine", "mine"}}));
     }
 
 private:

@@ -257,7 +257,7 @@ private slots:
             QCOMPARE(fixture::readSchema(target), fixture::readSchema(made));
             QFile::remove(made);
         } else {
-            QVERIFY(fixture::fileBytes(target).startsWith("Title,Text\r\n"));
+            QVERIFY(fixture::fileBytes(target).startsWith("\xEF\xBB\xBFTitle,Text\r\n"));
         }
 
         const QString empty = m_folder->filePath(QStringLiteral("empty.mdb"));
@@ -401,7 +401,8 @@ private slots:
         const ExportResult result =
             store::exportEntries(m_entryFile, target, ExportFormat::Csv, false);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
-        QCOMPARE(fixture::fileBytes(target), "Title,Text\r\n" + record + "Last,\r\n");
+        // The byte order mark first, which spreadsheets need to read it as UTF-8.
+        QCOMPARE(fixture::fileBytes(target), "\xEF\xBB\xBFTitle,Text\r\n" + record + "Last,\r\n");
     }
 
     // Another program writes while the export reads: the copy holds the entries as they were
