@@ -100,6 +100,12 @@ void ListFind::listLoaded()
     readNames();
 }
 
+void ListFind::forgetNames()
+{
+    m_names.clear();
+    m_namesRead = false;
+}
+
 void ListFind::readNames()
 {
     const int count = m_list.count();
@@ -204,8 +210,12 @@ bool ListFind::moveKey(const QKeyEvent& key)
 
 void ListFind::setQuery(const QString& query)
 {
-    if (!m_namesRead || m_shown.size() != size_t(m_list.count())) {
+    if (m_shown.size() != size_t(m_list.count())) {
         readNames();
+    } else if (!m_namesRead) {
+        // Let go of by forgetNames(), the lines shown as they were.
+        m_names.read(m_list.lines());
+        m_namesRead = true;
     }
     const QString folded = FoldedNames::fold(query);
     // A longer query can only match fewer names: lines already hidden stay hidden unread.

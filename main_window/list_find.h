@@ -41,6 +41,11 @@ public:
     // scripts or accented).
     void listLoaded();
 
+    // Lets go of the folded names before the list is loaded again or while it is out of
+    // sight, so that they are not held beside the names being read; the next load folds them
+    // anew, or, where none comes, the next key.
+    void forgetNames();
+
     // A key pressed in the list. Printable characters join the query, Backspace shortens it,
     // Escape clears it; while there is a query, the moving keys go from line to line shown.
     // Answers whether the key was taken.
