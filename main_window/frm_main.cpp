@@ -234,9 +234,11 @@ void FrmMain::edit_Click()
     }
     // The list is read before the switch: if the file cannot be read now, the main window
     // stays as it is, with its list, rather than hand over to an empty edit window. Its
-    // folded names are not needed while the edit window is up: at a million names they
-    // would be a fifth of the memory held while both lists are.
+    // folded names and what its connection keeps read are not needed while the edit window
+    // is up: at a million names they would be a quarter of the memory held while both
+    // lists are.
     m_find->forgetNames();
+    Data1.ReleaseCache();
     if (const store::StoreError error = edit.LoadTitleList(); error.isError()) {
         ReportError(error);
         return;
