@@ -14,11 +14,13 @@
 // into a new list widget, on a connection opened for it; and SQLite alone stepping through
 // that SELECT with nothing made of the names.
 //
-//     bench_commands <folder> <runs>
-// prints one line per command, "<name> median_ms=<m> min_ms=<a> max_ms=<b> p90_ms=<p>" (the
-// 90th percentile by nearest rank), with the names quick_copy, edit_tovrels, selection, save,
-// new, new_save, new_and_save (the sum of the two), remove_ok, ok, floor and sqlite; then
-// "peak maxrss_kb=<k> entries=<n>".
+//     bench_commands <folder> <runs> [--memory]
+// With --memory the floor and SQLite alone are left out, so that the peak is the program's
+// own, and the resident set is read after each run: "memory peak_kb=<k> rounds_kb=<a>,<b>,..."
+// (the first after the uncounted run). Otherwise it prints one line per command, "<name>
+// median_ms=<m> min_ms=<a> max_ms=<b> p90_ms=<p>" (the 90th percentile by nearest rank), with the
+// names quick_copy, edit_tovrels, selection, save, new, new_save, new_and_save (the sum of the
+// two), remove_ok, ok, floor and sqlite; then "peak maxrss_kb=<k> entries=<n>".
 
 #include "bench_util.h"
 #include "floor_titles.h"
@@ -39,9 +41,12 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -61,7 +66,7 @@ struct Step {
 
 class Driver : public QObject {
 public:
-    Driver(Forms& forms, int runs) : m_forms(forms), m_runs(runs)
+    Driver(Forms& forms, int runs, bool memory) : m_forms(forms), m_runs(runs), m_memory(memory)
     {
         QCoreApplication::instance()->installEventFilter(this);
         connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
@@ -81,6 +86,7 @@ public:
     }
 
     const std::map<std::string, std::vector<double>>& samples() const { return m_samples; }
+    const std::vector<long>& roundsKb() const { return m_roundsKb; }
     const std::vector<std::string>& order() const { return m_order; }
 
 protected:
@@ -192,6 +198,9 @@ private:
                            [this] {
                                return main().ui->List1->viewport();
                            }});
+        if (m_memory) {
+            return;
+        }
         m_steps.push_back({timed("floor"),
                            [this] {
                                auto list = std::make_unique<QListWidget>();
@@ -261,6 +270,9 @@ private:
         }
         if (++m_step == m_steps.size()) {
             m_step = 0;
+            if (m_memory) {
+                m_roundsKb.push_back(residentKb());
+            }
             if (++m_run > m_runs) {
                 QTimer::singleShot(0, this, [] { QCoreApplication::exit(0); });
                 return;
@@ -270,8 +282,19 @@ private:
         QTimer::singleShot(kSettleMs, this, [this] { runStep(); });
     }
 
+    static long residentKb()
+    {
+        std::ifstream statm("/proc/self/statm");
+        long pages = 0;
+        long resident = 0;
+        statm >> pages >> resident;
+        return resident * (sysconf(_SC_PAGESIZE) / 1024);
+    }
+
     Forms& m_forms;
     int m_runs;
+    bool m_memory;
+    std::vector<long> m_roundsKb;
     int m_run = 0;
     size_t m_step = 0;
     std::vector<Step> m_steps;
@@ -314,10 +337,19 @@ int main(int argc, char* argv[])
     if (!forms.FrmLoad_Load()) {
         return 1;
     }
-    Driver driver(forms, runs);
+    const bool memory = argc > 3 && std::string(argv[3]) == "--memory";
+    Driver driver(forms, runs, memory);
     driver.start();
     if (QApplication::exec() != 0 || unexpectedBox) {
         return 1;
+    }
+    if (memory) {
+        std::string rounds;
+        for (const long kb : driver.roundsKb()) {
+            rounds += (rounds.empty() ? "" : ",") + std::to_string(kb);
+        }
+        std::printf("memory peak_kb=%ld rounds_kb=%s\n", bench::peakRssKb(), rounds.c_str());
+        return 0;
     }
     for (const std::string& name : driver.order()) {
         std::vector<double> s = driver.samples().at(name);

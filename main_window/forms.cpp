@@ -99,6 +99,11 @@ bool Forms::ReturnToMain()
     FrmMain& main = frmMain.get();
     main.ui->List1->clear();
     main.Data1.setDatabaseName(WorkingDirPath(QStringLiteral("email.mdb")));
+    // The edit window stays as it is until the main list is read, but what its connection
+    // keeps read can go: the main window's new connection reads the same pages into it.
+    if (FrmEdit* edit = frmEdit.loaded()) {
+        edit->Data1.ReleaseCache();
+    }
     const store::StoreError error = main.LoadTitleList();
     if (!error.isError()) {
         main.show();

@@ -124,6 +124,7 @@ store::StoreError FrmMain::Form_Initialize()
 store::StoreError FrmMain::LoadTitleList(store::TitleLoad form)
 {
     ListBoxLines lines(*ui->List1);
+    m_find->forgetNames();
     const store::StoreError error = store::LoadTitleList(Data1, lines, form);
     m_find->listLoaded();
     showFindStatus();
@@ -234,7 +235,12 @@ void FrmMain::edit_Click()
         edit.Data1.setDatabaseName(edit.Data1.DatabaseName());
     }
     // The list is read before the switch: if the file cannot be read now, the main window
-    // stays as it is, with its list, rather than hand over to an empty edit window.
+    // stays as it is, with its list, rather than hand over to an empty edit window. Its
+    // folded names and what its connection keeps read are not needed while the edit window
+    // is up: at a million names they would be a quarter of the memory held while both
+    // lists are.
+    m_find->forgetNames();
+    Data1.ReleaseCache();
     if (const store::StoreError error = edit.LoadTitleList(); error.isError()) {
         ReportError(error);
         return;

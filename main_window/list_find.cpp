@@ -90,13 +90,20 @@ void ListFind::listLoaded()
     // A load replaces every line; the lines it brings are all shown.
     m_query.clear();
     m_foldedQuery.clear();
-    // Let go of the old names' memory; the new ones are folded when the user first types.
+    // The old names' memory goes before the new names are folded, so that the two are never
+    // held at once. They are folded here, with the load, not when the user first types: at a
+    // million names of many scripts folding them takes longer than a key may.
     m_names.clear();
     std::vector<unsigned char>().swap(m_shown);
-    m_shownCount = m_list.count();
-    m_namesRead = false;
     m_lines->forgetSize();
     m_list.showAll();
+    readNames();
+}
+
+void ListFind::forgetNames()
+{
+    m_names.clear();
+    m_namesRead = false;
 }
 
 void ListFind::readNames()
@@ -203,120 +210,92 @@ bool ListFind::moveKey(const QKeyEvent& key)
 
 void ListFind::setQuery(const QString& query)
 {
-    if (!m_namesRead || m_shown.size() != size_t(m_list.count())) {
+    if (m_shown.size() != size_t(m_list.count())) {
         readNames();
+    } else if (!m_namesRead) {
+        // Let go of by forgetNames(), the lines shown as they were.
+        m_names.read(m_list.lines());
+        m_namesRead = true;
     }
     const QString folded = FoldedNames::fold(query);
     // A longer query can only match fewer names: lines already hidden stay hidden unread.
     const bool narrowing = !m_foldedQuery.isEmpty() && folded.contains(m_foldedQuery);
     const int before = window_services::ListIndex(m_list);
-    const std::u16string_view needle(reinterpret_cast<const char16_t*>(folded.utf16()),
-                                     size_t(folded.size()));
+    const QByteArray foldedBytes = folded.toUtf8();
+    const std::string_view needle(foldedBytes.data(), size_t(foldedBytes.size()));
     const size_t count = m_shown.size();
     // A folded query of ASCII alone is folded byte for byte as the ASCII names are; one with
     // any other character can only be in a wide name.
-    std::string ascii;
-    for (const char16_t unit : needle) {
-        if (unit >= 0x80) {
-            ascii.clear();
-            break;
-        }
-        ascii.push_back(char(unit));
-    }
-    const bool asciiNeedle = ascii.size() == needle.size();
+    const bool asciiNeedle = std::all_of(
+        needle.begin(), needle.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     // An ASCII name is compared in the list's own block of names, where each ends where the
     // next begins; a wide name by its folded form.
     const store::Titles& names = m_list.lines();
     const std::string_view bytes(names.bytes().data(), size_t(names.bytes().size()));
     const std::vector<qsizetype>& ends = names.ends();
-    const std::vector<int>& wideLines = m_names.wideLines();
-    // Lines are decided in order, so the next wide name only moves on: `nextWide` is its
-    // line (count when none is left) and `wideRank` its rank.
-    size_t wideRank = 0;
-    size_t nextWide = wideLines.empty() ? count : size_t(wideLines.front());
-    const auto isWide = [&](size_t line) {
-        while (nextWide < line) {
-            ++wideRank;
-            nextWide = wideRank < wideLines.size() ? size_t(wideLines[wideRank]) : count;
-        }
-        return nextWide == line;
-    };
     bool changed = false;
     std::vector<int> shownLines;
-    unsigned char* const shownAt = m_shown.data();
-    // Shows or hides `line`; `asciiMatch` says whether its bytes hold the query, which is
-    // all there is to it for an ASCII name. The loops below do the same in place for the
-    // ASCII names they know to be so: a call for each line costs as much as the search.
-    const auto decide = [&](size_t line, bool asciiMatch) {
-        const bool match = isWide(line) ? m_names.wideContains(wideRank, needle) : asciiMatch;
-        changed |= bool(shownAt[line]) != match;
-        shownAt[line] = match;
-        if (match) {
-            shownLines.push_back(int(line));
-        }
-    };
     const std::vector<int>* shownBefore = m_list.shownOnly();
     if (needle.empty()) {
         // Every name holds it; showAll() below does nothing when no line was hidden.
         m_shown.assign(count, true);
         changed = true;
-    } else if (narrowing && shownBefore) {
-        // Only the lines the shorter query showed can still match; the lines it hid stay
-        // hidden, as m_shown already says.
+    } else if (narrowing && shownBefore && shownBefore->size() <= count / 8) {
+        // Only the lines the shorter query showed can still match, each looked at alone; the
+        // lines it hid stay hidden, as m_shown already says. (Where it showed many, one search
+        // through every name below is quicker than a search for each.)
+        const std::vector<int>& wideLines = m_names.wideLines();
+        auto wide = wideLines.begin();
         shownLines.reserve(shownBefore->size());
         for (const int shownLine : *shownBefore) {
             const auto line = size_t(shownLine);
-            if (line >= nextWide && isWide(line)) {
-                decide(line, false); // its folded form decides
-                continue;
-            }
+            wide = std::lower_bound(wide, wideLines.end(), shownLine);
             const bool match =
-                asciiNeedle &&
-                FoldedNames::findAscii(bytes, ascii, line == 0 ? 0 : size_t(ends[line - 1]),
-                                       size_t(ends[line])) != std::string_view::npos;
-            changed |= bool(shownAt[line]) != match;
-            shownAt[line] = match;
+                wide != wideLines.end() && *wide == shownLine
+                    ? m_names.wideContains(size_t(wide - wideLines.begin()), needle)
+                    : asciiNeedle && FoldedNames::findAscii(
+                                         bytes, needle, line == 0 ? 0 : size_t(ends[line - 1]),
+                                         size_t(ends[line])) != std::string_view::npos;
+            changed |= bool(m_shown[line]) != match;
+            m_shown[line] = match;
             if (match) {
                 shownLines.push_back(shownLine);
             }
         }
     } else {
-        // One search through all the names, one after the other, rather than one per name:
-        // where the next match begins tells which names before it have none. A match that
-        // runs on from one name into the next belongs to neither; a match in the bytes of a
-        // wide name does not count, its folded form decides.
-        shownLines.reserve(count);
-        size_t line = 0;
-        size_t from = 0;
-        while (line < count) {
-            const size_t at = asciiNeedle ? FoldedNames::findAscii(bytes, ascii, from, bytes.size())
-                                          : std::string_view::npos;
-            // The names before the one the match begins in hold none; nor does any when
-            // there is no match.
-            for (; line < count && size_t(ends[line]) <= at; ++line) {
-                if (line < nextWide) {
-                    changed |= shownAt[line] != 0;
-                    shownAt[line] = 0;
-                } else {
-                    decide(line, false);
+        // One search through all the names' bytes, one after the other, rather than one per
+        // name: where the next match begins tells which names before it have none. A match
+        // that runs on from one name into the next belongs to neither. Then the wide names
+        // are decided by their folded form, whatever their bytes held.
+        std::vector<unsigned char> shown(count, 0);
+        if (asciiNeedle) {
+            size_t line = 0;
+            size_t from = 0;
+            while (line < count) {
+                const size_t at = FoldedNames::findAscii(bytes, needle, from, bytes.size());
+                if (at == std::string_view::npos) {
+                    break;
                 }
+                while (size_t(ends[line]) <= at) {
+                    ++line;
+                }
+                if (at + needle.size() > size_t(ends[line])) {
+                    from = at + 1; // runs on into the next name
+                    continue;
+                }
+                shown[line] = 1;
+                from = size_t(ends[line]);
+                ++line;
             }
-            if (line == count) {
-                break;
-            }
-            if (at + ascii.size() > size_t(ends[line]) && !isWide(line)) {
-                from = at + 1; // runs on into the next name
-                continue;
-            }
-            if (line < nextWide) {
-                changed |= shownAt[line] != 1;
-                shownAt[line] = 1;
+        }
+        m_names.markWide(needle, shown.data());
+        changed = shown != m_shown;
+        m_shown = std::move(shown);
+        shownLines.reserve(count);
+        for (size_t line = 0; line < count; ++line) {
+            if (m_shown[line]) {
                 shownLines.push_back(int(line));
-            } else {
-                decide(line, true);
             }
-            from = size_t(ends[line]);
-            ++line;
         }
     }
     const int shown = needle.empty() ? int(count) : int(shownLines.size());

@@ -37,8 +37,14 @@ public:
     ListFind& operator=(const ListFind&) = delete;
 
     // After every load of the list: the query is forgotten, and the names are folded anew
-    // when the user next types (a few milliseconds for a million ASCII names).
+    // (nothing for an ASCII name; about 45 ms for a million names of which half are in other
+    // scripts or accented).
     void listLoaded();
+
+    // Lets go of the folded names before the list is loaded again or while it is out of
+    // sight, so that they are not held beside the names being read; the next load folds them
+    // anew, or, where none comes, the next key.
+    void forgetNames();
 
     // A key pressed in the list. Printable characters join the query, Backspace shortens it,
     // Escape clears it; while there is a query, the moving keys go from line to line shown.
@@ -67,8 +73,8 @@ private:
     Lines* m_lines;
     QString m_query;
     QString m_foldedQuery;
-    // The list's wide names folded, when the user first types after a load; the ASCII ones
-    // are compared where the list keeps them.
+    // The list's wide names folded at each load; the ASCII ones are compared where the list
+    // keeps them.
     FoldedNames m_names;
     // One byte a line, not a bit: every layout asks each line whether it shows.
     std::vector<unsigned char> m_shown;

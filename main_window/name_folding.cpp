@@ -4,6 +4,7 @@
 
 #include "name_folding.h"
 
+#include <QByteArray>
 #include <QChar>
 #include <algorithm>
 #include <array>
@@ -22,16 +23,46 @@ namespace {
 // characters have no decomposition and only need their case folded.
 constexpr char16_t kDrop = 0;
 constexpr char16_t kSeveral = 0xFFFF;
+constexpr std::uint32_t kSeveralBytes = 0xFFu << 24;
 
 struct FoldTables {
     std::array<char16_t, 0x10000> single{};
     std::unordered_map<char16_t, std::u16string> several;
+    // The same as UTF-8, for folding names from the bytes the list keeps them in: the bytes
+    // of one character in the low three bytes and their number in the top one, or
+    // kSeveralBytes for the characters of `severalUtf8`.
+    std::array<std::uint32_t, 0x10000> utf8{};
+    std::unordered_map<char16_t, std::string> severalUtf8;
 
     FoldTables()
     {
         for (char32_t c = 0; c < 0x10000; ++c) {
             single[c] = foldOne(c);
+            utf8[c] = utf8Of(c);
         }
+    }
+
+    std::uint32_t utf8Of(char32_t c)
+    {
+        const char16_t folded = single[c];
+        if (folded == kDrop) {
+            return 0;
+        }
+        if (folded == kSeveral) {
+            const std::u16string& parts = several.at(char16_t(c));
+            const QByteArray bytes = QStringView(parts.data(), qsizetype(parts.size())).toUtf8();
+            severalUtf8.emplace(char16_t(c), std::string(bytes.data(), size_t(bytes.size())));
+            return kSeveralBytes;
+        }
+        // A half of a pair never comes from well-formed UTF-8.
+        if (folded < 0x80) {
+            return 1u << 24 | folded;
+        }
+        if (folded < 0x800) {
+            return 2u << 24 | unsigned(0xC0 | folded >> 6) | unsigned(0x80 | (folded & 0x3F)) << 8;
+        }
+        return 3u << 24 | unsigned(0xE0 | folded >> 12) |
+               unsigned(0x80 | (folded >> 6 & 0x3F)) << 8 | unsigned(0x80 | (folded & 0x3F)) << 16;
     }
 
     char16_t foldOne(char32_t c)
@@ -90,39 +121,6 @@ void appendFolded(QStringView text, std::u16string& out)
     }
 }
 
-// The same as appendFolded, for every name of a list at once: `out` is written from `used`
-// on and grows only where a character folds to several. Names are mostly ASCII, which folds
-// without a look-up.
-void appendFoldedAt(QStringView text, std::u16string& out, size_t& used)
-{
-    const FoldTables& tables = foldTables();
-    if (out.size() - used < size_t(text.size())) {
-        out.resize(used + size_t(text.size()) + out.size() / 8);
-    }
-    char16_t* at = out.data() + used;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if (unit < 0x80) {
-            *at++ = char16_t(unit - u'A') < 26 ? char16_t(unit + (u'a' - u'A')) : unit;
-            continue;
-        }
-        const char16_t folded = tables.single[unit];
-        if (folded == kSeveral) {
-            const std::u16string& parts = tables.several.at(unit);
-            // Room for these parts and one unit for each character left of the name.
-            const size_t written = size_t(at - out.data());
-            const size_t needed = written + parts.size() + size_t(text.size() - i - 1);
-            if (needed > out.size()) {
-                out.resize(needed + out.size() / 8);
-            }
-            at = std::copy(parts.begin(), parts.end(), out.data() + written);
-        } else if (folded != kDrop) {
-            *at++ = folded;
-        }
-    }
-    used = size_t(at - out.data());
-}
-
 #if defined(__GNUC__)
 // Sixteen bytes of names at once, for the quick passes over a whole list's names; the
 // compiler makes vector instructions of the operations on them where the machine has them.
@@ -164,6 +162,103 @@ int firstSet(const Bytes16& bytes)
 }
 #endif
 
+// The same as appendFolded, from a name's UTF-8 bytes to the folded name's UTF-8 bytes, for
+// every name of a list at once: `out` is written from `used` on and grown as needed. No
+// string is made of the name: at a million names that took most of the time of folding them.
+// Answers false, with nothing written, for bytes that are not well-formed UTF-8, which the
+// list shows decoded with replacement characters (foldDecoded folds them so).
+bool appendFoldedUtf8(std::string_view name, std::string& out, size_t& used)
+{
+    const FoldTables& tables = foldTables();
+    // A character folded to one character takes at most half as many bytes again.
+    const auto room = [&](size_t written, size_t left) {
+        const size_t needed = written + left + left / 2 + 4;
+        if (out.size() < needed) {
+            out.resize(std::max(needed, out.size() + out.size() / 2));
+        }
+    };
+    room(used, name.size());
+    char* at = out.data() + used;
+    const auto* in = reinterpret_cast<const unsigned char*>(name.data());
+    const auto* const end = in + name.size();
+    const auto follows = [](unsigned char byte) {
+        return (byte & 0xC0) == 0x80;
+    };
+    while (in < end) {
+#if defined(__GNUC__)
+        // The ASCII bytes up to the next other one, sixteen at a time, their capitals made
+        // small: all sixteen are written, and those past the ASCII ones written over next.
+        if (end - in >= 16) {
+            const Bytes16 bytes = load16(reinterpret_cast<const char*>(in));
+            const int ascii = firstSet(bytes & 0x80);
+            if (ascii > 0) {
+                const Bytes16 capital = (bytes - 'A') < 26;
+                const Bytes16 lowered = bytes + (capital & ('a' - 'A'));
+                std::memcpy(at, &lowered, sizeof lowered);
+                at += ascii;
+                in += ascii;
+                continue;
+            }
+        }
+#endif
+        const unsigned char lead = *in;
+        if (lead < 0x80) {
+            *at++ = char(unsigned(lead - 'A') < 26u ? lead + ('a' - 'A') : lead);
+            ++in;
+            continue;
+        }
+        const auto left = size_t(end - in);
+        char32_t c = 0;
+        size_t length = 0;
+        if (lead >= 0xC2 && lead <= 0xDF && left >= 2 && follows(in[1])) {
+            c = char32_t(lead & 0x1F) << 6 | (in[1] & 0x3F);
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF && left >= 3 && follows(in[1]) && follows(in[2]) &&
+                   (lead != 0xE0 || in[1] >= 0xA0) && (lead != 0xED || in[1] < 0xA0)) {
+            c = char32_t(lead & 0x0F) << 12 | char32_t(in[1] & 0x3F) << 6 | (in[2] & 0x3F);
+            length = 3;
+        } else if (lead >= 0xF0 && lead <= 0xF4 && left >= 4 && follows(in[1]) && follows(in[2]) &&
+                   follows(in[3]) && (lead != 0xF0 || in[1] >= 0x90) &&
+                   (lead != 0xF4 || in[1] < 0x90)) {
+            // Beyond the basic plane a character stays as it is, as its pair of halves does.
+            std::memcpy(at, in, 4);
+            at += 4;
+            in += 4;
+            continue;
+        } else {
+            return false;
+        }
+        const std::uint32_t folded = tables.utf8[c];
+        if (folded == kSeveralBytes) {
+            const std::string& parts = tables.severalUtf8.at(char16_t(c));
+            const auto written = size_t(at - out.data());
+            room(written + parts.size(), left - length);
+            at = std::copy(parts.begin(), parts.end(), out.data() + written);
+        } else {
+            at[0] = char(folded & 0xFF);
+            at[1] = char(folded >> 8 & 0xFF);
+            at[2] = char(folded >> 16 & 0xFF);
+            at += folded >> 24;
+        }
+        in += length;
+    }
+    used = size_t(at - out.data());
+    return true;
+}
+
+// A name whose bytes are not well-formed UTF-8, folded as the list shows it.
+void foldDecoded(const QString& name, std::string& out, size_t& used)
+{
+    std::u16string folded;
+    appendFolded(name, folded);
+    const QByteArray bytes = QStringView(folded.data(), qsizetype(folded.size())).toUtf8();
+    if (out.size() < used + size_t(bytes.size())) {
+        out.resize(used + size_t(bytes.size()) + out.size() / 2);
+    }
+    std::memcpy(out.data() + used, bytes.data(), size_t(bytes.size()));
+    used += size_t(bytes.size());
+}
+
 // Where the first byte at `from` or after that is not ASCII is; bytes.size() when none is.
 size_t firstHighByte(QByteArrayView bytes, size_t from)
 {
@@ -174,6 +269,13 @@ size_t firstHighByte(QByteArrayView bytes, size_t from)
 #if defined(__GNUC__)
     while (at + 32 <= size && firstSet((load16(data + at) | load16(data + at + 16)) & 0x80) == 16) {
         at += 32;
+    }
+    // The byte itself among sixteen, not by stepping byte by byte to it.
+    for (; at + 16 <= size; at += 16) {
+        const int found = firstSet(load16(data + at) & 0x80);
+        if (found < 16) {
+            return at + size_t(found);
+        }
     }
 #endif
     while (at < size && static_cast<unsigned char>(data[at]) < 0x80) {
@@ -220,22 +322,35 @@ QString FoldedNames::fold(QStringView text)
 void FoldedNames::read(const store::Titles& names)
 {
     m_wideLines.clear();
-    m_folded.clear();
     m_starts.clear();
     const QByteArrayView bytes = names.bytes();
     const std::vector<qsizetype>& ends = names.ends();
-    size_t used = 0;
+    // Where the wide names are first, one quick pass, then their bytes folded: room for as
+    // many bytes as they have is nearly always enough, since a name seldom folds longer.
+    size_t wideBytes = 0;
     auto after = ends.begin();
     for (size_t at = firstHighByte(bytes, 0); at < size_t(bytes.size());
          at = firstHighByte(bytes, at)) {
-        // The name this byte is in: the first that ends after it.
-        after = std::upper_bound(after, ends.end(), qsizetype(at));
+        // The name this byte is in: the first that ends after it, mostly a few names on
+        // (a search halving the rest each time went through all of memory's levels for each).
+        while (*after <= qsizetype(at)) {
+            ++after;
+        }
         const auto line = int(after - ends.begin());
         m_wideLines.push_back(line);
-        m_starts.push_back(qsizetype(used));
-        // The name as the list shows it, whatever its bytes hold.
-        appendFoldedAt(names.at(line), m_folded, used);
+        wideBytes += size_t(*after - (line == 0 ? 0 : ends[size_t(line) - 1]));
         at = size_t(*after);
+    }
+    m_starts.reserve(m_wideLines.size() + 1);
+    std::string().swap(m_folded);
+    m_folded.resize(wideBytes + wideBytes / 16 + 16);
+    size_t used = 0;
+    for (const int line : m_wideLines) {
+        m_starts.push_back(qsizetype(used));
+        const QByteArrayView name = names.utf8(line);
+        if (!appendFoldedUtf8(std::string_view(name.data(), size_t(name.size())), m_folded, used)) {
+            foldDecoded(names.at(line), m_folded, used);
+        }
     }
     m_starts.push_back(qsizetype(used));
     m_folded.resize(used);
@@ -268,9 +383,34 @@ size_t FoldedNames::findAscii(std::string_view bytes, std::string_view needle, s
     return std::string_view::npos;
 }
 
+void FoldedNames::markWide(std::string_view needle, unsigned char* shown) const
+{
+    const size_t count = m_wideLines.size();
+    size_t rank = 0;
+    size_t from = 0;
+    // Where the next match begins tells which names before it have none.
+    while (rank < count) {
+        const size_t at = findAscii(m_folded, needle, from, m_folded.size());
+        const size_t end = at == std::string_view::npos ? m_folded.size() + 1 : at;
+        for (; rank < count && size_t(m_starts[rank + 1]) <= end; ++rank) {
+            shown[m_wideLines[rank]] = 0;
+        }
+        if (rank == count) {
+            break;
+        }
+        if (at + needle.size() > size_t(m_starts[rank + 1])) {
+            from = at + 1; // runs on into the next name
+            continue;
+        }
+        shown[m_wideLines[rank]] = 1;
+        from = size_t(m_starts[rank + 1]);
+        ++rank;
+    }
+}
+
 void FoldedNames::clear()
 {
     std::vector<int>().swap(m_wideLines);
-    std::u16string().swap(m_folded);
+    std::string().swap(m_folded);
     std::vector<qsizetype>().swap(m_starts);
 }

@@ -23,35 +23,40 @@ public:
     static QString fold(QStringView text);
 
     // Folds the names of a list that are not ASCII alone ("wide" names: their bytes are not
-    // their folded form) as strings; an ASCII name folds to its bytes with the letters in
-    // lower case, so that it is compared in the list's own block of names, and costs nothing
-    // here. One quick pass over the bytes finds the wide names.
+    // their folded form), from their bytes to the UTF-8 of their folded form, one after the
+    // other in one block; an ASCII name folds to its bytes with the letters in lower case, so
+    // that it is compared in the list's own block of names, and costs nothing here. One quick
+    // pass over the bytes finds the wide names.
     void read(const store::Titles& names);
     // Lets go of the memory of the names folded last.
     void clear();
 
-    // Where `needle` (a folded query of ASCII alone, not empty) is first wholly within
+    // Where `needle` (a folded query in UTF-8, not empty) is first wholly within
     // bytes[from, end), the bytes' ASCII letters compared in lower case: as
     // std::string_view::find would find it there in the bytes folded as an ASCII name is.
     // npos when it is nowhere. from <= end <= bytes.size(); the bytes past `end` may be read,
-    // never those past the view.
+    // never those past the view. The same search finds a query in the folded wide names,
+    // whose letters are in lower case already: UTF-8 never has one character's bytes in
+    // the middle of another's.
     static size_t findAscii(std::string_view bytes, std::string_view needle, size_t from,
                             size_t end);
 
     // The wide names' lines, in order; a wide name is known by its rank among them.
     const std::vector<int>& wideLines() const { return m_wideLines; }
-    // Whether the wide name of rank `rank`, folded, holds `needle` (a folded query).
-    bool wideContains(size_t rank, std::u16string_view needle) const
+    // Whether the wide name of rank `rank`, folded, holds `needle` (a folded query in UTF-8).
+    bool wideContains(size_t rank, std::string_view needle) const
     {
-        return std::u16string_view(m_folded)
-                   .substr(size_t(m_starts[rank]), size_t(m_starts[rank + 1] - m_starts[rank]))
-                   .find(needle) != std::u16string_view::npos;
+        return findAscii(m_folded, needle, size_t(m_starts[rank]), size_t(m_starts[rank + 1])) !=
+               std::string_view::npos;
     }
+    // Sets, for every wide name, shown[its line] to whether it holds `needle` (as
+    // wideContains), in one search through them all.
+    void markWide(std::string_view needle, unsigned char* shown) const;
 
 private:
     // One block of memory for the folded wide names whatever their number, with where each
     // begins.
     std::vector<int> m_wideLines;
-    std::u16string m_folded;
+    std::string m_folded;
     std::vector<qsizetype> m_starts;
 };

@@ -3,6 +3,8 @@
 #include "entry_file.h"
 #include "store_error.h"
 
+#include <sqlite3.h>
+
 namespace store {
 
 DataControl::DataControl(const QString& databaseName) : m_databaseName(databaseName) {}
@@ -48,6 +50,13 @@ Recordset& DataControl::Recordset(Titles* titles)
         }
     }
     return *m_recordset;
+}
+
+void DataControl::ReleaseCache()
+{
+    if (m_db.isOpen()) {
+        sqlite3_db_release_memory(m_db.handle());
+    }
 }
 
 } // namespace store

@@ -36,6 +36,10 @@ public:
     // The record set is there but its file could not be opened; naming the file again lets
     // the next use try once more.
     bool isUnavailable() const;
+    // Gives back the memory of the pages the connection keeps once read, which it reads
+    // from the file again when it needs them; nothing pending is touched. For a window whose
+    // record set stays open while another window reads a whole list.
+    void ReleaseCache();
 
 private:
     QString m_databaseName;

@@ -44,12 +44,14 @@ std::vector<fixture::Entry> entriesOf(const QStringList& names)
 // ASCII come as the keys of another layout would bring them, with text and no key code.
 void type(window_services::ListBox& list, const QString& text)
 {
-    for (const QChar ch : text) {
-        if (ch.unicode() < 0x80) {
-            QTest::keyClick(&list, char(ch.unicode()));
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80) {
+            QTest::keyClick(&list, char(c));
         } else {
-            QTest::sendKeyEvent(QTest::Press, &list, Qt::Key_unknown, QString(ch), {});
-            QTest::sendKeyEvent(QTest::Release, &list, Qt::Key_unknown, QString(ch), {});
+            // A character beyond the basic plane comes as one key, both its halves.
+            const QString typed = QString::fromUcs4(&c, 1);
+            QTest::sendKeyEvent(QTest::Press, &list, Qt::Key_unknown, typed, {});
+            QTest::sendKeyEvent(QTest::Release, &list, Qt::Key_unknown, typed, {});
         }
     }
 }
@@ -375,6 +377,52 @@ private slots:
         press(list, steps);
 
         QCOMPARE(shownLines(list), shown);
+    }
+
+    // Names in many scripts, side by side, each found by its folded form: case and accents
+    // in Cyrillic and Latin, half-width and full-width forms, letters beyond the basic plane,
+    // and a name whose bytes are not well-formed UTF-8, found as the list shows it.
+    void namesOfManyScripts_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("Cyrillic, no accent") << QStringLiteral("счет") << QList<int>{0};
+        QTest::newRow("Cyrillic, capitals") << QStringLiteral("СЧЁТ") << QList<int>{0};
+        QTest::newRow("Japanese") << QStringLiteral("議事録") << QList<int>{1};
+        QTest::newRow("emoji") << QStringLiteral("🎉") << QList<int>{2, 6};
+        QTest::newRow("full-width finds half-width") << QStringLiteral("カタログ") << QList<int>{3};
+        QTest::newRow("dotted capital I") << QStringLiteral("istanbul") << QList<int>{4};
+        QTest::newRow("Polish, no accents") << QStringLiteral("gesla jazn") << QList<int>{5};
+        QTest::newRow("accents and an emoji") << QStringLiteral("ete 🎉") << QList<int>{6};
+        QTest::newRow("not well-formed UTF-8") << QStringLiteral("cafe�") << QList<int>{7};
+        QTest::newRow("digits among scripts") << QStringLiteral("2024") << QList<int>{1, 3, 8};
+        QTest::newRow("across two wide names") << QStringLiteral("ofisiza") << QList<int>{};
+        QTest::newRow("one letter, in several") << QStringLiteral("a") << QList<int>{2, 4, 5, 7, 8};
+    }
+
+    void namesOfManyScripts()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<int>, shown);
+        QVERIFY(start({QStringLiteral("Счёт за май"), QStringLiteral("会議の議事録 2024"),
+                       QStringLiteral("Party 🎉 tonight"), QStringLiteral("ｶﾀﾛｸﾞ 2024"),
+                       QStringLiteral("İstanbul ofisi"), QStringLiteral("Zażółć gęślą jaźń"),
+                       QStringLiteral("ÉTÉ 🎉"), QStringLiteral("placeholder"),
+                       QStringLiteral("Plain name 2024, past sixteen bytes")}));
+        // "Café", a byte that begins no character, " bar": the list shows a replacement
+        // character in its place.
+        fixture::execSql(WorkingFolder::entryFile(),
+                         QStringLiteral("UPDATE Main SET Title = CAST(X'436166C3A9FF20626172' AS "
+                                        "TEXT) WHERE Title = 'placeholder'"));
+        QVERIFY(!m_main->LoadTitleList().isError());
+        window_services::ListBox& list = *m_main->ui->List1;
+        QCOMPARE(list.text(7), QStringLiteral("Caf\u00E9\uFFFD bar"));
+
+        type(list, query);
+
+        QCOMPARE(shownLines(list), shown);
+        QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
     }
 
     // Down from a match near the top to one far below, past every hidden line, scrolls it into
