@@ -220,7 +220,8 @@ X11Drop lastX11Drop;
 
 class X11DropWatch : public QAbstractNativeEventFilter {
 public:
-    explicit X11DropWatch(xcb_atom_t drop) : m_drop(drop) {}
+    // The atom is the display's, looked up anew for each application.
+    void watchFor(xcb_atom_t drop) { m_drop = drop; }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
@@ -238,7 +239,7 @@ public:
     }
 
 private:
-    xcb_atom_t m_drop;
+    xcb_atom_t m_drop = XCB_ATOM_NONE;
 };
 
 // The selection whose text `data` is, and the time to ask it with, where another X program
@@ -279,7 +280,9 @@ void WatchX11Drops()
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11) {
         return;
     }
-    static X11DropWatch watch(x11_selection::Atom(x11->connection(), "XdndDrop"));
+    static X11DropWatch watch;
+    watch.watchFor(x11_selection::Atom(x11->connection(), "XdndDrop"));
+    lastX11Drop = {};
     QCoreApplication::instance()->installNativeEventFilter(&watch);
 #endif
 }
