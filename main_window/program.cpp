@@ -51,6 +51,7 @@ int RunProgram(int& argc, char** argv, const ProgramHooks& hooks)
     }
     window_services::KeepNoSettings();
     window_services::UseProgramStyle();
+    window_services::WatchX11Drops();
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
     QApplication::setDesktopFileName(QStringLiteral("org.tovrel95.tovrel95"));
     QApplication::setWindowIcon(ProgramIcon());

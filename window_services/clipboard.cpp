@@ -1,5 +1,6 @@
 #include "clipboard.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -13,6 +14,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <optional>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include "x11_selection.h"
@@ -116,7 +118,7 @@ bool takeProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t 
 // which takes a leading U+FEFF for a byte order mark and drops it. An owner that does not
 // answer within a moment is given up, so that a paste never waits long on a program that
 // hangs or has gone.
-X11Answer askX11Owner(const char* selectionName)
+X11Answer askX11Owner(const char* selectionName, xcb_timestamp_t time = XCB_CURRENT_TIME)
 {
     const auto step = std::chrono::milliseconds(1500);
     int screenNumber = 0;
@@ -142,7 +144,7 @@ X11Answer askX11Owner(const char* selectionName)
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screens.data->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, screens.data->root_visual, XCB_CW_EVENT_MASK,
                       &events);
-    xcb_convert_selection(connection, window, selection, utf8, property, XCB_CURRENT_TIME);
+    xcb_convert_selection(connection, window, selection, utf8, property, time);
     xcb_flush(connection);
 
     X11Answer silent;
@@ -206,28 +208,84 @@ X11Answer askX11Owner(const char* selectionName)
     return answer;
 }
 
-// The selection whose text `data` is, where another X program offers it: Qt's own data of
-// the clipboard and of the PRIMARY selection are X's, while the program's own copies are the
-// QMimeData it made, read exactly as they are. A drop is left to Qt: a drag's source answers
-// only a request that names the time of its drop, which Qt keeps to itself.
-const char* x11Selection(const QMimeData* data)
+// The last drop another X program announced: its source window and the time it named. A
+// drag's source answers only a request for its text that names that time, which Qt reads
+// from the announcement and keeps to itself, so it is noted here as it comes by, before Qt
+// delivers the drop.
+struct X11Drop {
+    xcb_window_t source = XCB_NONE;
+    xcb_timestamp_t time = XCB_CURRENT_TIME;
+};
+X11Drop lastX11Drop;
+
+class X11DropWatch : public QAbstractNativeEventFilter {
+public:
+    // The atom is the display's, looked up anew for each application.
+    void watchFor(xcb_atom_t drop) { m_drop = drop; }
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t") {
+            return false;
+        }
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+            const auto* notice = static_cast<const xcb_client_message_event_t*>(message);
+            if (notice->type == m_drop && notice->format == 32) {
+                lastX11Drop = {notice->data.data32[0], notice->data.data32[2]};
+            }
+        }
+        return false;
+    }
+
+private:
+    xcb_atom_t m_drop = XCB_ATOM_NONE;
+};
+
+// The selection whose text `data` is, and the time to ask it with, where another X program
+// offers it: Qt's own data of the clipboard, the PRIMARY selection and a drop from another
+// program are X's, while the program's own copies and drags are the QMimeData it made, read
+// exactly as they are.
+std::optional<std::pair<const char*, xcb_timestamp_t>> x11Selection(const QMimeData* data)
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !data->inherits("QXcbMime")) {
-        return nullptr;
+        return std::nullopt;
     }
     QClipboard* board = QGuiApplication::clipboard();
     if (data == board->mimeData(QClipboard::Clipboard)) {
-        return "CLIPBOARD";
+        return std::pair("CLIPBOARD", XCB_CURRENT_TIME);
     }
     if (data == board->mimeData(QClipboard::Selection)) {
-        return "PRIMARY";
+        return std::pair("PRIMARY", XCB_CURRENT_TIME);
     }
-    return nullptr;
+    // A drop, read while its source waits for the word that it is done.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || lastX11Drop.source == XCB_NONE ||
+        x11_selection::Owner(x11->connection(),
+                             x11_selection::Atom(x11->connection(), "XdndSelection")) !=
+            lastX11Drop.source) {
+        return std::nullopt;
+    }
+    return std::pair("XdndSelection", lastX11Drop.time);
 }
 
 #endif
 
 } // namespace
+
+void WatchX11Drops()
+{
+#ifdef Q_OS_LINUX
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11) {
+        return;
+    }
+    static X11DropWatch watch;
+    watch.watchFor(x11_selection::Atom(x11->connection(), "XdndDrop"));
+    lastX11Drop = {};
+    QCoreApplication::instance()->installNativeEventFilter(&watch);
+#endif
+}
 
 bool hasMimeText(const QMimeData* data)
 {
@@ -252,9 +310,9 @@ QString mimeText(const QMimeData* data)
         notUtf8 = bytes;
     }
 #ifdef Q_OS_LINUX
-    if (const char* selection =
-            notUtf8.isEmpty() && data->hasFormat(plain) ? x11Selection(data) : nullptr) {
-        const X11Answer answer = askX11Owner(selection);
+    if (const auto selection =
+            notUtf8.isEmpty() && data->hasFormat(plain) ? x11Selection(data) : std::nullopt) {
+        const X11Answer answer = askX11Owner(selection->first, selection->second);
         if (answer.kind == X11Answer::Silent) {
             // Qt would wait longer still for the same owner.
             return {};

@@ -17,8 +17,13 @@ QString GetText(QClipboard::Mode mode = QClipboard::Clipboard);
 // character as it came: a leading U+FEFF is part of the text, and a byte is never replaced.
 // UTF-8 is taken where it is offered; a text without a charset is UTF-8 when its bytes are,
 // and otherwise ISO 8859-1, as X has it for its STRING. Under X11 another program's
-// UTF8_STRING is asked of it anew, as bytes, since Qt's reading of it drops a leading U+FEFF.
+// UTF8_STRING (a copy, a selection or a drop) is asked of it anew, as bytes, since Qt's
+// reading of it drops a leading U+FEFF.
 QString mimeText(const QMimeData* data);
+// Under X11, lets mimeText ask another program's drop for its UTF8_STRING itself too: a
+// drag's source answers only a request that names the time of its drop. Once, as the
+// application starts; elsewhere it does nothing.
+void WatchX11Drops();
 // Whether `data` carries plain text, also where it offers none but UTF-8.
 bool hasMimeText(const QMimeData* data);
 

@@ -1,6 +1,7 @@
 """Text in and out of the edit window's Text field under X by the roads a person takes with
-the mouse and the Menu key: the PRIMARY selection and a middle-click, the context menu, and a
-drag within the field. The entry file is read back with the sqlite3 tool."""
+the mouse and the Menu key: the PRIMARY selection and a middle-click, the context menu, a
+drag within the field and a drop from another program. The entry file is read back with the
+sqlite3 tool."""
 
 import os
 import subprocess
@@ -171,6 +172,50 @@ class FieldRoads(e2e.E2ETestCase):
                                    "the entry file", timeout=30)
                 finally:
                     self.assertEqual(e2e.read_entries(mdb)[0], (1,) + expected)
+                program.close()
+
+    def test_a_drop_from_another_program_keeps_a_leading_bom(self):
+        # Another X program's drag offers its text as UTF8_STRING alone, which Qt reads as if
+        # a leading U+FEFF were a byte order mark.
+        peer = os.environ.get("X11_PEER")
+        if not peer or not os.access(peer, os.X_OK):
+            self.skipTest("set X11_PEER to the built x11_peer program")
+        letter = "\ufeffDear all"
+        cases = [("Name", ("Letter" + letter, "old")),
+                 ("Text", ("Letter", "old" + letter))]
+        for field, expected in cases:
+            with self.subTest(field=field):
+                folder = os.path.join(self.folder, str(len(os.listdir(self.folder))))
+                os.mkdir(folder)
+                mdb = os.path.join(folder, "email.mdb")
+                e2e.write_entries(mdb, [("Letter", "old"), ("Other", "other text")])
+                program = self.start(folder=folder)
+                main = program.window(what="the main window")
+                self.x.key("alt+e")
+                edit = program.wait_new_window(main, "the edit window")
+                self.x.key("Tab", "Tab", "Tab", "Tab", "Down")
+                source = subprocess.Popen([peer, "drag-source", "1000", "850",
+                                           letter.encode().hex()],
+                                          env=self.x.env, stdout=subprocess.DEVNULL)
+                try:
+                    source_window = e2e.wait_until(
+                        lambda: self.x.windows(source.pid, "Drag source"), "the drag source")[0]
+                    top, bottom = self.text_field(edit)
+                    # After what the field holds; Name lies 44 pixels above Text.
+                    to = (400, top - 34) if field == "Name" else (300, bottom - 8)
+                    self.x.drag(source_window, 20, 20, edit, *to)
+                    # With no window manager here to give it back, the keyboard is not the
+                    # edit window's after a drag from another program.
+                    self.x.focus(edit)
+                    self.x.key("alt+s")
+                    try:
+                        e2e.wait_until(lambda: e2e.read_entries(mdb)[0] == (1,) + expected,
+                                       "the entry file")
+                    finally:
+                        self.assertEqual(e2e.read_entries(mdb)[0], (1,) + expected)
+                finally:
+                    source.kill()
+                    source.wait()
                 program.close()
 
 

@@ -4,6 +4,7 @@ the About window, Exit, and every window's answer to maximize, minimize and a ne
 
 import os
 import signal
+import subprocess
 import unittest
 
 import e2e_support as e2e
@@ -249,6 +250,42 @@ class OtherWindows(WaylandCase):
         self.w.click_in(restored, -wl.FRAME_MAXIMIZE[0], wl.FRAME_MAXIMIZE[1])
         e2e.wait_until(lambda: [v for v in self.w.views(help_view.pid, help_view.title)
                                 if v.size == help_view.size], "the viewer maximized again")
+
+    def test_pasted_text_with_a_leading_bom_is_stored_as_it_came(self):
+        # Another Wayland program's text, with and without a charset, each into Name by
+        # Ctrl+V and into Text by Ctrl+V, in place of all of either.
+        letter = "\ufeffDear all"
+        for offered in ("text/plain;charset=utf-8", "text/plain"):
+            with self.subTest(offered=offered):
+                folder = os.path.join(self.folder, str(len(os.listdir(self.folder))))
+                os.mkdir(folder)
+                mdb = os.path.join(folder, "email.mdb")
+                e2e.write_entries(mdb, [("Letter", "old"), ("Other", "other text")])
+                program = self.start(folder=folder)
+                main = self.open_main(program)
+                self.w.key("alt+e")
+                edit = self.w.wait_settled(
+                    self.w.wait_view("the edit window", program.pid, other_than=[main]),
+                    "the edit window in its place")
+                # wl-copy serves the text from a process of its own, which ends with weston.
+                subprocess.run(["wl-copy", "--type", offered], input=letter.encode(),
+                               env=self.w.env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, timeout=e2e.WAIT, check=True)
+                e2e.wait_until(lambda: self.w.run("wl-paste", "--no-newline", "--type", offered,
+                                                  check=False).stdout == letter.encode(),
+                               "the other program's clipboard")
+                # wl-copy and wl-paste took the keyboard for a moment; a click gives it back.
+                self.w.scene()
+                self.focus(edit)
+                self.w.key("Tab", "Tab", "Tab", "Tab", "Down", "Tab", "ctrl+a", "ctrl+v",
+                           "Tab", "ctrl+a", "ctrl+v", "alt+s")
+                try:
+                    e2e.wait_until(lambda: e2e.read_entries(mdb)[0] == (1, letter, letter),
+                                   "the entry file")
+                finally:
+                    self.assertEqual(e2e.read_entries(mdb)[0], (1, letter, letter))
+                self.assert_running(program)
+                program.close()
 
 
 if __name__ == "__main__":

@@ -1,9 +1,13 @@
-// Another X11 program for the end-to-end tests, in one of two parts:
+// Another X11 program for the end-to-end tests, in one of three parts:
 //
 //   x11_peer drop-target X Y   a window titled "Drop target" at X, Y that takes dropped text
 //                              and prints, for each drop, one line: the formats offered,
 //                              separated by blanks, a tab, and the text as UTF-8 in hex
 //                              (as it came, where it came as text/plain;charset=utf-8)
+//   x11_peer drag-source X Y HEX
+//                              a window titled "Drag source" at X, Y; a press of the left
+//                              button in it starts a drag of the bytes HEX as text, which
+//                              Qt offers as UTF8_STRING, STRING, TEXT and text/plain
 //   x11_peer clipboard-manager owns CLIPBOARD_MANAGER, as a desktop's clipboard manager
 //                              does, prints "ready", and answers every request to save the
 //                              clipboard with a refusal after printing "asked to save the
@@ -11,13 +15,16 @@
 #include "x11_selection.h"
 
 #include <QApplication>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -55,6 +62,40 @@ int dropTarget(int argc, char* argv[])
     target.setAcceptDrops(true);
     target.setGeometry(std::atoi(argv[2]), std::atoi(argv[3]), 300, 200);
     target.show();
+    return app.exec();
+}
+
+class DragSource : public QWidget {
+public:
+    explicit DragSource(QByteArray bytes) : m_bytes(std::move(bytes)) {}
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() != Qt::LeftButton) {
+            return;
+        }
+        // Set as bytes, they go out untouched under each target.
+        auto* data = new QMimeData;
+        data->setData(QStringLiteral("text/plain"), m_bytes);
+        auto* drag = new QDrag(this);
+        drag->setMimeData(data);
+        const Qt::DropAction done = drag->exec(Qt::CopyAction);
+        std::printf("dropped %d\n", int(done));
+        std::fflush(stdout);
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+int dragSource(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    DragSource source(QByteArray::fromHex(argv[4]));
+    source.setWindowTitle(QStringLiteral("Drag source"));
+    source.setGeometry(std::atoi(argv[2]), std::atoi(argv[3]), 200, 100);
+    source.show();
     return app.exec();
 }
 
@@ -107,9 +148,14 @@ int main(int argc, char* argv[])
     if (argc == 4 && std::strcmp(argv[1], "drop-target") == 0) {
         return dropTarget(argc, argv);
     }
+    if (argc == 5 && std::strcmp(argv[1], "drag-source") == 0) {
+        return dragSource(argc, argv);
+    }
     if (argc == 2 && std::strcmp(argv[1], "clipboard-manager") == 0) {
         return clipboardManager();
     }
-    std::fputs("usage: x11_peer drop-target X Y | x11_peer clipboard-manager\n", stderr);
+    std::fputs("usage: x11_peer drop-target X Y | x11_peer drag-source X Y HEX | "
+               "x11_peer clipboard-manager\n",
+               stderr);
     return 2;
 }
