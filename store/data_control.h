@@ -10,6 +10,7 @@ namespace store {
 
 // The data-bound control of a window: it names the entry file and opens it, when first
 // needed, as a record set over table RecordSource. It shows nothing; errors go to the caller.
+// It has no Connect string: the entry file is always SQLite, so there is nothing to choose.
 class DataControl {
 public:
     explicit DataControl(const QString& databaseName = QStringLiteral("email.mdb"));
@@ -17,7 +18,6 @@ public:
     DataControl(const DataControl&) = delete;
     DataControl& operator=(const DataControl&) = delete;
 
-    QString Connect = QStringLiteral("SQLite");
     QString RecordSource = QStringLiteral("Main");
     bool Exclusive = false;
     bool ReadOnly = false;
