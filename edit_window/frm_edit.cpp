@@ -5,9 +5,9 @@
 #include "field_text.h"
 #include "frm_about.h"
 #include "launch_help.h"
-#include "list_box.h"
+#include "list_box_lines.h"
 #include "message_box.h"
-#include "report.h"
+#include "store_report.h"
 #include "ui_frm_edit.h"
 #include "working_dir.h"
 

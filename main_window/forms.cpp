@@ -7,7 +7,7 @@
 #include "entry_folder.h"
 #include "frm_main.h"
 #include "message_box.h"
-#include "report.h"
+#include "store_report.h"
 #include "store_error.h"
 #include "ui_frm_main.h"
 #include "working_dir.h"

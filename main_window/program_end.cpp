@@ -5,7 +5,7 @@
 #include "frm_main.h"
 #include "message_box.h"
 #include "recovery_file.h"
-#include "report.h"
+#include "store_report.h"
 #include "store_error.h"
 
 #include <QCoreApplication>

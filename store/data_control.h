@@ -31,7 +31,7 @@ public:
     bool Refresh();
     // The record set, opened now if it is not open yet. If the file cannot serve, it is
     // empty and its lastError() says why.
-    store::Recordset& Recordset(Titles* titles = nullptr);
+    store::Recordset& Recordset(names::Titles* titles = nullptr);
     bool isOpen() const { return m_recordset != nullptr; }
     // The record set is there but its file could not be opened; naming the file again lets
     // the next use try once more.
