@@ -448,14 +448,13 @@ void FrmEdit::CmdRemove_Click()
     if (!rs.Delete()) {
         // A removal stores nothing, so what kept it from working is said as an entry not
         // removed, never as changes not stored; what was typed, if anything, stays.
-        store::StoreError error = rs.lastError();
-        if (error.kind == store::StoreError::Kind::Write) {
-            error.kind = store::StoreError::Kind::NotRemoved;
-        }
+        const store::StoreError error = rs.lastError();
         const QString kept = rs.hasPendingChange()
                                  ? QStringLiteral("\n\nWhat you typed is kept in the fields.")
                                  : QString();
-        ReportError(error.message() + kept);
+        ReportError((error.kind == store::StoreError::Kind::Write ? RemovalErrorText(error)
+                                                                  : StoreErrorText(error)) +
+                    kept);
         return;
     }
     const store::StoreError error = LoadTitleList(store::TitleLoad::Remove);

@@ -7,8 +7,8 @@
 #include "entry_folder.h"
 #include "frm_main.h"
 #include "message_box.h"
-#include "store_report.h"
 #include "store_error.h"
+#include "store_report.h"
 #include "ui_frm_main.h"
 #include "working_dir.h"
 
@@ -16,6 +16,25 @@
 #include <QFileInfo>
 
 using namespace window_services;
+
+namespace {
+
+// The one entry a first start puts in the new entry file: it says how the windows are used.
+QString firstEntryTitle() { return QCoreApplication::translate("Forms", "Welcome to Tovrel 95"); }
+
+QString firstEntryText()
+{
+    return QCoreApplication::translate(
+        "Forms", "This is your first tovrel entry.\n"
+                 "\n"
+                 "Double-click a name in the main window and its text is on the clipboard: paste "
+                 "it into any e-mail with Ctrl+V.\n"
+                 "\n"
+                 "Choose Edit Tovrels to add your own entries (New), change them (Save Changes) "
+                 "or remove them (Remove). Press F1 for help.");
+}
+
+} // namespace
 
 Forms::Forms()
     : frmAbout([] { return new FrmAbout; }), frmEdit([this] {
@@ -39,7 +58,9 @@ bool Forms::FrmLoad_Load()
     }
     // A first start finds no entry file and makes one; a file that exists is never replaced.
     if (const QFileInfo info(file); !info.exists() && !info.isSymLink()) {
-        if (const store::StoreError error = store::createEntryFile(file); error.isError()) {
+        if (const store::StoreError error =
+                store::createEntryFile(file, firstEntryTitle(), firstEntryText());
+            error.isError()) {
             ReportAndEnd(error);
             return false;
         }
@@ -74,7 +95,7 @@ bool Forms::ReturnToMain()
     // closed again in a moment, so no lock keeps anyone in for as long as it lasts; a file
     // that cannot serve at all leaves nothing to show. What was typed is settled by now.
     if (error.temporary) {
-        if (MsgBox(error.message() +
+        if (MsgBox(StoreErrorText(error) +
                        QStringLiteral("\n\nThe main window shows only with its list. Close "
                                       "Tovrel 95 now? Cancel keeps the edit window open until "
                                       "the list can be read."),

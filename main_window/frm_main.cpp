@@ -6,8 +6,8 @@
 #include "launch_help.h"
 #include "list_box_lines.h"
 #include "own_frame.h"
-#include "store_report.h"
 #include "spoken_strip.h"
+#include "store_report.h"
 #include "ui_frm_main.h"
 #include "working_dir.h"
 

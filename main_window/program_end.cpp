@@ -5,8 +5,8 @@
 #include "frm_main.h"
 #include "message_box.h"
 #include "recovery_file.h"
-#include "store_report.h"
 #include "store_error.h"
+#include "store_report.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
