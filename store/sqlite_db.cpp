@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
