@@ -15,7 +15,7 @@
 #include "bench_util.h"
 #include "data_control.h"
 #include "floor_titles.h"
-#include "list_box.h"
+#include "list_box_lines.h"
 #include "program_process.h"
 #include "title_list.h"
 

@@ -5,9 +5,9 @@
 #include "field_text.h"
 #include "frm_about.h"
 #include "launch_help.h"
-#include "list_box.h"
+#include "list_box_lines.h"
 #include "message_box.h"
-#include "report.h"
+#include "store_report.h"
 #include "ui_frm_edit.h"
 #include "working_dir.h"
 
@@ -448,14 +448,13 @@ void FrmEdit::CmdRemove_Click()
     if (!rs.Delete()) {
         // A removal stores nothing, so what kept it from working is said as an entry not
         // removed, never as changes not stored; what was typed, if anything, stays.
-        store::StoreError error = rs.lastError();
-        if (error.kind == store::StoreError::Kind::Write) {
-            error.kind = store::StoreError::Kind::NotRemoved;
-        }
+        const store::StoreError error = rs.lastError();
         const QString kept = rs.hasPendingChange()
                                  ? QStringLiteral("\n\nWhat you typed is kept in the fields.")
                                  : QString();
-        ReportError(error.message() + kept);
+        ReportError((error.kind == store::StoreError::Kind::Write ? RemovalErrorText(error)
+                                                                  : StoreErrorText(error)) +
+                    kept);
         return;
     }
     const store::StoreError error = LoadTitleList(store::TitleLoad::Remove);

@@ -6,8 +6,8 @@
 #include "entry_import.h"
 #include "message_box.h"
 #include "password_box.h"
-#include "report.h"
 #include "store_error.h"
+#include "store_report.h"
 #include "working_dir.h"
 
 #include <QCheckBox>

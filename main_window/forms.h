@@ -13,7 +13,8 @@ class EndRequests;
 }
 
 // The program's windows, each created when first referred to. FrmLoad, the start-up form
-// that is never shown, is the start-up sequence below.
+// that is never shown, is the start-up sequence below (forms.cpp); the program's end and the
+// recovery of what was typed are in program_end.cpp.
 class Forms {
 public:
     Forms();

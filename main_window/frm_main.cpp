@@ -4,10 +4,10 @@
 #include "clipboard.h"
 #include "forms.h"
 #include "launch_help.h"
-#include "list_box.h"
+#include "list_box_lines.h"
 #include "own_frame.h"
-#include "report.h"
 #include "spoken_strip.h"
+#include "store_report.h"
 #include "ui_frm_main.h"
 #include "working_dir.h"
 

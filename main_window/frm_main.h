@@ -31,6 +31,9 @@ public:
     bool ImportFrom(const QString& path);
 
     store::DataControl Data1;
+    // The main window is described with these two hidden fields bound to the current entry's
+    // name and text, and keeps them as such; the list reads its entries through Data1, so
+    // nothing in the program reads them today.
     store::BoundField Text1{Data1, store::Column::Title};
     store::BoundField Text2{Data1, store::Column::Text};
     std::unique_ptr<Ui::FrmMain> ui;

@@ -230,7 +230,7 @@ void ListFind::setQuery(const QString& query)
         needle.begin(), needle.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     // An ASCII name is compared in the list's own block of names, where each ends where the
     // next begins; a wide name by its folded form.
-    const store::Titles& names = m_list.lines();
+    const names::Titles& names = m_list.lines();
     const std::string_view bytes(names.bytes().data(), size_t(names.bytes().size()));
     const std::vector<qsizetype>& ends = names.ends();
     bool changed = false;

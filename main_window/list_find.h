@@ -23,12 +23,13 @@ class ListBox;
 //
 // A hidden line is one of no height: it takes no place, no click reaches it, and the moving
 // keys pass over it. Qt's own hidden rows (setRowHidden) would do the same, but Qt 6.4 keeps
-// them as persistent indexes in hash tables and looks every line up there at each layout:
-// with 100,000 names one keystroke took 50 to 150 ms that way. Nor is the list laid out anew
-// for a query, which Qt does line by line (some 50 ms at a million lines): the list box places
-// the lines shown itself (ListBox::showOnly). While lines are hidden, the list's lines are
-// painted from the lines shown alone: Qt would go through every hidden line that sits where
-// the visible part of the list is, all of them when few lines are shown.
+// them as persistent indexes in hash tables and looks every line up there at each layout,
+// far too slow a keystroke at 100,000 names. Nor is the list laid out anew for a query, which
+// Qt does line by line: the list box places the lines shown itself (ListBox::showOnly). The
+// figures and the benchmark that guards them: docs/architecture.md, "Speed devices". While lines
+// are hidden, the list's lines are painted from the lines shown alone: Qt would go through every
+// hidden line that sits where the visible part of the list is, all of them when few lines are
+// shown.
 class ListFind {
 public:
     explicit ListFind(window_services::ListBox& list);
@@ -37,8 +38,7 @@ public:
     ListFind& operator=(const ListFind&) = delete;
 
     // After every load of the list: the query is forgotten, and the names are folded anew
-    // (nothing for an ASCII name; about 45 ms for a million names of which half are in other
-    // scripts or accented).
+    // (nothing for an ASCII name; see docs/architecture.md for what it costs).
     void listLoaded();
 
     // Lets go of the folded names before the list is loaded again or while it is out of

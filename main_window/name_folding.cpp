@@ -319,7 +319,7 @@ QString FoldedNames::fold(QStringView text)
     return QString(reinterpret_cast<const QChar*>(folded.data()), qsizetype(folded.size()));
 }
 
-void FoldedNames::read(const store::Titles& names)
+void FoldedNames::read(const names::Titles& names)
 {
     m_wideLines.clear();
     m_starts.clear();

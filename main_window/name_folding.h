@@ -27,7 +27,7 @@ public:
     // other in one block; an ASCII name folds to its bytes with the letters in lower case, so
     // that it is compared in the list's own block of names, and costs nothing here. One quick
     // pass over the bytes finds the wide names.
-    void read(const store::Titles& names);
+    void read(const names::Titles& names);
     // Lets go of the memory of the names folded last.
     void clear();
 

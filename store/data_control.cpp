@@ -27,7 +27,7 @@ bool DataControl::isUnavailable() const
     return m_recordset && m_recordset->lastError().kind == StoreError::Kind::Open;
 }
 
-Recordset& DataControl::Recordset(Titles* titles)
+Recordset& DataControl::Recordset(names::Titles* titles)
 {
     if (!m_recordset) {
         const QString file = nativePath(m_databaseName);

@@ -10,6 +10,7 @@ namespace store {
 
 // The data-bound control of a window: it names the entry file and opens it, when first
 // needed, as a record set over table RecordSource. It shows nothing; errors go to the caller.
+// It has no Connect string: the entry file is always SQLite, so there is nothing to choose.
 class DataControl {
 public:
     explicit DataControl(const QString& databaseName = QStringLiteral("email.mdb"));
@@ -17,7 +18,6 @@ public:
     DataControl(const DataControl&) = delete;
     DataControl& operator=(const DataControl&) = delete;
 
-    QString Connect = QStringLiteral("SQLite");
     QString RecordSource = QStringLiteral("Main");
     bool Exclusive = false;
     bool ReadOnly = false;
@@ -31,7 +31,7 @@ public:
     bool Refresh();
     // The record set, opened now if it is not open yet. If the file cannot serve, it is
     // empty and its lastError() says why.
-    store::Recordset& Recordset(Titles* titles = nullptr);
+    store::Recordset& Recordset(names::Titles* titles = nullptr);
     bool isOpen() const { return m_recordset != nullptr; }
     // The record set is there but its file could not be opened; naming the file again lets
     // the next use try once more.

@@ -178,7 +178,7 @@ bool createEntryTable(Database& db)
            db.exec("CREATE INDEX MainTitles ON Main (id, Title)");
 }
 
-StoreError createEntryFile(const QString& path)
+StoreError createEntryFile(const QString& path, const QString& firstTitle, const QString& firstText)
 {
     QTemporaryFile scratch;
     if (!openScratchFile(scratch, path)) {
@@ -204,8 +204,8 @@ StoreError createEntryFile(const QString& path)
         Statement insert(db, "INSERT INTO Main (Title, Text) VALUES (?1, ?2)");
         {
             StatementUse use(insert);
-            insert.bind(1, starterTitle());
-            insert.bind(2, starterText());
+            insert.bind(1, firstTitle);
+            insert.bind(2, firstText);
             if (insert.step() != SQLITE_DONE) {
                 return failed(db);
             }

@@ -25,7 +25,9 @@ bool openScratchFile(QTemporaryFile& scratch, const QString& path,
 void removeScratchLeftovers(const QString& path);
 void removeExportLeftovers(const QString& path);
 
-// The name and text of the one entry a new entry file starts with.
+// The name and text of the one entry a new entry file starts with where the caller gives
+// none: for tools and tests that make an entry file without the windows. The program's first
+// start gives the windows' own words, in the user's language.
 QString starterTitle();
 QString starterText();
 
@@ -33,10 +35,15 @@ QString starterText();
 // file gets its table from here.
 bool createEntryTable(Database& db);
 
-// Creates a new entry file with table Main and the starter entry. It is built under a
-// temporary name and moved into place only when complete, and never replaces a file that
+// Creates a new entry file with table Main and one entry, `firstTitle` and `firstText`. It is built
+// under a temporary name and moved into place only when complete, and never replaces a file that
 // exists, so a crash or a second copy of the program cannot leave half a file behind.
-StoreError createEntryFile(const QString& path);
+StoreError createEntryFile(const QString& path, const QString& firstTitle,
+                           const QString& firstText);
+inline StoreError createEntryFile(const QString& path)
+{
+    return createEntryFile(path, starterTitle(), starterText());
+}
 
 // Opens an existing entry file and checks that it can serve: an SQLite database with table
 // `table` and its fields Title and Text. A file that cannot serve is left exactly as it was.

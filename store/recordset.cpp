@@ -4,7 +4,7 @@
 
 namespace store {
 
-Recordset::Recordset(Database& db, const QString& table, const QString& file, Titles* titles)
+Recordset::Recordset(Database& db, const QString& table, const QString& file, names::Titles* titles)
     : m_table(db, table, file), m_writer(m_table, m_error), m_titles(m_table, m_error)
 {
     if (!m_table.prepare()) {
@@ -45,7 +45,7 @@ bool Recordset::begin()
     return true;
 }
 
-bool Recordset::loadKeys(Titles* titles)
+bool Recordset::loadKeys(names::Titles* titles)
 {
     // Read again, the table is most likely about as long as before.
     std::vector<qint64> keys;
@@ -194,7 +194,7 @@ StoreError Recordset::WriteProblem()
     return m_writer.writeProblem();
 }
 
-bool Recordset::Refresh(Titles* titles)
+bool Recordset::Refresh(names::Titles* titles)
 {
     if (!begin() || !store()) {
         return false;
@@ -204,7 +204,7 @@ bool Recordset::Refresh(Titles* titles)
 
 bool Recordset::ReadTitles(QStringList& titles)
 {
-    Titles utf8;
+    names::Titles utf8;
     if (!ReadTitles(utf8)) {
         return false;
     }
@@ -212,7 +212,7 @@ bool Recordset::ReadTitles(QStringList& titles)
     return true;
 }
 
-bool Recordset::ReadTitles(Titles& titles)
+bool Recordset::ReadTitles(names::Titles& titles)
 {
     if (!begin() || !store()) {
         return false;

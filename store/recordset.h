@@ -33,7 +33,8 @@ namespace store {
 // left here is the order in which a command asks them, and the last error.
 class Recordset {
 public:
-    Recordset(Database& db, const QString& table, const QString& file, Titles* titles = nullptr);
+    Recordset(Database& db, const QString& table, const QString& file,
+              names::Titles* titles = nullptr);
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -63,11 +64,11 @@ public:
     void CancelUpdate();
     // Reads the keys again, after storing any pending change; the first entry is current.
     // With `titles`, every entry's Title is read in the same pass as the keys.
-    bool Refresh(Titles* titles = nullptr);
+    bool Refresh(names::Titles* titles = nullptr);
     // Every entry's Title in order, in one pass over the table, after storing any pending
     // change. The cursor ends where a walk over all of them would: past the last entry, or
     // on the only one.
-    bool ReadTitles(Titles& titles);
+    bool ReadTitles(names::Titles& titles);
     bool ReadTitles(QStringList& titles);
     // Stores the pending change now, without moving.
     bool Update();
@@ -127,7 +128,7 @@ private:
     Recordset(Database& db, const StoreError& error);
     // Every call begins here: a file that could not be opened, or a reopening still to try.
     bool begin();
-    bool loadKeys(Titles* titles = nullptr);
+    bool loadKeys(names::Titles* titles = nullptr);
     // Stores the pending change, if any, and takes the entry as stored.
     bool store();
     bool moveTo(int position);

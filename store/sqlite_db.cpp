@@ -4,7 +4,6 @@
 
 #include <QFileInfo>
 #include <QSet>
-#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QThread>
 #include <sqlite3.h>
@@ -276,7 +275,7 @@ QString Statement::columnText(int column) const
     if (!text) {
         return QString();
     }
-    return textFromUtf8(columnBytes(column));
+    return names::textFromUtf8(columnBytes(column));
 }
 
 QByteArrayView Statement::columnBytes(int column) const
@@ -286,20 +285,6 @@ QByteArrayView Statement::columnBytes(int column) const
     sqlite3_value* value = sqlite3_column_value(m_stmt, column);
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
     return text ? QByteArrayView(text, sqlite3_value_bytes(value)) : QByteArrayView();
-}
-
-QString textFromUtf8(QByteArrayView bytes)
-{
-    // A field is a whole text, not the start of a stream: a leading U+FEFF is one of its
-    // characters and stays, where QString::fromUtf8 would drop it as a byte order mark. The
-    // decoder also leaves out a sequence cut off at the end, where QString::fromUtf8 would
-    // put a replacement character. Other texts come out the same from both, and
-    // QString::fromUtf8 takes half the time: a name list is read this way a name at a time.
-    if (!bytes.isEmpty() && uchar(bytes.back()) < 0x80 && !bytes.startsWith("\xEF\xBB\xBF")) {
-        return QString::fromUtf8(bytes);
-    }
-    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(bytes);
 }
 
 } // namespace store

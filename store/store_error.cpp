@@ -23,61 +23,44 @@ const QString kQuotaUsedUp =
 
 } // namespace
 
-QString StoreError::message() const
+QString StoreError::failure() const
 {
-    const QString later = temporary ? QStringLiteral("\n\nTry again in a moment.") : QString();
     switch (kind) {
     case Kind::None:
         return {};
     case Kind::Open:
     case Kind::Password:
         return QStringLiteral("Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has "
-                              "not been changed.%3")
-            .arg(file, cause, later);
+                              "not been changed.")
+            .arg(file, cause);
     case Kind::Read:
     case Kind::Encoding:
-        return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2%3")
-            .arg(file, cause, later);
+        return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2").arg(file, cause);
     case Kind::Write:
-        return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
-                              "typed is kept in the fields.%3")
-            .arg(file, cause, later);
     case Kind::Removed:
-        return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
-                              "typed is kept in the fields. New keeps it as a new entry; "
-                              "Remove discards it.")
+    case Kind::Refused:
+        return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2")
             .arg(file, cause);
     case Kind::Changed:
-        return QStringLiteral("Tovrel 95 did not store your changes in\n%1\n\n%2\n\nWhat you "
-                              "typed is kept in the fields, and the entry keeps what was stored "
-                              "there. New keeps your text as a new entry; Remove discards your "
-                              "text and removes nothing from the file.")
-            .arg(file, cause);
-    case Kind::Refused:
-        return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2\n\nWhat you "
-                              "typed is kept in the fields; the entry in the file is as it was.")
-            .arg(file, cause);
+        return QStringLiteral("Tovrel 95 did not store your changes in\n%1\n\n%2").arg(file, cause);
     case Kind::NotRemoved:
-        if (temporary) {
-            return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2%3")
-                .arg(file, cause, later);
-        }
-        return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2\n\nClose the "
-                              "edit window and open it again to see the entry as it is now.")
-            .arg(file, cause);
+        return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2").arg(file, cause);
     case Kind::OutOfDate:
-        return QStringLiteral("Tovrel 95 copied nothing from\n%1\n\n%2\n\nThe list was out of "
-                              "date. It now shows the entries as the file holds them; the "
-                              "clipboard is unchanged.")
-            .arg(file, cause);
+        return QStringLiteral("Tovrel 95 copied nothing from\n%1\n\n%2").arg(file, cause);
     case Kind::ReadOnly:
         return QStringLiteral("Tovrel 95 can show the entries of\n%1\nbut cannot store "
-                              "changes in it.\n\n%2\n\nName and Text cannot be changed now. "
-                              "Double-clicking a name in the main window still copies its "
-                              "text.")
+                              "changes in it.\n\n%2")
             .arg(file, cause);
     }
     return {};
+}
+
+QString StoreError::message() const
+{
+    if (!isError()) {
+        return {};
+    }
+    return temporary ? failure() + QStringLiteral("\n\nTry again in a moment.") : failure();
 }
 
 QString nativePath(const QString& path)

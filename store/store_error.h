@@ -4,8 +4,8 @@
 
 namespace store {
 
-// What went wrong with the entry file, in words a user can act on. The store never shows
-// it; the window that asked shows it.
+// What went wrong with the entry file and why. The store never shows it: the window that
+// asked words what the user can do about it, which only the window knows.
 struct StoreError {
     enum class Kind {
         None,
@@ -29,7 +29,9 @@ struct StoreError {
     bool temporary = false;
 
     bool isError() const { return kind != Kind::None; }
-    // The whole text for a message box: what failed, which file, why, and what is kept.
+    // What failed, in which file, and why, naming no window, field or button.
+    QString failure() const;
+    // failure(), and that waiting may cure it where it may: for a caller without windows.
     QString message() const;
 };
 

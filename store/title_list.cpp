@@ -9,7 +9,7 @@ StoreError LoadTitleList(DataControl& data, TitleList& list, TitleLoad form)
     // Reading the keys anew (opening the file, or Refresh) reads every name in the same pass
     // over the table. Nothing is pending then, so the moves below only place the cursor; in
     // every other case the names are read after the moves have stored what was pending.
-    Titles titles;
+    names::Titles titles;
     bool titlesRead = false;
     if (!data.isOpen()) {
         titlesRead = !data.Recordset(&titles).lastError().isError();
@@ -40,38 +40,6 @@ StoreError LoadTitleList(DataControl& data, TitleList& list, TitleLoad form)
     list.Clear();
     list.AddTitles(std::move(titles));
     return {};
-}
-
-void Titles::reserve(qsizetype count)
-{
-    m_ends.reserve(size_t(count));
-    // Names are mostly short: about 32 bytes each, and the block grows where they are longer.
-    m_bytes.reserve(count * 32);
-}
-
-QString Titles::at(qsizetype i) const
-{
-    return i >= 0 && i < size() ? textFromUtf8(utf8(i)) : QString();
-}
-
-QStringList Titles::toStringList() const
-{
-    QStringList titles;
-    titles.reserve(size());
-    for (qsizetype i = 0; i < size(); ++i) {
-        titles.append(at(i));
-    }
-    return titles;
-}
-
-Titles Titles::fromStringList(const QStringList& titles)
-{
-    Titles utf8;
-    utf8.reserve(titles.size());
-    for (const QString& title : titles) {
-        utf8.append(title);
-    }
-    return utf8;
 }
 
 } // namespace store

@@ -17,7 +17,7 @@ public:
     virtual void AddItems(const QStringList& titles) = 0;
     // The names as the file holds them; a list that can keep them so turns only the names it
     // shows into strings. Otherwise they come to AddItems as strings.
-    virtual void AddTitles(Titles titles) { AddItems(titles.toStringList()); }
+    virtual void AddTitles(names::Titles titles) { AddItems(titles.toStringList()); }
 };
 
 enum class TitleLoad {

@@ -23,10 +23,10 @@ public:
 
     // Every key in the table's order, into `keys`; with `titles`, each entry's Title is
     // appended there in the same pass. `expected` is how many are likely.
-    bool readKeys(std::vector<qint64>& keys, Titles* titles, size_t expected);
+    bool readKeys(std::vector<qint64>& keys, names::Titles* titles, size_t expected);
     // The Title of each of `keys`, appended to `titles`: an empty line for a key whose row is
     // gone, nothing for rows added since the keys were read.
-    bool readTitles(const std::vector<qint64>& keys, Titles& titles);
+    bool readTitles(const std::vector<qint64>& keys, names::Titles& titles);
 
 private:
     bool fail();

@@ -49,7 +49,7 @@ public:
                                : Qt::NoItemFlags;
     }
 
-    void replace(store::Titles lines)
+    void replace(names::Titles lines)
     {
         beginResetModel();
         m_list.m_lines = std::move(lines);
@@ -68,7 +68,7 @@ ListBox::ListBox(QWidget* parent) : QListView(parent), m_model(new Lines(*this))
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 }
 
-void ListBox::setLines(store::Titles lines)
+void ListBox::setLines(names::Titles lines)
 {
     const QSignalBlocker quiet(this);
     m_only.reset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "title_list.h"
+#include "titles.h"
 
 #include <QListView>
 #include <QStringList>
@@ -23,14 +23,14 @@ public:
     explicit ListBox(QWidget* parent = nullptr);
 
     int count() const { return int(m_lines.size()); }
-    const store::Titles& lines() const { return m_lines; }
+    const names::Titles& lines() const { return m_lines; }
     // The text of `line`, empty when there is no such line.
     QString text(int line) const { return m_lines.at(line); }
     // Puts `lines` in place of the list's lines. Nothing is selected and no line has the focus
     // frame afterwards, and no selection signal is sent: only the user changes the selection.
-    void setLines(store::Titles lines);
-    void setLines(const QStringList& lines) { setLines(store::Titles::fromStringList(lines)); }
-    void clear() { setLines(store::Titles()); }
+    void setLines(names::Titles lines);
+    void setLines(const QStringList& lines) { setLines(names::Titles::fromStringList(lines)); }
+    void clear() { setLines(names::Titles()); }
 
     // The line with the focus frame, -1 when none has it.
     int currentRow() const { return currentIndex().row(); }
@@ -87,23 +87,10 @@ private:
     int rankAt(int y) const;
 
     Lines* m_model;
-    store::Titles m_lines;
+    names::Titles m_lines;
     std::optional<std::vector<int>> m_only;
     QSize m_lineSize; // the first line's, as the last layout found it
     DragText m_dragText;
-};
-
-// A window's list box as the store's title list: filled in one batch, never line by line,
-// and without a selection event: only the user changes the selected line.
-class ListBoxLines : public store::TitleList {
-public:
-    explicit ListBoxLines(ListBox& list) : m_list(list) {}
-    void Clear() override { m_list.clear(); }
-    void AddItems(const QStringList& titles) override { m_list.setLines(titles); }
-    void AddTitles(store::Titles titles) override { m_list.setLines(std::move(titles)); }
-
-private:
-    ListBox& m_list;
 };
 
 // The selected line from 0, -1 when none is selected. A line that only has the keyboard

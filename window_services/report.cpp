@@ -1,20 +1,12 @@
 #include "report.h"
 
 #include "message_box.h"
-#include "store_error.h"
 
 namespace window_services {
 
 void ReportError(const QString& message)
 {
     MsgBox(message, OkOnly, QString::fromLatin1(kProgramTitle));
-}
-
-void ReportError(const store::StoreError& error) { ReportError(error.message()); }
-
-void ReportAndEnd(const store::StoreError& error)
-{
-    ReportError(error.message() + QStringLiteral("\n\nTovrel 95 will now close."));
 }
 
 } // namespace window_services

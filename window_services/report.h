@@ -4,10 +4,6 @@
 
 #include <QString>
 
-namespace store {
-struct StoreError;
-}
-
 namespace window_services {
 
 // The program's title, the caption of every message it shows.
@@ -15,8 +11,5 @@ inline constexpr const char* kProgramTitle = "Tovrel 95";
 
 // Shows what failed under the program's title, with OK alone.
 void ReportError(const QString& message);
-void ReportError(const store::StoreError& error);
-// The same where the program ends once the message is answered, and only there: it says so.
-void ReportAndEnd(const store::StoreError& error);
 
 } // namespace window_services

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace store {
+namespace names {
 
 // Bytes one after the other, added at the end. Grown with realloc, which extends a block in
 // place where it can and moves a large one by remapping its pages, so that reading a long
@@ -119,4 +119,4 @@ private:
 // stays, and a sequence cut off at the end is left out.
 QString textFromUtf8(QByteArrayView bytes);
 
-} // namespace store
+} // namespace names
