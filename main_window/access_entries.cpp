@@ -83,7 +83,7 @@ public:
         m_dialog.setValue(0);
     }
 
-    store::CopyProgress callback()
+    transfer::CopyProgress callback()
     {
         return [this](qint64 done, qint64 total) {
             if (total > m_dialog.maximum()) {
@@ -93,7 +93,7 @@ public:
         };
     }
 
-    store::CopyStopped stopped()
+    transfer::CopyStopped stopped()
     {
         return [this] {
             return m_dialog.wasCanceled();
@@ -161,7 +161,7 @@ bool ConvertAccessEntryFile(const QString& file)
     if (!openWithPassword(
             file, password,
             [&](const QString& tried) {
-                return store::inspectAccessEntryFile(file, entries, tried);
+                return transfer::inspectAccessEntryFile(file, entries, tried);
             },
             error)) {
         return false;
@@ -170,7 +170,7 @@ bool ConvertAccessEntryFile(const QString& file)
         ReportAndEnd(error);
         return false;
     }
-    const QString backup = QFileInfo(store::accessBackupName(file)).fileName();
+    const QString backup = QFileInfo(transfer::accessBackupName(file)).fileName();
     const QString prompt =
         QStringLiteral(
             "The entry file\n%1\n\nis a Microsoft Access database, the kind of file earlier "
@@ -181,14 +181,14 @@ bool ConvertAccessEntryFile(const QString& file)
     if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
         return false;
     }
-    store::ConversionResult result;
+    transfer::ConversionResult result;
     {
         CopyProgressDialog progress(nullptr,
                                     QStringLiteral("Copying the entries of the Access "
                                                    "database..."),
                                     entries, true);
-        result =
-            store::convertAccessEntryFile(file, progress.callback(), password, progress.stopped());
+        result = transfer::convertAccessEntryFile(file, progress.callback(), password,
+                                                  progress.stopped());
     }
     // Cancel here ends the program as Cancel in the question does: the file as it was.
     if (result.stopped) {
@@ -353,7 +353,7 @@ bool askFields(QWidget* parent, FieldQuestion& question)
 
 // A CSV file's first row as the names of its columns, or, when it is an entry, as numbered
 // columns that show what they begin with.
-QStringList csvColumnNames(const store::CsvColumns& columns, bool named)
+QStringList csvColumnNames(const transfer::CsvColumns& columns, bool named)
 {
     QStringList names;
     for (int i = 0; i < columns.columns; ++i) {
@@ -396,7 +396,7 @@ int columnNamed(const QStringList& row, const QString& name)
 } // namespace
 
 bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
-                        store::ImportSource& source)
+                        transfer::ImportSource& source)
 {
     QList<const access_reader::AccessTable*> tables;
     for (const access_reader::AccessTable& table : access.tables()) {
@@ -436,10 +436,10 @@ bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access
     return true;
 }
 
-bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColumns& columns,
-                      store::ImportSource& source)
+bool ChooseCsvColumns(QWidget* parent, const QString& path, const transfer::CsvColumns& columns,
+                      transfer::ImportSource& source)
 {
-    store::CsvColumns read = columns;
+    transfer::CsvColumns read = columns;
     FieldQuestion question;
     question.intro = QStringLiteral("Choose the columns that hold the entries in\n%1")
                          .arg(store::nativePath(path));
@@ -448,15 +448,15 @@ bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColu
     question.separators = {QCoreApplication::translate("ImportEntries", "Comma"),
                            QCoreApplication::translate("ImportEntries", "Semicolon"),
                            QCoreApplication::translate("ImportEntries", "Tab")};
-    const auto separators = std::begin(store::kCsvSeparators);
+    const auto separators = std::begin(transfer::kCsvSeparators);
     question.separator =
-        int(std::find(separators, std::end(store::kCsvSeparators), read.separator.unicode()) -
+        int(std::find(separators, std::end(transfer::kCsvSeparators), read.separator.unicode()) -
             separators);
     question.fieldsOf = [&](int, bool named) {
         return read.error.isError() ? QStringList() : csvColumnNames(read, named);
     };
     question.reread = [&](int separator) {
-        read = store::inspectCsvFile(path, QChar(store::kCsvSeparators[separator]));
+        read = transfer::inspectCsvFile(path, QChar(transfer::kCsvSeparators[separator]));
         return read.headerDetected;
     };
     question.note = [&](bool named) {
@@ -470,7 +470,7 @@ bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColu
     if (!askFields(parent, question)) {
         return false;
     }
-    source.separator = QChar(store::kCsvSeparators[question.separator]);
+    source.separator = QChar(transfer::kCsvSeparators[question.separator]);
     source.firstRowNamesColumns = question.header;
     source.titleColumn = question.title;
     source.textColumn = question.text;
@@ -496,10 +496,10 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
 
 bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString& path)
 {
-    store::ImportSource source{path};
+    transfer::ImportSource source{path};
     qint64 total = 0;
-    if (store::isCsvFile(path)) {
-        const store::CsvColumns columns = store::inspectCsvFile(path);
+    if (transfer::isCsvFile(path)) {
+        const transfer::CsvColumns columns = transfer::inspectCsvFile(path);
         if (columns.error.isError()) {
             ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2%3")
                             .arg(store::nativePath(path), columns.error.cause,
@@ -520,7 +520,9 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
         store::StoreError error;
         if (!openWithPassword(
                 path, source.password,
-                [&](const QString& tried) { return store::storeError(access.open(path, tried)); },
+                [&](const QString& tried) {
+                    return transfer::storeError(access.open(path, tried));
+                },
                 error)) {
             return false;
         }
@@ -545,10 +547,10 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
             total = chosen->rowCount;
         }
     }
-    store::ImportResult result;
+    transfer::ImportResult result;
     {
         CopyProgressDialog progress(parent, QStringLiteral("Importing entries..."), total);
-        result = store::importEntries(entryFile, source, progress.callback());
+        result = transfer::importEntries(entryFile, source, progress.callback());
     }
     if (result.error.isError()) {
         // The file is named once: the cause says which other file failed, where it is
@@ -610,13 +612,13 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     }
     // A file there now has been agreed to; one that appears meanwhile is left alone.
     const bool replace = target.exists() || target.isSymLink();
-    auto exportAll = [&](store::ForeignBytes foreign) {
+    auto exportAll = [&](transfer::ForeignBytes foreign) {
         CopyProgressDialog progress(parent, QStringLiteral("Exporting entries..."), 0);
-        return store::exportEntries(entryFile, path,
-                                    csv ? store::ExportFormat::Csv : store::ExportFormat::EntryFile,
-                                    replace, progress.callback(), foreign);
+        return transfer::exportEntries(
+            entryFile, path, csv ? transfer::ExportFormat::Csv : transfer::ExportFormat::EntryFile,
+            replace, progress.callback(), foreign);
     };
-    store::ExportResult result = exportAll(store::ForeignBytes::Refuse);
+    transfer::ExportResult result = exportAll(transfer::ForeignBytes::Refuse);
     if (csv && result.error.isError() && result.foreignEntries > 0) {
         // Nothing is written yet: the user decides whether those bytes may change.
         const QString question =
@@ -631,7 +633,7 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
         if (MsgBox(question, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
             return false;
         }
-        result = exportAll(store::ForeignBytes::Replace);
+        result = exportAll(transfer::ForeignBytes::Replace);
     }
     if (result.error.isError()) {
         const QString where = result.error.file == store::nativePath(path)

@@ -9,10 +9,10 @@ namespace access_reader {
 class AccessFile;
 } // namespace access_reader
 
-namespace store {
+namespace transfer {
 struct CsvColumns;
 struct ImportSource;
-} // namespace store
+} // namespace transfer
 
 // Start-up's part: when `file` is an Access database, offers to convert it and does so when
 // the user agrees. False when the program should end: the user chose Cancel, or was told
@@ -46,9 +46,9 @@ void setCopyProgressDelay(int ms);
 // The table and its name and text fields, for an Access file without Main, Title and Text.
 // Lists only tables with text or memo fields; false when the user cancels or there is none.
 bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
-                        store::ImportSource& source);
+                        transfer::ImportSource& source);
 
 // The columns of a CSV file, and whether its first row names them (preset from what it looks
 // like); false when the user cancels.
-bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColumns& columns,
-                      store::ImportSource& source);
+bool ChooseCsvColumns(QWidget* parent, const QString& path, const transfer::CsvColumns& columns,
+                      transfer::ImportSource& source);

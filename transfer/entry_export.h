@@ -5,7 +5,9 @@
 
 #include <QString>
 
-namespace store {
+namespace transfer {
+
+using store::StoreError;
 
 enum class ExportFormat {
     EntryFile, // an entry file as the program creates it, table Main and its index
@@ -43,4 +45,4 @@ ExportResult exportEntries(const QString& entryFile, const QString& target, Expo
                            bool replace, const CopyProgress& progress = {},
                            ForeignBytes foreign = ForeignBytes::Refuse);
 
-} // namespace store
+} // namespace transfer

@@ -6,7 +6,9 @@
 #include <QString>
 #include <functional>
 
-namespace store {
+namespace transfer {
+
+using store::StoreError;
 
 // Told how far a long copy has come: `done` of `total` entries.
 using CopyProgress = std::function<void(qint64 done, qint64 total)>;
@@ -76,4 +78,4 @@ struct ImportResult {
 ImportResult importEntries(const QString& entryFile, const ImportSource& source,
                            const CopyProgress& progress = {});
 
-} // namespace store
+} // namespace transfer

@@ -22,7 +22,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace store {
+namespace transfer {
+
+using namespace store;
 
 using access_reader::AccessFile;
 using access_reader::AccessTable;
@@ -557,4 +559,4 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     return result;
 }
 
-} // namespace store
+} // namespace transfer

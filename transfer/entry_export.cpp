@@ -16,7 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace store {
+namespace transfer {
+
+using namespace store;
 
 namespace {
 
@@ -437,4 +439,4 @@ ExportResult exportEntries(const QString& entryFile, const QString& target, Expo
     return result;
 }
 
-} // namespace store
+} // namespace transfer
