@@ -56,7 +56,7 @@ int main(int argc, char* argv[])
             const QString target = folder.filePath(QStringLiteral("email.mdb"));
             if (error = store::createEntryFile(target); !error.isError()) {
                 start = bench::monotonicNs();
-                const transfer::ImportResult result = transfer::importEntries(target, {source});
+                const transfer::ImportResult result = transfer::importFile(target, {source});
                 error = result.error;
                 entries = result.added;
             }

@@ -1,9 +1,9 @@
 #include "access_entries.h"
 
-#include "access_file.h"
 #include "csv_file.h"
 #include "entry_export.h"
 #include "entry_import.h"
+#include "entry_source.h"
 #include "message_box.h"
 #include "password_box.h"
 #include "report.h"
@@ -123,14 +123,18 @@ QString replacedWords(qint64 n)
              n == 1 ? QStringLiteral("it is") : QStringLiteral("each is"));
 }
 
-// Runs `open` without a password and then, while the file wants one, with what the user
-// types. False when the user chooses Cancel; otherwise `error` is what the last try gave.
-bool openWithPassword(const QString& file, QString& password,
-                      const std::function<store::StoreError(const QString&)>& open,
-                      store::StoreError& error)
+// Opens `source` without a password and then, while the file wants one, with what the user
+// types; `then` goes on from a file opened. False when the user chooses Cancel; otherwise
+// `error` is what the last try gave.
+bool openWithPassword(transfer::EntrySource& source, store::StoreError& error,
+                      const std::function<store::StoreError()>& then = {})
 {
-    password.clear();
-    error = open(password);
+    QString password;
+    auto open = [&] {
+        store::StoreError opened = source.open(password);
+        return opened.isError() || !then ? opened : then();
+    };
+    error = open();
     while (error.kind == store::StoreError::Kind::Password) {
         const QString prompt =
             password.isEmpty()
@@ -139,11 +143,11 @@ bool openWithPassword(const QString& file, QString& password,
                 : QStringLiteral("The password typed is not the password of the Microsoft "
                                  "Access database\n%1\n\nPasswords tell capital letters from "
                                  "small ones. Type it again, or choose Cancel.");
-        if (!InputPassword(prompt.arg(store::nativePath(file)), QString::fromLatin1(kProgramTitle),
-                           password)) {
+        if (!InputPassword(prompt.arg(store::nativePath(source.path())),
+                           QString::fromLatin1(kProgramTitle), password)) {
             return false;
         }
-        error = open(password);
+        error = open();
     }
     return true;
 }
@@ -152,24 +156,19 @@ bool openWithPassword(const QString& file, QString& password,
 
 bool ConvertAccessEntryFile(const QString& file)
 {
-    if (!access_reader::isAccessFile(file)) {
+    if (transfer::sourceKind(file) != transfer::SourceKind::Access) {
         return true;
     }
-    qint64 entries = 0;
-    QString password;
+    transfer::AccessSource source(file);
     store::StoreError error;
-    if (!openWithPassword(
-            file, password,
-            [&](const QString& tried) {
-                return transfer::inspectAccessEntryFile(file, entries, tried);
-            },
-            error)) {
+    if (!openWithPassword(source, error, [&] { return source.useEntryTable(); })) {
         return false;
     }
     if (error.isError()) {
         ReportAndEnd(error);
         return false;
     }
+    const qint64 entries = source.total();
     const QString backup = QFileInfo(transfer::accessBackupName(file)).fileName();
     const QString prompt =
         QStringLiteral(
@@ -187,8 +186,7 @@ bool ConvertAccessEntryFile(const QString& file)
                                     QStringLiteral("Copying the entries of the Access "
                                                    "database..."),
                                     entries, true);
-        result = transfer::convertAccessEntryFile(file, progress.callback(), password,
-                                                  progress.stopped());
+        result = transfer::convertAccessFile(source, progress.callback(), progress.stopped());
     }
     // Cancel here ends the program as Cancel in the question does: the file as it was.
     if (result.stopped) {
@@ -395,50 +393,41 @@ int columnNamed(const QStringList& row, const QString& name)
 
 } // namespace
 
-bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
-                        transfer::ImportSource& source)
+bool ChooseAccessFields(QWidget* parent, transfer::AccessSource& source)
 {
-    QList<const access_reader::AccessTable*> tables;
-    for (const access_reader::AccessTable& table : access.tables()) {
-        if (!table.textFields.isEmpty()) {
-            tables.append(&table);
-        }
-    }
+    QList<transfer::SourceTable> tables = source.tables();
+    tables.removeIf([](const transfer::SourceTable& table) { return table.fields.isEmpty(); });
     if (tables.isEmpty()) {
         ReportError(QStringLiteral("The Access database\n%1\n\nhas no table with a text or memo "
                                    "field, so it holds nothing to import.")
-                        .arg(store::nativePath(access.path())));
+                        .arg(store::nativePath(source.path())));
         return false;
     }
     FieldQuestion question;
     question.intro =
-        QStringLiteral("Choose where the entries are in\n%1").arg(store::nativePath(access.path()));
-    for (const access_reader::AccessTable* table : tables) {
-        question.tables.append(table->name);
-        if (table->name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
+        QStringLiteral("Choose where the entries are in\n%1").arg(store::nativePath(source.path()));
+    for (const transfer::SourceTable& table : tables) {
+        question.tables.append(table.name);
+        if (table.name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
             question.table = int(question.tables.size()) - 1;
         }
     }
     question.fieldsOf = [&](int table, bool) {
-        QStringList names;
-        for (const access_reader::AccessField& field : tables.at(table)->textFields) {
-            names.append(field.name);
-        }
-        return names;
+        return tables.at(table).fields;
     };
     if (!askFields(parent, question)) {
         return false;
     }
-    const access_reader::AccessTable& chosen = *tables.at(question.table);
-    source.table = chosen.name;
-    source.titleField = chosen.textFields.at(question.title).name;
-    source.textField = chosen.textFields.at(question.text).name;
+    const transfer::SourceTable& chosen = tables.at(question.table);
+    source.setFields(chosen.name, chosen.fields.at(question.title),
+                     chosen.fields.at(question.text));
     return true;
 }
 
-bool ChooseCsvColumns(QWidget* parent, const QString& path, const transfer::CsvColumns& columns,
-                      transfer::ImportSource& source)
+bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
+                      const transfer::CsvColumns& columns)
 {
+    const QString& path = source.path();
     transfer::CsvColumns read = columns;
     FieldQuestion question;
     question.intro = QStringLiteral("Choose the columns that hold the entries in\n%1")
@@ -456,7 +445,7 @@ bool ChooseCsvColumns(QWidget* parent, const QString& path, const transfer::CsvC
         return read.error.isError() ? QStringList() : csvColumnNames(read, named);
     };
     question.reread = [&](int separator) {
-        read = transfer::inspectCsvFile(path, QChar(transfer::kCsvSeparators[separator]));
+        read = source.inspect(QChar(transfer::kCsvSeparators[separator]));
         return read.headerDetected;
     };
     question.note = [&](bool named) {
@@ -470,10 +459,8 @@ bool ChooseCsvColumns(QWidget* parent, const QString& path, const transfer::CsvC
     if (!askFields(parent, question)) {
         return false;
     }
-    source.separator = QChar(transfer::kCsvSeparators[question.separator]);
-    source.firstRowNamesColumns = question.header;
-    source.titleColumn = question.title;
-    source.textColumn = question.text;
+    source.setColumns(QChar(transfer::kCsvSeparators[question.separator]), question.header,
+                      question.title, question.text);
     return true;
 }
 
@@ -496,34 +483,25 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
 
 bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString& path)
 {
-    transfer::ImportSource source{path};
-    qint64 total = 0;
-    if (transfer::isCsvFile(path)) {
-        const transfer::CsvColumns columns = transfer::inspectCsvFile(path);
+    const std::unique_ptr<transfer::EntrySource> source = transfer::makeSource(path);
+    if (auto* csv = dynamic_cast<transfer::CsvSource*>(source.get())) {
+        const transfer::CsvColumns columns = csv->inspect();
         if (columns.error.isError()) {
             ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2%3")
                             .arg(store::nativePath(path), columns.error.cause,
                                  importAdvice(columns.error)));
             return false;
         }
-        source.separator = columns.separator;
         const int title = columnNamed(columns.firstRow, QStringLiteral("Title"));
         const int text = columnNamed(columns.firstRow, QStringLiteral("Text"));
         if (columns.headerDetected && title >= 0 && text >= 0) {
-            source.titleColumn = title;
-            source.textColumn = text;
-        } else if (!ChooseCsvColumns(parent, path, columns, source)) {
+            csv->setColumns(columns.separator, true, title, text);
+        } else if (!ChooseCsvColumns(parent, *csv, columns)) {
             return false;
         }
-    } else if (access_reader::isAccessFile(path)) {
-        access_reader::AccessFile access;
+    } else if (auto* access = dynamic_cast<transfer::AccessSource*>(source.get())) {
         store::StoreError error;
-        if (!openWithPassword(
-                path, source.password,
-                [&](const QString& tried) {
-                    return transfer::storeError(access.open(path, tried));
-                },
-                error)) {
+        if (!openWithPassword(*access, error)) {
             return false;
         }
         if (error.isError()) {
@@ -531,26 +509,21 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
                             .arg(error.file, error.cause));
             return false;
         }
-        const access_reader::AccessTable* table = access.findTable(source.table);
-        const access_reader::AccessField* title =
-            table ? access_reader::AccessFile::findField(*table, source.titleField) : nullptr;
-        const access_reader::AccessField* text =
-            table ? access_reader::AccessFile::findField(*table, source.textField) : nullptr;
-        if (table && title && text) {
-            source.table = table->name;
-            source.titleField = title->name;
-            source.textField = text->name;
-        } else if (!ChooseAccessFields(parent, access, source)) {
+        QString table = QStringLiteral("Main");
+        QString title = QStringLiteral("Title");
+        QString text = QStringLiteral("Text");
+        if (access->findFields(table, title, text)) {
+            access->setFields(table, title, text);
+        } else if (!ChooseAccessFields(parent, *access)) {
             return false;
         }
-        if (const access_reader::AccessTable* chosen = access.findTable(source.table)) {
-            total = chosen->rowCount;
-        }
     }
+    // An Access table says how many rows it has; the others say so as they are read.
+    const qint64 total = source->kind() == transfer::SourceKind::Access ? source->total() : 0;
     transfer::ImportResult result;
     {
         CopyProgressDialog progress(parent, QStringLiteral("Importing entries..."), total);
-        result = transfer::importEntries(entryFile, source, progress.callback());
+        result = transfer::importFile(entryFile, *source, progress.callback());
     }
     if (result.error.isError()) {
         // The file is named once: the cause says which other file failed, where it is

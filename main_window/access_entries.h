@@ -5,13 +5,10 @@
 
 class QWidget;
 
-namespace access_reader {
-class AccessFile;
-} // namespace access_reader
-
 namespace transfer {
+class AccessSource;
+class CsvSource;
 struct CsvColumns;
-struct ImportSource;
 } // namespace transfer
 
 // Start-up's part: when `file` is an Access database, offers to convert it and does so when
@@ -45,10 +42,9 @@ void setCopyProgressDelay(int ms);
 
 // The table and its name and text fields, for an Access file without Main, Title and Text.
 // Lists only tables with text or memo fields; false when the user cancels or there is none.
-bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
-                        transfer::ImportSource& source);
+bool ChooseAccessFields(QWidget* parent, transfer::AccessSource& source);
 
 // The columns of a CSV file, and whether its first row names them (preset from what it looks
 // like); false when the user cancels.
-bool ChooseCsvColumns(QWidget* parent, const QString& path, const transfer::CsvColumns& columns,
-                      transfer::ImportSource& source);
+bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
+                      const transfer::CsvColumns& columns);

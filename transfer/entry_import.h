@@ -1,6 +1,6 @@
 #pragma once
 
-#include "access_error.h"
+#include "entry_source.h"
 #include "store_error.h"
 
 #include <QString>
@@ -15,10 +15,6 @@ using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 
 // Asked again and again while a long copy goes on; true stops it.
 using CopyStopped = std::function<bool()>;
-
-// What the Access reader reports, as the store reports it: the same kind, cause and file,
-// the file named as the messages name it.
-StoreError storeError(const access_reader::AccessError& error);
 
 // The entries of an Access email.mdb: table Main with Title and Text. `entries` is the count
 // the table records. A file with a database password opens with `password` only.
@@ -44,9 +40,11 @@ struct ConversionResult {
 // rename. The new file gets the Access file's permissions, and its group where the user may
 // give it. On any failure, and when `stopped` says so, `path` is as it was and nothing is
 // left beside it.
-ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress = {},
-                                        const QString& password = {},
-                                        const CopyStopped& stopped = {});
+ConversionResult convertAccessFile(const QString& path, const CopyProgress& progress = {},
+                                   const QString& password = {}, const CopyStopped& stopped = {});
+// The same for an Access file opened already, its entry table found (useEntryTable).
+ConversionResult convertAccessFile(AccessSource& source, const CopyProgress& progress = {},
+                                   const CopyStopped& stopped = {});
 
 // Where imported entries come from: an Access file (the table and its two fields), an
 // entry file, whose table Main with Title and Text is used and the other fields ignored, or
@@ -75,7 +73,10 @@ struct ImportResult {
 // transaction: on any failure nothing is added. The source may be the entry file itself.
 // For a CSV file `progress` counts bytes read of the file's size, its entries being unknown
 // until the end.
-ImportResult importEntries(const QString& entryFile, const ImportSource& source,
-                           const CopyProgress& progress = {});
+ImportResult importFile(const QString& entryFile, const ImportSource& source,
+                        const CopyProgress& progress = {});
+// The same from a source of any kind, opened here where it is not open yet.
+ImportResult importFile(const QString& entryFile, EntrySource& source,
+                        const CopyProgress& progress = {});
 
 } // namespace transfer

@@ -110,7 +110,7 @@ private slots:
         source.firstRowNamesColumns = header;
         source.titleColumn = title;
         source.textColumn = text;
-        const transfer::ImportResult result = transfer::importEntries(m_entryFile, source);
+        const transfer::ImportResult result = transfer::importFile(m_entryFile, source);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.added, qint64(want.size()));
         want.insert(want.begin(), {QStringLiteral("Mine"), QStringLiteral("mine")});
@@ -156,7 +156,7 @@ private slots:
         QFETCH(bool, encoding);
         fixture::writeFileBytes(m_csv, bytes);
         const QByteArray before = fixture::fileBytes(m_entryFile);
-        const transfer::ImportResult result = transfer::importEntries(m_entryFile, {m_csv});
+        const transfer::ImportResult result = transfer::importFile(m_entryFile, {m_csv});
         QVERIFY(result.error.isError());
         QVERIFY2(result.error.cause.contains(cause), qPrintable(result.error.cause));
         QCOMPARE(result.error.kind == store::StoreError::Kind::Encoding, encoding);

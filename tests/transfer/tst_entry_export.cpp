@@ -262,7 +262,7 @@ private slots:
 
         const QString empty = m_folder->filePath(QStringLiteral("empty.mdb"));
         fixture::writeEntryFile(empty, {});
-        const transfer::ImportResult imported = transfer::importEntries(empty, {target});
+        const transfer::ImportResult imported = transfer::importFile(empty, {target});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(imported.added, qint64(entries.size()));
         QCOMPARE(fixture::readRowBytes(empty), fixture::readRowBytes(m_entryFile));
@@ -309,7 +309,7 @@ private slots:
         } else {
             fixture::writeEntryFile(target, {});
         }
-        const transfer::ImportResult imported = transfer::importEntries(target, {source});
+        const transfer::ImportResult imported = transfer::importFile(target, {source});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(imported.added, qint64(starter ? 7 : 8));
         QCOMPARE(imported.alreadyThere, qint64(starter ? 1 : 0));
@@ -369,7 +369,7 @@ private slots:
         QCOMPARE(replaced.foreignEntries, qint64(first.isEmpty() ? 0 : 1));
         const QString empty = m_folder->filePath(QStringLiteral("empty.mdb"));
         fixture::writeEntryFile(empty, {});
-        const transfer::ImportResult imported = transfer::importEntries(empty, {target});
+        const transfer::ImportResult imported = transfer::importFile(empty, {target});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(fixture::readRowBytes(empty),
                  (QStringList{QStringLiteral("1 text 506C61696E text 61"), "2 " + back,
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(result.entries, qint64(entries.size()));
         const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        QVERIFY(!transfer::importEntries(back, {target}).error.isError());
+        QVERIFY(!transfer::importFile(back, {target}).error.isError());
         QCOMPARE(fixture::readEntries(back), entries);
     }
 
@@ -584,7 +584,7 @@ private slots:
         }
         const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        QVERIFY(!transfer::importEntries(back, {target}).error.isError());
+        QVERIFY(!transfer::importFile(back, {target}).error.isError());
         QCOMPARE(fixture::readEntries(back), entries);
     }
 
@@ -642,7 +642,7 @@ private slots:
             (QStringList{QStringLiteral("second") + ending, QStringLiteral("third") + ending}));
         const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        QVERIFY(!transfer::importEntries(back, {out + QStringLiteral("/second") + ending})
+        QVERIFY(!transfer::importFile(back, {out + QStringLiteral("/second") + ending})
                      .error.isError());
         QCOMPARE(fixture::readEntries(back), entries);
     }

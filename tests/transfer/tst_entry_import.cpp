@@ -43,11 +43,11 @@ private slots:
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
         const ImportResult result =
-            transfer::importEntries(m_entryFile, {m_jet.path(QStringLiteral("main-jet4.mdb"))},
-                                    [&](qint64 done, qint64 total) {
-                                        lastDone = done;
-                                        lastTotal = total;
-                                    });
+            transfer::importFile(m_entryFile, {m_jet.path(QStringLiteral("main-jet4.mdb"))},
+                                 [&](qint64 done, qint64 total) {
+                                     lastDone = done;
+                                     lastTotal = total;
+                                 });
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.added, qint64(source.size() - 2));
         QCOMPARE(result.alreadyThere, qint64(2));
@@ -98,8 +98,7 @@ private slots:
                                                   {QStringLiteral("D"), QString()}});
         } else if (kind == QLatin1String("backup")) {
             fixture::writeFileBytes(m_entryFile, m_jet.bytes(QStringLiteral("main-jet3.mdb")));
-            const transfer::ConversionResult converted =
-                transfer::convertAccessEntryFile(m_entryFile);
+            const transfer::ConversionResult converted = transfer::convertAccessFile(m_entryFile);
             QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
             // The converted file is emptied so that every entry of the backup is new to it.
             fixture::execSql(m_entryFile, QStringLiteral("DELETE FROM Main"));
@@ -112,7 +111,7 @@ private slots:
             fixture::writeEntryFile(m_entryFile, start);
         }
         const std::vector<Entry> before = fixture::readEntries(m_entryFile);
-        const ImportResult result = transfer::importEntries(m_entryFile, source);
+        const ImportResult result = transfer::importFile(m_entryFile, source);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.added, added);
         QCOMPARE(result.alreadyThere, alreadyThere);
@@ -165,7 +164,7 @@ private slots:
             source.textField = QStringLiteral("Body");
         }
         const QByteArray before = fixture::fileBytes(m_entryFile);
-        const ImportResult result = transfer::importEntries(m_entryFile, source);
+        const ImportResult result = transfer::importFile(m_entryFile, source);
         vfs.reset();
         QVERIFY(result.error.isError());
         QVERIFY2(result.error.cause.contains(cause), qPrintable(result.error.cause));
@@ -202,7 +201,7 @@ private slots:
         }
         QCOMPARE(::chown(path.constData(), uid_t(-1), group), 0);
         QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
-        const transfer::ConversionResult result = transfer::convertAccessEntryFile(m_entryFile);
+        const transfer::ConversionResult result = transfer::convertAccessFile(m_entryFile);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         struct stat converted {};
         QCOMPARE(::stat(path.constData(), &converted), 0);
@@ -228,7 +227,7 @@ private slots:
         const QByteArray before = fixture::fileBytes(m_entryFile);
         qint64 seen = 0;
         int asked = 0;
-        const transfer::ConversionResult result = transfer::convertAccessEntryFile(
+        const transfer::ConversionResult result = transfer::convertAccessFile(
             m_entryFile, [&](qint64 done, qint64) { seen = done; }, {},
             [&] { return ++asked == 2; });
         QVERIFY(result.stopped);
@@ -256,20 +255,20 @@ private slots:
         fixture::writeEntryFile(m_entryFile, {});
         ImportSource wrong{source};
         wrong.password = QStringLiteral("tür zu");
-        QCOMPARE(transfer::importEntries(m_entryFile, wrong).error.kind,
+        QCOMPARE(transfer::importFile(m_entryFile, wrong).error.kind,
                  store::StoreError::Kind::Password);
         ImportSource right{source};
         right.password = QStringLiteral("Tür zu");
-        const ImportResult imported = transfer::importEntries(m_entryFile, right);
+        const ImportResult imported = transfer::importFile(m_entryFile, right);
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(fixture::readEntries(m_entryFile), m_jet.rows(QStringLiteral("main-jet4.mdb")));
 
         QVERIFY(QFile::remove(m_entryFile));
         QVERIFY(QFile::rename(source, m_entryFile));
-        QCOMPARE(transfer::convertAccessEntryFile(m_entryFile).error.kind,
+        QCOMPARE(transfer::convertAccessFile(m_entryFile).error.kind,
                  store::StoreError::Kind::Password);
         const transfer::ConversionResult converted =
-            transfer::convertAccessEntryFile(m_entryFile, {}, QStringLiteral("Tür zu"));
+            transfer::convertAccessFile(m_entryFile, {}, QStringLiteral("Tür zu"));
         QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
         QCOMPARE(fixture::readEntries(m_entryFile), m_jet.rows(QStringLiteral("main-jet4.mdb")));
     }
@@ -287,13 +286,13 @@ private slots:
         fixture::writeFileBytes(copy, bytes);
         const std::vector<Entry> want{{QStringLiteral("a\ufffdb"), QStringLiteral("?\ufffd")}};
 
-        const transfer::ConversionResult converted = transfer::convertAccessEntryFile(m_entryFile);
+        const transfer::ConversionResult converted = transfer::convertAccessFile(m_entryFile);
         QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
         QCOMPARE(converted.replacedCharacters, qint64(2));
         QCOMPARE(fixture::readEntries(m_entryFile), want);
 
         fixture::execSql(m_entryFile, QStringLiteral("DELETE FROM Main"));
-        const ImportResult imported = transfer::importEntries(m_entryFile, {copy});
+        const ImportResult imported = transfer::importFile(m_entryFile, {copy});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(imported.replacedCharacters, qint64(2));
         QCOMPARE(fixture::readEntries(m_entryFile), want);
