@@ -1,10 +1,10 @@
 #include "forms.h"
 
-#include "access_entries.h"
 #include "commands.h"
 #include "end_requests.h"
 #include "entry_file.h"
 #include "entry_folder.h"
+#include "entry_transfer_dialogs.h"
 #include "frm_main.h"
 #include "message_box.h"
 #include "recovery_file.h"

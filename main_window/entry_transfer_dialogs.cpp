@@ -1,4 +1,4 @@
-#include "access_entries.h"
+#include "entry_transfer_dialogs.h"
 
 #include "csv_file.h"
 #include "entry_export.h"
@@ -8,6 +8,7 @@
 #include "password_box.h"
 #include "report.h"
 #include "store_error.h"
+#include "ui_frm_import_fields.h"
 #include "working_dir.h"
 
 #include <QCheckBox>
@@ -18,12 +19,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
@@ -235,48 +234,26 @@ struct FieldQuestion {
 bool askFields(QWidget* parent, FieldQuestion& question)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Import Entries"));
+    Ui::FrmImportFields ui;
+    ui.setupUi(&dialog);
     // Said with the caption: which file the columns are chosen in.
     dialog.setAccessibleDescription(question.intro);
-    auto* intro = new QLabel(question.intro);
-    auto* tableBox = new QComboBox;
-    tableBox->setObjectName(QStringLiteral("table"));
-    auto* headerBox = new QCheckBox(QStringLiteral("&First row holds the column names"));
-    headerBox->setObjectName(QStringLiteral("header"));
-    auto* titleBox = new QComboBox;
-    titleBox->setObjectName(QStringLiteral("titleField"));
-    auto* textBox = new QComboBox;
-    textBox->setObjectName(QStringLiteral("textField"));
-    auto* separatorBox = new QComboBox;
-    separatorBox->setObjectName(QStringLiteral("separator"));
-    auto* note = new QLabel;
-    note->setObjectName(QStringLiteral("note"));
-    auto* form = new QFormLayout;
-    if (question.offerHeader) {
-        form->addRow(QCoreApplication::translate("ImportEntries", "&Separator:"), separatorBox);
-        form->addRow(headerBox);
-        tableBox->setParent(&dialog); // unused, but owned and never shown
-        tableBox->hide();
-    } else {
-        form->addRow(QStringLiteral("&Table:"), tableBox);
-        for (QWidget* unused : std::initializer_list<QWidget*>{headerBox, separatorBox, note}) {
-            unused->setParent(&dialog);
-            unused->hide();
-        }
-    }
-    form->addRow(QStringLiteral("&Name from:"), titleBox);
-    form->addRow(QStringLiteral("Te&xt from:"), textBox);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ui.intro->setText(question.intro);
+    QComboBox* tableBox = ui.table;
+    QCheckBox* headerBox = ui.header;
+    QComboBox* titleBox = ui.titleField;
+    QComboBox* textBox = ui.textField;
+    QComboBox* separatorBox = ui.separator;
+    QLabel* note = ui.note;
+    QDialogButtonBox* buttons = ui.buttons;
+    // An Access file is asked for its table, a CSV file for its separator and header row.
+    ui.form->setRowVisible(tableBox, !question.offerHeader);
+    ui.form->setRowVisible(separatorBox, question.offerHeader);
+    ui.form->setRowVisible(headerBox, question.offerHeader);
+    note->setVisible(question.offerHeader);
     for (QAbstractButton* button : buttons->buttons()) {
         button->setIcon(QIcon());
     }
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(intro);
-    layout->addLayout(form);
-    if (question.offerHeader) {
-        layout->addWidget(note);
-    }
-    layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
