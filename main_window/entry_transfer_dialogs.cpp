@@ -151,6 +151,17 @@ bool openWithPassword(transfer::EntrySource& source, store::StoreError& error,
     return true;
 }
 
+// Whatever stopped a conversion, a row of the Access file that could not be read or the new
+// file that could not be written, the Access file is as it was, and without an entry file
+// the program cannot go on.
+QString conversionFailed(const store::StoreError& error)
+{
+    return QStringLiteral("Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has not been "
+                          "changed.%3\n\nTovrel 95 will now close.")
+        .arg(error.file, error.cause,
+             error.temporary ? QStringLiteral("\n\nTry again in a moment.") : QString());
+}
+
 } // namespace
 
 bool ConvertAccessEntryFile(const QString& file)
@@ -192,7 +203,7 @@ bool ConvertAccessEntryFile(const QString& file)
         return false;
     }
     if (result.error.isError()) {
-        ReportAndEnd(result.error);
+        ReportError(conversionFailed(result.error));
         return false;
     }
     if (const QString replaced = replacedWords(result.replacedCharacters); !replaced.isEmpty()) {

@@ -322,7 +322,6 @@ ConversionResult convertAccessFile(AccessSource& source, const CopyProgress& pro
             QFile::remove(journal);
             if (!result.stopped) {
                 result.error = read;
-                result.error.kind = StoreError::Kind::Open;
             }
             return result;
         }

@@ -26,8 +26,8 @@ StoreError inspectAccessEntryFile(const QString& path, qint64& entries,
 QString accessBackupName(const QString& path);
 
 struct ConversionResult {
-    StoreError error;
-    QString backup; // the name the Access file is kept under
+    StoreError error; // Kind::Read where a row of the Access file could not be read
+    QString backup;   // the name the Access file is kept under
     qint64 entries = 0;
     qint64 replacedCharacters = 0; // half UTF-16 pairs, stored as U+FFFD
     bool stopped = false;          // `stopped` said so: nothing changed
