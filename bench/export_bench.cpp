@@ -26,9 +26,9 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "keep-csv") {
-        const transfer::ExportResult kept = transfer::exportEntries(
-            QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-            transfer::ExportFormat::Csv, false);
+        const transfer::ExportResult kept =
+            transfer::exportFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                 transfer::ExportFormat::Csv, false);
         if (kept.error.isError()) {
             std::fprintf(stderr, "%s\n", qPrintable(kept.error.cause));
         }
@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
         } else {
             const bool csv = mode == "csv";
             start = bench::monotonicNs();
-            const transfer::ExportResult result = transfer::exportEntries(
+            const transfer::ExportResult result = transfer::exportFile(
                 source,
                 folder.filePath(csv ? QStringLiteral("copy.csv") : QStringLiteral("copy.mdb")),
                 csv ? transfer::ExportFormat::Csv : transfer::ExportFormat::EntryFile, false);

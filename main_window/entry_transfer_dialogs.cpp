@@ -575,7 +575,7 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     const bool replace = target.exists() || target.isSymLink();
     auto exportAll = [&](transfer::ForeignBytes foreign) {
         CopyProgressDialog progress(parent, QStringLiteral("Exporting entries..."), 0);
-        return transfer::exportEntries(
+        return transfer::exportFile(
             entryFile, path, csv ? transfer::ExportFormat::Csv : transfer::ExportFormat::EntryFile,
             replace, progress.callback(), foreign);
     };

@@ -363,8 +363,8 @@ int setPermissions(int fd, const QString& target, bool replace)
 
 } // namespace
 
-ExportResult exportEntries(const QString& entryFile, const QString& target, ExportFormat format,
-                           bool replace, const CopyProgress& progress, ForeignBytes foreign)
+ExportResult exportFile(const QString& entryFile, const QString& target, ExportFormat format,
+                        bool replace, const CopyProgress& progress, ForeignBytes foreign)
 {
     ExportResult result;
     auto writeError = [&](const QString& cause) {

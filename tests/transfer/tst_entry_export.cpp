@@ -158,7 +158,7 @@ int exportChild(int argc, char** argv)
         }
     }
     bool paused = false;
-    const ExportResult result = transfer::exportEntries(
+    const ExportResult result = transfer::exportFile(
         entryFile, target, formatNamed(argv[5]), false, [&](qint64 done, qint64 total) {
             if (mode == "pause" && !paused && done >= total / 2) {
                 paused = true;
@@ -240,7 +240,7 @@ private slots:
         }
         const Umask mask(027);
         qint64 lastDone = -1;
-        const ExportResult result = transfer::exportEntries(
+        const ExportResult result = transfer::exportFile(
             m_entryFile, target, format, existing, [&](qint64 done, qint64) { lastDone = done; });
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.entries, qint64(entries.size()));
@@ -299,7 +299,7 @@ private slots:
         if (exported) {
             source = m_folder->filePath(QStringLiteral("copy.mdb"));
             const ExportResult result =
-                transfer::exportEntries(m_entryFile, source, ExportFormat::EntryFile, false);
+                transfer::exportFile(m_entryFile, source, ExportFormat::EntryFile, false);
             QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
             QCOMPARE(result.entries, qint64(8));
         }
@@ -354,7 +354,7 @@ private slots:
                              .arg(values));
         const QString target = m_folder->filePath(QStringLiteral("copy.csv"));
         const ExportResult refused =
-            transfer::exportEntries(m_entryFile, target, ExportFormat::Csv, false);
+            transfer::exportFile(m_entryFile, target, ExportFormat::Csv, false);
         QCOMPARE(refused.error.isError(), !first.isEmpty());
         QCOMPARE(refused.foreignEntries, qint64(first.isEmpty() ? 0 : 1));
         QCOMPARE(refused.firstForeign, first);
@@ -362,7 +362,7 @@ private slots:
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden).size(),
                  first.isEmpty() ? 2 : 1);
 
-        const ExportResult replaced = transfer::exportEntries(
+        const ExportResult replaced = transfer::exportFile(
             m_entryFile, target, ExportFormat::Csv, true, {}, transfer::ForeignBytes::Replace);
         QVERIFY2(!replaced.error.isError(), qPrintable(replaced.error.cause));
         QCOMPARE(replaced.entries, qint64(3));
@@ -399,7 +399,7 @@ private slots:
         fixture::writeEntryFile(m_entryFile, {entry, {QStringLiteral("Last"), QString()}});
         const QString target = m_folder->filePath(QStringLiteral("out.csv"));
         const ExportResult result =
-            transfer::exportEntries(m_entryFile, target, ExportFormat::Csv, false);
+            transfer::exportFile(m_entryFile, target, ExportFormat::Csv, false);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         // The byte order mark first, which spreadsheets need to read it as UTF-8.
         QCOMPARE(fixture::fileBytes(target), "\xEF\xBB\xBFTitle,Text\r\n" + record + "Last,\r\n");
@@ -435,7 +435,7 @@ private slots:
         int writes = 0;
         bool written = false;
         const ExportResult result =
-            transfer::exportEntries(m_entryFile, target, format, false, [&](qint64 done, qint64) {
+            transfer::exportFile(m_entryFile, target, format, false, [&](qint64 done, qint64) {
                 if (done != 100) {
                     return;
                 }
@@ -509,7 +509,7 @@ private slots:
         const QByteArray entryBytes = fixture::fileBytes(m_entryFile);
         const QByteArray targetBytes =
             QFileInfo(target).isFile() ? fixture::fileBytes(target) : QByteArray();
-        const ExportResult result = transfer::exportEntries(m_entryFile, target, format, replace);
+        const ExportResult result = transfer::exportFile(m_entryFile, target, format, replace);
         vfs.reset();
         QVERIFY(result.error.isError());
         QVERIFY2(result.error.cause.contains(cause), qPrintable(result.error.cause));
@@ -570,8 +570,8 @@ private slots:
             QVERIFY(QFile::link(pointed, target));
         }
         const ExportResult result =
-            transfer::exportEntries(m_entryFile, target, formatNamed(qPrintable(format)),
-                                    replaced != QLatin1String("none"));
+            transfer::exportFile(m_entryFile, target, formatNamed(qPrintable(format)),
+                                 replaced != QLatin1String("none"));
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         const struct stat made = statOf(target);
         QVERIFY(S_ISREG(made.st_mode));
@@ -629,8 +629,8 @@ private slots:
         }
         store::removeScratchLeftovers(out + QStringLiteral("/email.mdb"));
         const ExportResult third =
-            transfer::exportEntries(m_entryFile, out + QStringLiteral("/third") + ending,
-                                    formatNamed(qPrintable(format)), false);
+            transfer::exportFile(m_entryFile, out + QStringLiteral("/third") + ending,
+                                 formatNamed(qPrintable(format)), false);
         QVERIFY2(!third.error.isError(), qPrintable(third.error.cause));
         QCOMPARE(scratchNames(out), held);
 
