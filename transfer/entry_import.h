@@ -48,7 +48,7 @@ ConversionResult convertAccessFile(AccessSource& source, const CopyProgress& pro
 
 // Where imported entries come from: an Access file (the table and its two fields), an
 // entry file, whose table Main with Title and Text is used and the other fields ignored, or
-// a CSV file (isCsvFile), whose columns are counted from 0 and whose separator, where none is
+// a CSV file (sourceKind), whose columns are counted from 0 and whose separator, where none is
 // given, is the one its first records use.
 struct ImportSource {
     QString path;
