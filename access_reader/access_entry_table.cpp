@@ -8,8 +8,13 @@ AccessError openEntryTable(AccessFile& access, const QString& path, const QStrin
     if (const AccessError error = access.open(path, password); error.isError()) {
         return error;
     }
+    return findEntryTable(access, table);
+}
+
+AccessError findEntryTable(const AccessFile& access, const AccessTable*& table)
+{
     const auto missing = [&](const QString& cause) {
-        return AccessError{AccessError::Kind::Open, path, cause};
+        return AccessError{AccessError::Kind::Open, access.path(), cause};
     };
     table = access.findTable(QStringLiteral("Main"));
     if (!table) {

@@ -11,5 +11,7 @@ namespace access_reader {
 // the error says what it lacks.
 AccessError openEntryTable(AccessFile& access, const QString& path, const QString& password,
                            const AccessTable*& table);
+// The same for a file `access` has opened already.
+AccessError findEntryTable(const AccessFile& access, const AccessTable*& table);
 
 } // namespace access_reader

@@ -1,6 +1,6 @@
 // Converting an Access email.mdb, beside its floor. Each run copies the Access file into a
 // fresh folder as email.mdb (not timed), then times either the program's conversion
-// (store::convertAccessEntryFile: read, write, sync, backup, rename) or the floor: libmdb
+// (transfer::convertAccessFile: read, write, sync, backup, rename) or the floor: libmdb
 // alone reading the same rows into its own bound buffers and SQLite inserting them into a new
 // file in one transaction, synced at commit. Prints one line:
 //     mode=program n=ENTRIES ms=MEDIAN maxrss_kb=PEAK
@@ -95,7 +95,7 @@ int main(int argc, char* argv[])
         if (floor) {
             entries = floorCopy(file, folder.filePath(QStringLiteral("new.mdb")));
         } else {
-            const store::ConversionResult result = store::convertAccessEntryFile(file);
+            const transfer::ConversionResult result = transfer::convertAccessFile(file);
             entries = result.error.isError() ? -1 : result.entries;
             if (result.error.isError()) {
                 std::fprintf(stderr, "%s\n", qPrintable(result.error.cause));

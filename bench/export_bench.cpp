@@ -26,9 +26,9 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc == 4 && QByteArray(argv[1]) == "keep-csv") {
-        const store::ExportResult kept =
-            store::exportEntries(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
-                                 store::ExportFormat::Csv, false);
+        const transfer::ExportResult kept =
+            transfer::exportFile(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                                 transfer::ExportFormat::Csv, false);
         if (kept.error.isError()) {
             std::fprintf(stderr, "%s\n", qPrintable(kept.error.cause));
         }
@@ -49,24 +49,24 @@ int main(int argc, char* argv[])
         std::int64_t start = 0;
         if (mode == "inspect") {
             start = bench::monotonicNs();
-            const store::CsvColumns columns = store::inspectCsvFile(source);
+            const transfer::CsvColumns columns = transfer::inspectCsvFile(source);
             error = columns.error;
             entries = columns.records;
         } else if (mode == "import") {
             const QString target = folder.filePath(QStringLiteral("email.mdb"));
             if (error = store::createEntryFile(target); !error.isError()) {
                 start = bench::monotonicNs();
-                const store::ImportResult result = store::importEntries(target, {source});
+                const transfer::ImportResult result = transfer::importFile(target, {source});
                 error = result.error;
                 entries = result.added;
             }
         } else {
             const bool csv = mode == "csv";
             start = bench::monotonicNs();
-            const store::ExportResult result = store::exportEntries(
+            const transfer::ExportResult result = transfer::exportFile(
                 source,
                 folder.filePath(csv ? QStringLiteral("copy.csv") : QStringLiteral("copy.mdb")),
-                csv ? store::ExportFormat::Csv : store::ExportFormat::EntryFile, false);
+                csv ? transfer::ExportFormat::Csv : transfer::ExportFormat::EntryFile, false);
             error = result.error;
             entries = result.entries;
         }

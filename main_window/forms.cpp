@@ -1,10 +1,10 @@
 // Start-up: the windows created, the entry file converted or made, the main window shown.
 #include "forms.h"
 
-#include "access_entries.h"
 #include "commands.h"
 #include "entry_file.h"
 #include "entry_folder.h"
+#include "entry_transfer_dialogs.h"
 #include "frm_main.h"
 #include "message_box.h"
 #include "store_error.h"

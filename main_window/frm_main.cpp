@@ -1,7 +1,7 @@
 #include "frm_main.h"
 
-#include "access_entries.h"
 #include "clipboard.h"
+#include "entry_transfer_dialogs.h"
 #include "forms.h"
 #include "launch_help.h"
 #include "list_box_lines.h"

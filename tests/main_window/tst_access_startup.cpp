@@ -1,6 +1,6 @@
-#include "access_entries.h"
 #include "entry_file.h"
 #include "entry_fixture.h"
+#include "entry_transfer_dialogs.h"
 #include "failing_vfs.h"
 #include "forms.h"
 #include "frm_main.h"

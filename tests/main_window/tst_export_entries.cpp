@@ -216,7 +216,7 @@ private slots:
         // Read back as what it was written as.
         const QString back = QDir::current().filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        const store::ImportResult imported = store::importEntries(back, {path});
+        const transfer::ImportResult imported = transfer::importFile(back, {path});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(fixture::readEntries(back), entries);
         QFile::remove(back);
@@ -268,8 +268,8 @@ private slots:
                  qPrintable(summary));
         const QString back = QDir::current().filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        const store::ImportResult imported =
-            store::importEntries(back, {QStringLiteral("copy.csv")});
+        const transfer::ImportResult imported =
+            transfer::importFile(back, {QStringLiteral("copy.csv")});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(fixture::readEntries(back),
                  (std::vector<Entry>{{"Plain", "a"},

@@ -1,5 +1,5 @@
-#include "access_entries.h"
 #include "entry_fixture.h"
+#include "entry_transfer_dialogs.h"
 #include "forms.h"
 #include "frm_main.h"
 #include "jet_fixtures.h"

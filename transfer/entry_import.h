@@ -1,22 +1,20 @@
 #pragma once
 
-#include "access_error.h"
+#include "entry_source.h"
 #include "store_error.h"
 
 #include <QString>
 #include <functional>
 
-namespace store {
+namespace transfer {
+
+using store::StoreError;
 
 // Told how far a long copy has come: `done` of `total` entries.
 using CopyProgress = std::function<void(qint64 done, qint64 total)>;
 
 // Asked again and again while a long copy goes on; true stops it.
 using CopyStopped = std::function<bool()>;
-
-// What the Access reader reports, as the store reports it: the same kind, cause and file,
-// the file named as the messages name it.
-StoreError storeError(const access_reader::AccessError& error);
 
 // The entries of an Access email.mdb: table Main with Title and Text. `entries` is the count
 // the table records. A file with a database password opens with `password` only.
@@ -28,8 +26,8 @@ StoreError inspectAccessEntryFile(const QString& path, qint64& entries,
 QString accessBackupName(const QString& path);
 
 struct ConversionResult {
-    StoreError error;
-    QString backup; // the name the Access file is kept under
+    StoreError error; // Kind::Read where a row of the Access file could not be read
+    QString backup;   // the name the Access file is kept under
     qint64 entries = 0;
     qint64 replacedCharacters = 0; // half UTF-16 pairs, stored as U+FFFD
     bool stopped = false;          // `stopped` said so: nothing changed
@@ -42,13 +40,15 @@ struct ConversionResult {
 // rename. The new file gets the Access file's permissions, and its group where the user may
 // give it. On any failure, and when `stopped` says so, `path` is as it was and nothing is
 // left beside it.
-ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress = {},
-                                        const QString& password = {},
-                                        const CopyStopped& stopped = {});
+ConversionResult convertAccessFile(const QString& path, const CopyProgress& progress = {},
+                                   const QString& password = {}, const CopyStopped& stopped = {});
+// The same for an Access file opened already, its entry table found (useEntryTable).
+ConversionResult convertAccessFile(AccessSource& source, const CopyProgress& progress = {},
+                                   const CopyStopped& stopped = {});
 
 // Where imported entries come from: an Access file (the table and its two fields), an
 // entry file, whose table Main with Title and Text is used and the other fields ignored, or
-// a CSV file (isCsvFile), whose columns are counted from 0 and whose separator, where none is
+// a CSV file (sourceKind), whose columns are counted from 0 and whose separator, where none is
 // given, is the one its first records use.
 struct ImportSource {
     QString path;
@@ -73,7 +73,10 @@ struct ImportResult {
 // transaction: on any failure nothing is added. The source may be the entry file itself.
 // For a CSV file `progress` counts bytes read of the file's size, its entries being unknown
 // until the end.
-ImportResult importEntries(const QString& entryFile, const ImportSource& source,
-                           const CopyProgress& progress = {});
+ImportResult importFile(const QString& entryFile, const ImportSource& source,
+                        const CopyProgress& progress = {});
+// The same from a source of any kind, opened here where it is not open yet.
+ImportResult importFile(const QString& entryFile, EntrySource& source,
+                        const CopyProgress& progress = {});
 
-} // namespace store
+} // namespace transfer

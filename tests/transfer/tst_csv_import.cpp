@@ -106,11 +106,11 @@ private slots:
         QFETCH(int, text);
         QFETCH(Entries, want);
         fixture::writeFileBytes(m_csv, bytes);
-        store::ImportSource source{m_csv};
+        transfer::ImportSource source{m_csv};
         source.firstRowNamesColumns = header;
         source.titleColumn = title;
         source.textColumn = text;
-        const store::ImportResult result = store::importEntries(m_entryFile, source);
+        const transfer::ImportResult result = transfer::importFile(m_entryFile, source);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.added, qint64(want.size()));
         want.insert(want.begin(), {QStringLiteral("Mine"), QStringLiteral("mine")});
@@ -156,7 +156,7 @@ private slots:
         QFETCH(bool, encoding);
         fixture::writeFileBytes(m_csv, bytes);
         const QByteArray before = fixture::fileBytes(m_entryFile);
-        const store::ImportResult result = store::importEntries(m_entryFile, {m_csv});
+        const transfer::ImportResult result = transfer::importFile(m_entryFile, {m_csv});
         QVERIFY(result.error.isError());
         QVERIFY2(result.error.cause.contains(cause), qPrintable(result.error.cause));
         QCOMPARE(result.error.kind == store::StoreError::Kind::Encoding, encoding);
@@ -229,8 +229,8 @@ private slots:
         QFETCH(int, records);
         QFETCH(bool, header);
         fixture::writeFileBytes(m_csv, bytes);
-        const store::CsvColumns seen =
-            store::inspectCsvFile(m_csv, asked.isEmpty() ? QChar() : asked.at(0));
+        const transfer::CsvColumns seen =
+            transfer::inspectCsvFile(m_csv, asked.isEmpty() ? QChar() : asked.at(0));
         QVERIFY2(!seen.error.isError(), qPrintable(seen.error.cause));
         QCOMPARE(QString(seen.separator), separator);
         QCOMPARE(seen.firstRow, firstRow);

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <deque>
 
-namespace store {
+namespace transfer {
+
+using store::StoreError;
 
 // True for a file the import reads as comma-separated text: its name ends in .csv.
 bool isCsvFile(const QString& path);
@@ -83,4 +85,4 @@ struct CsvColumns {
 };
 CsvColumns inspectCsvFile(const QString& path, QChar separator = {});
 
-} // namespace store
+} // namespace transfer

@@ -5,14 +5,11 @@
 
 class QWidget;
 
-namespace access_reader {
-class AccessFile;
-} // namespace access_reader
-
-namespace store {
+namespace transfer {
+class AccessSource;
+class CsvSource;
 struct CsvColumns;
-struct ImportSource;
-} // namespace store
+} // namespace transfer
 
 // Start-up's part: when `file` is an Access database, offers to convert it and does so when
 // the user agrees. False when the program should end: the user chose Cancel, or was told
@@ -45,10 +42,9 @@ void setCopyProgressDelay(int ms);
 
 // The table and its name and text fields, for an Access file without Main, Title and Text.
 // Lists only tables with text or memo fields; false when the user cancels or there is none.
-bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
-                        store::ImportSource& source);
+bool ChooseAccessFields(QWidget* parent, transfer::AccessSource& source);
 
 // The columns of a CSV file, and whether its first row names them (preset from what it looks
 // like); false when the user cancels.
-bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColumns& columns,
-                      store::ImportSource& source);
+bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
+                      const transfer::CsvColumns& columns);

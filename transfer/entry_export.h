@@ -5,7 +5,9 @@
 
 #include <QString>
 
-namespace store {
+namespace transfer {
+
+using store::StoreError;
 
 enum class ExportFormat {
     EntryFile, // an entry file as the program creates it, table Main and its index
@@ -39,8 +41,8 @@ struct ExportResult {
 // nothing is left behind and a file of that name is as it was. `progress` counts entries.
 // An entry file gets every value as SQLite holds it (bytes that are not UTF-8 text, BLOBs);
 // CSV holds only text, and `foreign` says what becomes of the rest.
-ExportResult exportEntries(const QString& entryFile, const QString& target, ExportFormat format,
-                           bool replace, const CopyProgress& progress = {},
-                           ForeignBytes foreign = ForeignBytes::Refuse);
+ExportResult exportFile(const QString& entryFile, const QString& target, ExportFormat format,
+                        bool replace, const CopyProgress& progress = {},
+                        ForeignBytes foreign = ForeignBytes::Refuse);
 
-} // namespace store
+} // namespace transfer

@@ -1,13 +1,14 @@
-#include "access_entries.h"
+#include "entry_transfer_dialogs.h"
 
-#include "access_file.h"
 #include "csv_file.h"
 #include "entry_export.h"
 #include "entry_import.h"
+#include "entry_source.h"
 #include "message_box.h"
 #include "password_box.h"
 #include "store_error.h"
 #include "store_report.h"
+#include "ui_frm_import_fields.h"
 #include "working_dir.h"
 
 #include <QCheckBox>
@@ -18,12 +19,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
@@ -83,7 +82,7 @@ public:
         m_dialog.setValue(0);
     }
 
-    store::CopyProgress callback()
+    transfer::CopyProgress callback()
     {
         return [this](qint64 done, qint64 total) {
             if (total > m_dialog.maximum()) {
@@ -93,7 +92,7 @@ public:
         };
     }
 
-    store::CopyStopped stopped()
+    transfer::CopyStopped stopped()
     {
         return [this] {
             return m_dialog.wasCanceled();
@@ -123,14 +122,18 @@ QString replacedWords(qint64 n)
              n == 1 ? QStringLiteral("it is") : QStringLiteral("each is"));
 }
 
-// Runs `open` without a password and then, while the file wants one, with what the user
-// types. False when the user chooses Cancel; otherwise `error` is what the last try gave.
-bool openWithPassword(const QString& file, QString& password,
-                      const std::function<store::StoreError(const QString&)>& open,
-                      store::StoreError& error)
+// Opens `source` without a password and then, while the file wants one, with what the user
+// types; `then` goes on from a file opened. False when the user chooses Cancel; otherwise
+// `error` is what the last try gave.
+bool openWithPassword(transfer::EntrySource& source, store::StoreError& error,
+                      const std::function<store::StoreError()>& then = {})
 {
-    password.clear();
-    error = open(password);
+    QString password;
+    auto open = [&] {
+        store::StoreError opened = source.open(password);
+        return opened.isError() || !then ? opened : then();
+    };
+    error = open();
     while (error.kind == store::StoreError::Kind::Password) {
         const QString prompt =
             password.isEmpty()
@@ -139,38 +142,44 @@ bool openWithPassword(const QString& file, QString& password,
                 : QStringLiteral("The password typed is not the password of the Microsoft "
                                  "Access database\n%1\n\nPasswords tell capital letters from "
                                  "small ones. Type it again, or choose Cancel.");
-        if (!InputPassword(prompt.arg(store::nativePath(file)), QString::fromLatin1(kProgramTitle),
-                           password)) {
+        if (!InputPassword(prompt.arg(store::nativePath(source.path())),
+                           QString::fromLatin1(kProgramTitle), password)) {
             return false;
         }
-        error = open(password);
+        error = open();
     }
     return true;
+}
+
+// Whatever stopped a conversion, a row of the Access file that could not be read or the new
+// file that could not be written, the Access file is as it was, and without an entry file
+// the program cannot go on.
+QString conversionFailed(const store::StoreError& error)
+{
+    return QStringLiteral("Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has not been "
+                          "changed.%3\n\nTovrel 95 will now close.")
+        .arg(error.file, error.cause,
+             error.temporary ? QStringLiteral("\n\nTry again in a moment.") : QString());
 }
 
 } // namespace
 
 bool ConvertAccessEntryFile(const QString& file)
 {
-    if (!access_reader::isAccessFile(file)) {
+    if (transfer::sourceKind(file) != transfer::SourceKind::Access) {
         return true;
     }
-    qint64 entries = 0;
-    QString password;
+    transfer::AccessSource source(file);
     store::StoreError error;
-    if (!openWithPassword(
-            file, password,
-            [&](const QString& tried) {
-                return store::inspectAccessEntryFile(file, entries, tried);
-            },
-            error)) {
+    if (!openWithPassword(source, error, [&] { return source.useEntryTable(); })) {
         return false;
     }
     if (error.isError()) {
         ReportAndEnd(error);
         return false;
     }
-    const QString backup = QFileInfo(store::accessBackupName(file)).fileName();
+    const qint64 entries = source.total();
+    const QString backup = QFileInfo(transfer::accessBackupName(file)).fileName();
     const QString prompt =
         QStringLiteral(
             "The entry file\n%1\n\nis a Microsoft Access database, the kind of file earlier "
@@ -181,21 +190,20 @@ bool ConvertAccessEntryFile(const QString& file)
     if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
         return false;
     }
-    store::ConversionResult result;
+    transfer::ConversionResult result;
     {
         CopyProgressDialog progress(nullptr,
                                     QStringLiteral("Copying the entries of the Access "
                                                    "database..."),
                                     entries, true);
-        result =
-            store::convertAccessEntryFile(file, progress.callback(), password, progress.stopped());
+        result = transfer::convertAccessFile(source, progress.callback(), progress.stopped());
     }
     // Cancel here ends the program as Cancel in the question does: the file as it was.
     if (result.stopped) {
         return false;
     }
     if (result.error.isError()) {
-        ReportAndEnd(result.error);
+        ReportError(conversionFailed(result.error));
         return false;
     }
     if (const QString replaced = replacedWords(result.replacedCharacters); !replaced.isEmpty()) {
@@ -237,48 +245,26 @@ struct FieldQuestion {
 bool askFields(QWidget* parent, FieldQuestion& question)
 {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Import Entries"));
+    Ui::FrmImportFields ui;
+    ui.setupUi(&dialog);
     // Said with the caption: which file the columns are chosen in.
     dialog.setAccessibleDescription(question.intro);
-    auto* intro = new QLabel(question.intro);
-    auto* tableBox = new QComboBox;
-    tableBox->setObjectName(QStringLiteral("table"));
-    auto* headerBox = new QCheckBox(QStringLiteral("&First row holds the column names"));
-    headerBox->setObjectName(QStringLiteral("header"));
-    auto* titleBox = new QComboBox;
-    titleBox->setObjectName(QStringLiteral("titleField"));
-    auto* textBox = new QComboBox;
-    textBox->setObjectName(QStringLiteral("textField"));
-    auto* separatorBox = new QComboBox;
-    separatorBox->setObjectName(QStringLiteral("separator"));
-    auto* note = new QLabel;
-    note->setObjectName(QStringLiteral("note"));
-    auto* form = new QFormLayout;
-    if (question.offerHeader) {
-        form->addRow(QCoreApplication::translate("ImportEntries", "&Separator:"), separatorBox);
-        form->addRow(headerBox);
-        tableBox->setParent(&dialog); // unused, but owned and never shown
-        tableBox->hide();
-    } else {
-        form->addRow(QStringLiteral("&Table:"), tableBox);
-        for (QWidget* unused : std::initializer_list<QWidget*>{headerBox, separatorBox, note}) {
-            unused->setParent(&dialog);
-            unused->hide();
-        }
-    }
-    form->addRow(QStringLiteral("&Name from:"), titleBox);
-    form->addRow(QStringLiteral("Te&xt from:"), textBox);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    ui.intro->setText(question.intro);
+    QComboBox* tableBox = ui.table;
+    QCheckBox* headerBox = ui.header;
+    QComboBox* titleBox = ui.titleField;
+    QComboBox* textBox = ui.textField;
+    QComboBox* separatorBox = ui.separator;
+    QLabel* note = ui.note;
+    QDialogButtonBox* buttons = ui.buttons;
+    // An Access file is asked for its table, a CSV file for its separator and header row.
+    ui.form->setRowVisible(tableBox, !question.offerHeader);
+    ui.form->setRowVisible(separatorBox, question.offerHeader);
+    ui.form->setRowVisible(headerBox, question.offerHeader);
+    note->setVisible(question.offerHeader);
     for (QAbstractButton* button : buttons->buttons()) {
         button->setIcon(QIcon());
     }
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(intro);
-    layout->addLayout(form);
-    if (question.offerHeader) {
-        layout->addWidget(note);
-    }
-    layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
 
@@ -353,7 +339,7 @@ bool askFields(QWidget* parent, FieldQuestion& question)
 
 // A CSV file's first row as the names of its columns, or, when it is an entry, as numbered
 // columns that show what they begin with.
-QStringList csvColumnNames(const store::CsvColumns& columns, bool named)
+QStringList csvColumnNames(const transfer::CsvColumns& columns, bool named)
 {
     QStringList names;
     for (int i = 0; i < columns.columns; ++i) {
@@ -395,51 +381,42 @@ int columnNamed(const QStringList& row, const QString& name)
 
 } // namespace
 
-bool ChooseAccessFields(QWidget* parent, const access_reader::AccessFile& access,
-                        store::ImportSource& source)
+bool ChooseAccessFields(QWidget* parent, transfer::AccessSource& source)
 {
-    QList<const access_reader::AccessTable*> tables;
-    for (const access_reader::AccessTable& table : access.tables()) {
-        if (!table.textFields.isEmpty()) {
-            tables.append(&table);
-        }
-    }
+    QList<transfer::SourceTable> tables = source.tables();
+    tables.removeIf([](const transfer::SourceTable& table) { return table.fields.isEmpty(); });
     if (tables.isEmpty()) {
         ReportError(QStringLiteral("The Access database\n%1\n\nhas no table with a text or memo "
                                    "field, so it holds nothing to import.")
-                        .arg(store::nativePath(access.path())));
+                        .arg(store::nativePath(source.path())));
         return false;
     }
     FieldQuestion question;
     question.intro =
-        QStringLiteral("Choose where the entries are in\n%1").arg(store::nativePath(access.path()));
-    for (const access_reader::AccessTable* table : tables) {
-        question.tables.append(table->name);
-        if (table->name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
+        QStringLiteral("Choose where the entries are in\n%1").arg(store::nativePath(source.path()));
+    for (const transfer::SourceTable& table : tables) {
+        question.tables.append(table.name);
+        if (table.name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
             question.table = int(question.tables.size()) - 1;
         }
     }
     question.fieldsOf = [&](int table, bool) {
-        QStringList names;
-        for (const access_reader::AccessField& field : tables.at(table)->textFields) {
-            names.append(field.name);
-        }
-        return names;
+        return tables.at(table).fields;
     };
     if (!askFields(parent, question)) {
         return false;
     }
-    const access_reader::AccessTable& chosen = *tables.at(question.table);
-    source.table = chosen.name;
-    source.titleField = chosen.textFields.at(question.title).name;
-    source.textField = chosen.textFields.at(question.text).name;
+    const transfer::SourceTable& chosen = tables.at(question.table);
+    source.setFields(chosen.name, chosen.fields.at(question.title),
+                     chosen.fields.at(question.text));
     return true;
 }
 
-bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColumns& columns,
-                      store::ImportSource& source)
+bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
+                      const transfer::CsvColumns& columns)
 {
-    store::CsvColumns read = columns;
+    const QString& path = source.path();
+    transfer::CsvColumns read = columns;
     FieldQuestion question;
     question.intro = QStringLiteral("Choose the columns that hold the entries in\n%1")
                          .arg(store::nativePath(path));
@@ -448,15 +425,15 @@ bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColu
     question.separators = {QCoreApplication::translate("ImportEntries", "Comma"),
                            QCoreApplication::translate("ImportEntries", "Semicolon"),
                            QCoreApplication::translate("ImportEntries", "Tab")};
-    const auto separators = std::begin(store::kCsvSeparators);
+    const auto separators = std::begin(transfer::kCsvSeparators);
     question.separator =
-        int(std::find(separators, std::end(store::kCsvSeparators), read.separator.unicode()) -
+        int(std::find(separators, std::end(transfer::kCsvSeparators), read.separator.unicode()) -
             separators);
     question.fieldsOf = [&](int, bool named) {
         return read.error.isError() ? QStringList() : csvColumnNames(read, named);
     };
     question.reread = [&](int separator) {
-        read = store::inspectCsvFile(path, QChar(store::kCsvSeparators[separator]));
+        read = source.inspect(QChar(transfer::kCsvSeparators[separator]));
         return read.headerDetected;
     };
     question.note = [&](bool named) {
@@ -470,10 +447,8 @@ bool ChooseCsvColumns(QWidget* parent, const QString& path, const store::CsvColu
     if (!askFields(parent, question)) {
         return false;
     }
-    source.separator = QChar(store::kCsvSeparators[question.separator]);
-    source.firstRowNamesColumns = question.header;
-    source.titleColumn = question.title;
-    source.textColumn = question.text;
+    source.setColumns(QChar(transfer::kCsvSeparators[question.separator]), question.header,
+                      question.title, question.text);
     return true;
 }
 
@@ -496,32 +471,25 @@ bool ImportEntries(QWidget* parent, const QString& entryFile)
 
 bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString& path)
 {
-    store::ImportSource source{path};
-    qint64 total = 0;
-    if (store::isCsvFile(path)) {
-        const store::CsvColumns columns = store::inspectCsvFile(path);
+    const std::unique_ptr<transfer::EntrySource> source = transfer::makeSource(path);
+    if (auto* csv = dynamic_cast<transfer::CsvSource*>(source.get())) {
+        const transfer::CsvColumns columns = csv->inspect();
         if (columns.error.isError()) {
             ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2%3")
                             .arg(store::nativePath(path), columns.error.cause,
                                  importAdvice(columns.error)));
             return false;
         }
-        source.separator = columns.separator;
         const int title = columnNamed(columns.firstRow, QStringLiteral("Title"));
         const int text = columnNamed(columns.firstRow, QStringLiteral("Text"));
         if (columns.headerDetected && title >= 0 && text >= 0) {
-            source.titleColumn = title;
-            source.textColumn = text;
-        } else if (!ChooseCsvColumns(parent, path, columns, source)) {
+            csv->setColumns(columns.separator, true, title, text);
+        } else if (!ChooseCsvColumns(parent, *csv, columns)) {
             return false;
         }
-    } else if (access_reader::isAccessFile(path)) {
-        access_reader::AccessFile access;
+    } else if (auto* access = dynamic_cast<transfer::AccessSource*>(source.get())) {
         store::StoreError error;
-        if (!openWithPassword(
-                path, source.password,
-                [&](const QString& tried) { return store::storeError(access.open(path, tried)); },
-                error)) {
+        if (!openWithPassword(*access, error)) {
             return false;
         }
         if (error.isError()) {
@@ -529,26 +497,21 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
                             .arg(error.file, error.cause));
             return false;
         }
-        const access_reader::AccessTable* table = access.findTable(source.table);
-        const access_reader::AccessField* title =
-            table ? access_reader::AccessFile::findField(*table, source.titleField) : nullptr;
-        const access_reader::AccessField* text =
-            table ? access_reader::AccessFile::findField(*table, source.textField) : nullptr;
-        if (table && title && text) {
-            source.table = table->name;
-            source.titleField = title->name;
-            source.textField = text->name;
-        } else if (!ChooseAccessFields(parent, access, source)) {
+        QString table = QStringLiteral("Main");
+        QString title = QStringLiteral("Title");
+        QString text = QStringLiteral("Text");
+        if (access->findFields(table, title, text)) {
+            access->setFields(table, title, text);
+        } else if (!ChooseAccessFields(parent, *access)) {
             return false;
         }
-        if (const access_reader::AccessTable* chosen = access.findTable(source.table)) {
-            total = chosen->rowCount;
-        }
     }
-    store::ImportResult result;
+    // An Access table says how many rows it has; the others say so as they are read.
+    const qint64 total = source->kind() == transfer::SourceKind::Access ? source->total() : 0;
+    transfer::ImportResult result;
     {
         CopyProgressDialog progress(parent, QStringLiteral("Importing entries..."), total);
-        result = store::importEntries(entryFile, source, progress.callback());
+        result = transfer::importFile(entryFile, *source, progress.callback());
     }
     if (result.error.isError()) {
         // The file is named once: the cause says which other file failed, where it is
@@ -610,13 +573,13 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     }
     // A file there now has been agreed to; one that appears meanwhile is left alone.
     const bool replace = target.exists() || target.isSymLink();
-    auto exportAll = [&](store::ForeignBytes foreign) {
+    auto exportAll = [&](transfer::ForeignBytes foreign) {
         CopyProgressDialog progress(parent, QStringLiteral("Exporting entries..."), 0);
-        return store::exportEntries(entryFile, path,
-                                    csv ? store::ExportFormat::Csv : store::ExportFormat::EntryFile,
-                                    replace, progress.callback(), foreign);
+        return transfer::exportFile(
+            entryFile, path, csv ? transfer::ExportFormat::Csv : transfer::ExportFormat::EntryFile,
+            replace, progress.callback(), foreign);
     };
-    store::ExportResult result = exportAll(store::ForeignBytes::Refuse);
+    transfer::ExportResult result = exportAll(transfer::ForeignBytes::Refuse);
     if (csv && result.error.isError() && result.foreignEntries > 0) {
         // Nothing is written yet: the user decides whether those bytes may change.
         const QString question =
@@ -631,7 +594,7 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
         if (MsgBox(question, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
             return false;
         }
-        result = exportAll(store::ForeignBytes::Replace);
+        result = exportAll(transfer::ForeignBytes::Replace);
     }
     if (result.error.isError()) {
         const QString where = result.error.file == store::nativePath(path)

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <array>
 
-namespace store {
+namespace transfer {
+
+using namespace store;
 
 namespace {
 
@@ -504,4 +506,4 @@ CsvColumns inspectCsvFile(const QString& path, QChar separator)
     return columns;
 }
 
-} // namespace store
+} // namespace transfer

@@ -15,8 +15,8 @@
 #include <unistd.h>
 
 using fixture::Entry;
-using store::ImportResult;
-using store::ImportSource;
+using transfer::ImportResult;
+using transfer::ImportSource;
 
 class TestEntryImport : public QObject {
     Q_OBJECT
@@ -43,7 +43,7 @@ private slots:
         qint64 lastDone = -1;
         qint64 lastTotal = -1;
         const ImportResult result =
-            store::importEntries(m_entryFile, {m_jet.path(QStringLiteral("main-jet4.mdb"))},
+            transfer::importFile(m_entryFile, {m_jet.path(QStringLiteral("main-jet4.mdb"))},
                                  [&](qint64 done, qint64 total) {
                                      lastDone = done;
                                      lastTotal = total;
@@ -98,7 +98,7 @@ private slots:
                                                   {QStringLiteral("D"), QString()}});
         } else if (kind == QLatin1String("backup")) {
             fixture::writeFileBytes(m_entryFile, m_jet.bytes(QStringLiteral("main-jet3.mdb")));
-            const store::ConversionResult converted = store::convertAccessEntryFile(m_entryFile);
+            const transfer::ConversionResult converted = transfer::convertAccessFile(m_entryFile);
             QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
             // The converted file is emptied so that every entry of the backup is new to it.
             fixture::execSql(m_entryFile, QStringLiteral("DELETE FROM Main"));
@@ -111,7 +111,7 @@ private slots:
             fixture::writeEntryFile(m_entryFile, start);
         }
         const std::vector<Entry> before = fixture::readEntries(m_entryFile);
-        const ImportResult result = store::importEntries(m_entryFile, source);
+        const ImportResult result = transfer::importFile(m_entryFile, source);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.added, added);
         QCOMPARE(result.alreadyThere, alreadyThere);
@@ -164,7 +164,7 @@ private slots:
             source.textField = QStringLiteral("Body");
         }
         const QByteArray before = fixture::fileBytes(m_entryFile);
-        const ImportResult result = store::importEntries(m_entryFile, source);
+        const ImportResult result = transfer::importFile(m_entryFile, source);
         vfs.reset();
         QVERIFY(result.error.isError());
         QVERIFY2(result.error.cause.contains(cause), qPrintable(result.error.cause));
@@ -201,7 +201,7 @@ private slots:
         }
         QCOMPARE(::chown(path.constData(), uid_t(-1), group), 0);
         QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
-        const store::ConversionResult result = store::convertAccessEntryFile(m_entryFile);
+        const transfer::ConversionResult result = transfer::convertAccessFile(m_entryFile);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         struct stat converted {};
         QCOMPARE(::stat(path.constData(), &converted), 0);
@@ -227,7 +227,7 @@ private slots:
         const QByteArray before = fixture::fileBytes(m_entryFile);
         qint64 seen = 0;
         int asked = 0;
-        const store::ConversionResult result = store::convertAccessEntryFile(
+        const transfer::ConversionResult result = transfer::convertAccessFile(
             m_entryFile, [&](qint64 done, qint64) { seen = done; }, {},
             [&] { return ++asked == 2; });
         QVERIFY(result.stopped);
@@ -246,29 +246,29 @@ private slots:
                                 jet::withJet4Password(m_jet.bytes(QStringLiteral("main-jet4.mdb")),
                                                       QStringLiteral("Tür zu")));
         qint64 entries = 0;
-        QCOMPARE(store::inspectAccessEntryFile(source, entries).kind,
+        QCOMPARE(transfer::inspectAccessEntryFile(source, entries).kind,
                  store::StoreError::Kind::Password);
         QVERIFY(
-            !store::inspectAccessEntryFile(source, entries, QStringLiteral("Tür zu")).isError());
+            !transfer::inspectAccessEntryFile(source, entries, QStringLiteral("Tür zu")).isError());
         QCOMPARE(entries, qint64(m_jet.rows(QStringLiteral("main-jet4.mdb")).size()));
 
         fixture::writeEntryFile(m_entryFile, {});
         ImportSource wrong{source};
         wrong.password = QStringLiteral("tür zu");
-        QCOMPARE(store::importEntries(m_entryFile, wrong).error.kind,
+        QCOMPARE(transfer::importFile(m_entryFile, wrong).error.kind,
                  store::StoreError::Kind::Password);
         ImportSource right{source};
         right.password = QStringLiteral("Tür zu");
-        const ImportResult imported = store::importEntries(m_entryFile, right);
+        const ImportResult imported = transfer::importFile(m_entryFile, right);
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(fixture::readEntries(m_entryFile), m_jet.rows(QStringLiteral("main-jet4.mdb")));
 
         QVERIFY(QFile::remove(m_entryFile));
         QVERIFY(QFile::rename(source, m_entryFile));
-        QCOMPARE(store::convertAccessEntryFile(m_entryFile).error.kind,
+        QCOMPARE(transfer::convertAccessFile(m_entryFile).error.kind,
                  store::StoreError::Kind::Password);
-        const store::ConversionResult converted =
-            store::convertAccessEntryFile(m_entryFile, {}, QStringLiteral("Tür zu"));
+        const transfer::ConversionResult converted =
+            transfer::convertAccessFile(m_entryFile, {}, QStringLiteral("Tür zu"));
         QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
         QCOMPARE(fixture::readEntries(m_entryFile), m_jet.rows(QStringLiteral("main-jet4.mdb")));
     }
@@ -286,13 +286,13 @@ private slots:
         fixture::writeFileBytes(copy, bytes);
         const std::vector<Entry> want{{QStringLiteral("a\ufffdb"), QStringLiteral("?\ufffd")}};
 
-        const store::ConversionResult converted = store::convertAccessEntryFile(m_entryFile);
+        const transfer::ConversionResult converted = transfer::convertAccessFile(m_entryFile);
         QVERIFY2(!converted.error.isError(), qPrintable(converted.error.cause));
         QCOMPARE(converted.replacedCharacters, qint64(2));
         QCOMPARE(fixture::readEntries(m_entryFile), want);
 
         fixture::execSql(m_entryFile, QStringLiteral("DELETE FROM Main"));
-        const ImportResult imported = store::importEntries(m_entryFile, {copy});
+        const ImportResult imported = transfer::importFile(m_entryFile, {copy});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(imported.replacedCharacters, qint64(2));
         QCOMPARE(fixture::readEntries(m_entryFile), want);
@@ -339,10 +339,10 @@ private slots:
     void backupNamesCount()
     {
         fixture::writeEntryFile(m_entryFile, {});
-        QCOMPARE(QFileInfo(store::accessBackupName(m_entryFile)).fileName(),
+        QCOMPARE(QFileInfo(transfer::accessBackupName(m_entryFile)).fileName(),
                  QStringLiteral("email.access.mdb"));
         fixture::writeFileBytes(m_folder->filePath(QStringLiteral("email.access.mdb")), "x");
-        QCOMPARE(QFileInfo(store::accessBackupName(m_entryFile)).fileName(),
+        QCOMPARE(QFileInfo(transfer::accessBackupName(m_entryFile)).fileName(),
                  QStringLiteral("email.access.2.mdb"));
     }
 

@@ -1,8 +1,5 @@
 #include "entry_import.h"
 
-#include "access_entry_table.h"
-#include "access_file.h"
-#include "csv_file.h"
 #include "entry_file.h"
 #include "file_commit.h"
 #include "sqlite_db.h"
@@ -16,17 +13,14 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <optional>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
-namespace store {
+namespace transfer {
 
-using access_reader::AccessFile;
-using access_reader::AccessTable;
-using access_reader::openEntryTable;
+using namespace store;
 
 namespace {
 
@@ -168,58 +162,7 @@ quint64 entryKey(QByteArrayView title, QByteArrayView text)
            (quint64(text.size()) * 0x9e3779b97f4a7c15ULL);
 }
 
-// Adds one entry through `insert` (INSERT INTO Main (Title, Text) VALUES (?1, ?2)).
-bool insertEntry(Statement& insert, const QString& title, const QString& text)
-{
-    StatementUse use(insert);
-    insert.bind(1, title);
-    insert.bind(2, text);
-    return insert.step() == SQLITE_DONE;
-}
-
-// True when both names lead to one file.
-bool sameFileFollowed(const QString& a, const QString& b)
-{
-    struct stat first {};
-    struct stat second {};
-    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
-           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
-           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
-}
-
 } // namespace
-
-StoreError storeError(const access_reader::AccessError& error)
-{
-    using K = access_reader::AccessError::Kind;
-    StoreError::Kind kind = StoreError::Kind::None;
-    switch (error.kind) {
-    case K::None:
-        return {};
-    case K::Open:
-        kind = StoreError::Kind::Open;
-        break;
-    case K::Read:
-        kind = StoreError::Kind::Read;
-        break;
-    case K::Password:
-        kind = StoreError::Kind::Password;
-        break;
-    }
-    return {kind, nativePath(error.file), error.cause};
-}
-
-StoreError inspectAccessEntryFile(const QString& path, qint64& entries, const QString& password)
-{
-    AccessFile access;
-    const AccessTable* table = nullptr;
-    if (const StoreError error = storeError(openEntryTable(access, path, password, table));
-        error.isError()) {
-        return error;
-    }
-    entries = table->rowCount;
-    return {};
-}
 
 QString accessBackupName(const QString& path)
 {
@@ -232,17 +175,107 @@ QString accessBackupName(const QString& path)
     }
 }
 
-ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress& progress,
-                                        const QString& password, const CopyStopped& stopped)
+namespace {
+
+// Copies a source's rows into an entry file through `insert` (INSERT INTO Main (Title, Text)
+// VALUES (?1, ?2)), in the source's order. With `present`, an entry equal to one of those
+// takes its place and is not added again.
+class RowCopy {
+public:
+    RowCopy(Statement& insert, EntrySource& source, CopyProgress progress, CopyStopped stopped)
+        : m_insert(insert), m_source(source), m_progress(std::move(progress)),
+          m_stopped(std::move(stopped))
+    {
+    }
+
+    // Each entry the file holds before the copy stands for one equal entry of the source;
+    // entries the source holds more often than the file are added, so that an export brought
+    // back into a new collection gives every entry back.
+    QHash<QByteArray, qint64> present;
+    QSet<quint64> keys; // entryKey of each entry in `present`
+
+    StoreError run()
+    {
+        return m_source.read([this](const StoredField& title, const StoredField& text) {
+            if (!alreadyThere(title.bytes, text.bytes)) {
+                StatementUse once(m_insert);
+                m_insert.bindStored(1, title);
+                m_insert.bindStored(2, text);
+                if (m_insert.step() != SQLITE_DONE) {
+                    written = false;
+                    return false;
+                }
+                ++added;
+            }
+            if (++done % kProgressStep == 0) {
+                if (m_progress) {
+                    m_progress(m_source.progressAt(done), m_source.total());
+                }
+                if (m_stopped && m_stopped()) {
+                    stopped = true;
+                    return false;
+                }
+            }
+            return true;
+        });
+    }
+
+    void finished() const
+    {
+        if (m_progress) {
+            m_progress(m_source.progressAtEnd(done), m_source.total());
+        }
+    }
+
+    qint64 done = 0;
+    qint64 added = 0;
+    qint64 alreadyAdded = 0; // rows that were already in the file
+    bool written = true;
+    bool stopped = false;
+
+private:
+    bool alreadyThere(QByteArrayView title, QByteArrayView text)
+    {
+        if (keys.isEmpty() || !keys.contains(entryKey(title, text))) {
+            return false;
+        }
+        const auto found = present.find(entryDigest(title, text));
+        if (found == present.end()) {
+            return false;
+        }
+        if (--found.value() == 0) {
+            present.erase(found);
+        }
+        ++alreadyAdded;
+        return true;
+    }
+
+    Statement& m_insert;
+    EntrySource& m_source;
+    CopyProgress m_progress;
+    CopyStopped m_stopped;
+};
+
+} // namespace
+
+StoreError inspectAccessEntryFile(const QString& path, qint64& entries, const QString& password)
+{
+    AccessSource source(path);
+    StoreError error = source.open(password);
+    if (!error.isError()) {
+        error = source.useEntryTable();
+    }
+    if (!error.isError()) {
+        entries = source.total();
+    }
+    return error;
+}
+
+ConversionResult convertAccessFile(AccessSource& source, const CopyProgress& progress,
+                                   const CopyStopped& stopped)
 {
     ConversionResult result;
-    AccessFile access;
-    const AccessTable* table = nullptr;
-    if (result.error = storeError(openEntryTable(access, path, password, table));
-        result.error.isError()) {
-        return result;
-    }
-    const qint64 total = table->rowCount;
+    const QString& path = source.path();
     struct stat original {};
     if (::stat(QFile::encodeName(path).constData(), &original) != 0) {
         result.error = openError(path, systemError(errno));
@@ -279,46 +312,26 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
         if (!insert.isValid()) {
             return copyFailed(sqliteCause(db));
         }
-        bool written = true;
-        qint64 done = 0;
         // Each row the reader gives becomes an entry of the new file, in the same order.
-        auto copy = [&](const QString& title, const QString& text) {
-            if (!insertEntry(insert, title, text)) {
-                written = false;
-                return false;
-            }
-            if (++done % kProgressStep == 0) {
-                if (progress) {
-                    progress(done, total);
-                }
-                if (stopped && stopped()) {
-                    result.stopped = true;
-                    return false;
-                }
-            }
-            return true;
-        };
-        const StoreError read = storeError(
-            access.readRows(table->name, QStringLiteral("Title"), QStringLiteral("Text"), copy));
-        result.replacedCharacters = access.replacedCharacters();
+        RowCopy copy(insert, source, progress, stopped);
+        const StoreError read = copy.run();
+        result.replacedCharacters = source.replacedCharacters();
+        result.stopped = copy.stopped;
         if (result.stopped || read.isError()) {
             db.exec("ROLLBACK");
             QFile::remove(journal);
             if (!result.stopped) {
                 result.error = read;
-                result.error.kind = StoreError::Kind::Open;
             }
             return result;
         }
-        if (!written || !db.exec("COMMIT")) {
+        if (!copy.written || !db.exec("COMMIT")) {
             const QString cause = sqliteCause(db);
             db.exec("ROLLBACK");
             return copyFailed(cause);
         }
-        result.entries = done;
-        if (progress) {
-            progress(done, total);
-        }
+        result.entries = copy.done;
+        copy.finished();
     }
     // Whoever could read or write the Access file can do so with the new one; set once
     // the file is written, as it may be read-only. The group goes first, as changing it may
@@ -355,62 +368,30 @@ ConversionResult convertAccessEntryFile(const QString& path, const CopyProgress&
     return result;
 }
 
-ImportResult importEntries(const QString& entryFile, const ImportSource& source,
-                           const CopyProgress& progress)
+ConversionResult convertAccessFile(const QString& path, const CopyProgress& progress,
+                                   const QString& password, const CopyStopped& stopped)
+{
+    AccessSource source(path);
+    ConversionResult result;
+    if (result.error = source.open(password); result.error.isError()) {
+        return result;
+    }
+    if (result.error = source.useEntryTable(); result.error.isError()) {
+        return result;
+    }
+    return convertAccessFile(source, progress, stopped);
+}
+
+ImportResult importFile(const QString& entryFile, EntrySource& source, const CopyProgress& progress)
 {
     ImportResult result;
-    const bool fromCsv = isCsvFile(source.path);
-    const bool fromAccess = !fromCsv && access_reader::isAccessFile(source.path);
-    const bool fromEntryFile = !fromCsv && !fromAccess;
-    AccessFile access;
-    CsvReader csv;
-    // An entry file is read in one read transaction while the entries go into the target,
-    // row by row, so that memory does not grow with its size.
-    Database sourceDb;
-    std::optional<Statement> select;
-    bool itself = false;
-    qint64 total = 0;
-    if (fromAccess) {
-        if (result.error = storeError(access.open(source.path, source.password));
-            result.error.isError()) {
+    if (!source.isOpen()) {
+        if (result.error = source.open(); result.error.isError()) {
             return result;
         }
-        const AccessTable* table = access.findTable(source.table);
-        if (!table) {
-            result.error = openError(source.path, QStringLiteral("The database has no table %1.%2")
-                                                      .arg(source.table, access.catalogDamage()));
-            return result;
-        }
-        total = table->rowCount;
-    } else if (fromCsv) {
-        if (result.error = csv.open(source.path, source.separator); result.error.isError()) {
-            return result;
-        }
-        total = csv.size();
-    } else {
-        if (result.error = openEntryFile(sourceDb, source.path, QStringLiteral("Main"), true);
-            result.error.isError()) {
-            return result;
-        }
-        itself = sameFileFollowed(source.path, entryFile);
-        auto readFailed = [&] {
-            return StoreError{StoreError::Kind::Read, nativePath(source.path),
-                              sqliteCause(sourceDb)};
-        };
-        if (!itself) {
-            Statement count(sourceDb, "SELECT count(*) FROM Main");
-            StatementUse use(count);
-            if (!sourceDb.exec("BEGIN") || !count.isValid() || count.step() != SQLITE_ROW) {
-                result.error = readFailed();
-                return result;
-            }
-            total = count.columnInt64(0);
-        }
-        select.emplace(sourceDb, "SELECT Title, Text FROM Main ORDER BY rowid");
-        if (!select->isValid()) {
-            result.error = readFailed();
-            return result;
-        }
+    }
+    if (result.error = source.prepare(entryFile); result.error.isError()) {
+        return result;
     }
 
     Database db;
@@ -428,11 +409,8 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     if (!db.exec("BEGIN IMMEDIATE")) {
         return writeFailed();
     }
-    // Each entry the file holds before the import stands for one equal entry of the source,
-    // which is then not added again; entries the source holds more often than the file are
-    // added, so that an export brought back into a new collection gives every entry back.
     QHash<QByteArray, qint64> present;
-    QSet<quint64> keys; // entryKey of each entry in `present`
+    QSet<quint64> keys;
     qint64 held = 0;
     {
         Statement existing(db, "SELECT Title, Text FROM Main");
@@ -448,7 +426,7 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
         if (!existing.isValid() || rc != SQLITE_DONE) {
             return writeFailed();
         }
-        if (itself) {
+        if (source.isTarget()) {
             // Every entry of the file is one of the file's own: nothing to add, and nothing
             // is read twice from a file being written to.
             result.alreadyThere = held;
@@ -463,98 +441,38 @@ ImportResult importEntries(const QString& entryFile, const ImportSource& source,
     if (!insert.isValid()) {
         return writeFailed();
     }
-    bool written = true;
-    qint64 done = 0;
-    // True where an entry equal to this one was in the file before the import, and takes
-    // the place of this one.
-    auto alreadyThere = [&](QByteArrayView title, QByteArrayView text) {
-        if (!keys.contains(entryKey(title, text))) {
-            return false;
-        }
-        const auto found = present.find(entryDigest(title, text));
-        if (found == present.end()) {
-            return false;
-        }
-        if (--found.value() == 0) {
-            present.erase(found);
-        }
-        ++result.alreadyThere;
-        return true;
-    };
-    auto counted = [&] {
-        if (++done % kProgressStep == 0 && progress) {
-            progress(fromCsv ? csv.bytesRead() : done, total);
-        }
-    };
-    auto add = [&](const QString& title, const QString& text) {
-        const QByteArray t = title.toUtf8();
-        const QByteArray x = text.toUtf8();
-        if (!alreadyThere(t, x)) {
-            if (!insertEntry(insert, title, text)) {
-                written = false;
-                return false;
-            }
-            ++result.added;
-        }
-        counted();
-        return true;
-    };
-    if (fromCsv) {
-        QStringList fields;
-        bool first = source.firstRowNamesColumns;
-        while (csv.next(fields)) {
-            if (first) {
-                first = false;
-            } else if (!add(fields.value(source.titleColumn), fields.value(source.textColumn))) {
-                break;
-            }
-        }
-        if (csv.error().isError()) {
-            db.exec("ROLLBACK");
-            return ImportResult{csv.error(), 0, 0};
-        }
-    } else if (fromAccess) {
-        const StoreError read =
-            storeError(access.readRows(source.table, source.titleField, source.textField, add));
-        result.replacedCharacters = access.replacedCharacters();
-        if (read.isError()) {
-            db.exec("ROLLBACK");
-            return ImportResult{read, 0, 0};
-        }
-    } else if (fromEntryFile) {
-        // Each value goes across as SQLite holds it: bytes that are not valid UTF-8, a
-        // character cut off at the end and a BLOB stay exactly what they were.
-        StatementUse use(*select);
-        int rc;
-        while ((rc = select->step()) == SQLITE_ROW) {
-            const StoredField title = select->storedField(0);
-            const StoredField text = select->storedField(1);
-            if (!alreadyThere(title.bytes, text.bytes)) {
-                StatementUse once(insert);
-                insert.bindStored(1, title);
-                insert.bindStored(2, text);
-                if (insert.step() != SQLITE_DONE) {
-                    written = false;
-                    break;
-                }
-                ++result.added;
-            }
-            counted();
-        }
-        if (written && rc != SQLITE_DONE) {
-            const StoreError read{StoreError::Kind::Read, nativePath(source.path),
-                                  sqliteCause(sourceDb)};
-            db.exec("ROLLBACK");
-            return ImportResult{read, 0, 0};
-        }
+    RowCopy copy(insert, source, progress, {});
+    copy.present = std::move(present);
+    copy.keys = std::move(keys);
+    const StoreError read = copy.run();
+    result.replacedCharacters = source.replacedCharacters();
+    if (read.isError()) {
+        db.exec("ROLLBACK");
+        return ImportResult{read, 0, 0};
     }
-    if (!written || !db.exec("COMMIT")) {
+    if (!copy.written || !db.exec("COMMIT")) {
         return writeFailed();
     }
-    if (progress) {
-        progress(fromCsv ? total : done, total);
-    }
+    result.added = copy.added;
+    result.alreadyThere = copy.alreadyAdded;
+    copy.finished();
     return result;
 }
 
-} // namespace store
+ImportResult importFile(const QString& entryFile, const ImportSource& source,
+                        const CopyProgress& progress)
+{
+    const std::unique_ptr<EntrySource> from = makeSource(source.path);
+    if (auto* access = dynamic_cast<AccessSource*>(from.get())) {
+        access->setFields(source.table, source.titleField, source.textField);
+    } else if (auto* csv = dynamic_cast<CsvSource*>(from.get())) {
+        csv->setColumns(source.separator, source.firstRowNamesColumns, source.titleColumn,
+                        source.textColumn);
+    }
+    if (const StoreError error = from->open(source.password); error.isError()) {
+        return ImportResult{error, 0, 0};
+    }
+    return importFile(entryFile, *from, progress);
+}
+
+} // namespace transfer

@@ -16,7 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace store {
+namespace transfer {
+
+using namespace store;
 
 namespace {
 
@@ -361,8 +363,8 @@ int setPermissions(int fd, const QString& target, bool replace)
 
 } // namespace
 
-ExportResult exportEntries(const QString& entryFile, const QString& target, ExportFormat format,
-                           bool replace, const CopyProgress& progress, ForeignBytes foreign)
+ExportResult exportFile(const QString& entryFile, const QString& target, ExportFormat format,
+                        bool replace, const CopyProgress& progress, ForeignBytes foreign)
 {
     ExportResult result;
     auto writeError = [&](const QString& cause) {
@@ -437,4 +439,4 @@ ExportResult exportEntries(const QString& entryFile, const QString& target, Expo
     return result;
 }
 
-} // namespace store
+} // namespace transfer

@@ -26,8 +26,8 @@
 #include <unistd.h>
 
 using fixture::Entry;
-using store::ExportFormat;
-using store::ExportResult;
+using transfer::ExportFormat;
+using transfer::ExportResult;
 
 Q_DECLARE_METATYPE(ExportFormat)
 
@@ -158,7 +158,7 @@ int exportChild(int argc, char** argv)
         }
     }
     bool paused = false;
-    const ExportResult result = store::exportEntries(
+    const ExportResult result = transfer::exportFile(
         entryFile, target, formatNamed(argv[5]), false, [&](qint64 done, qint64 total) {
             if (mode == "pause" && !paused && done >= total / 2) {
                 paused = true;
@@ -240,7 +240,7 @@ private slots:
         }
         const Umask mask(027);
         qint64 lastDone = -1;
-        const ExportResult result = store::exportEntries(
+        const ExportResult result = transfer::exportFile(
             m_entryFile, target, format, existing, [&](qint64 done, qint64) { lastDone = done; });
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         QCOMPARE(result.entries, qint64(entries.size()));
@@ -262,7 +262,7 @@ private slots:
 
         const QString empty = m_folder->filePath(QStringLiteral("empty.mdb"));
         fixture::writeEntryFile(empty, {});
-        const store::ImportResult imported = store::importEntries(empty, {target});
+        const transfer::ImportResult imported = transfer::importFile(empty, {target});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(imported.added, qint64(entries.size()));
         QCOMPARE(fixture::readRowBytes(empty), fixture::readRowBytes(m_entryFile));
@@ -299,7 +299,7 @@ private slots:
         if (exported) {
             source = m_folder->filePath(QStringLiteral("copy.mdb"));
             const ExportResult result =
-                store::exportEntries(m_entryFile, source, ExportFormat::EntryFile, false);
+                transfer::exportFile(m_entryFile, source, ExportFormat::EntryFile, false);
             QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
             QCOMPARE(result.entries, qint64(8));
         }
@@ -309,7 +309,7 @@ private slots:
         } else {
             fixture::writeEntryFile(target, {});
         }
-        const store::ImportResult imported = store::importEntries(target, {source});
+        const transfer::ImportResult imported = transfer::importFile(target, {source});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(imported.added, qint64(starter ? 7 : 8));
         QCOMPARE(imported.alreadyThere, qint64(starter ? 1 : 0));
@@ -354,7 +354,7 @@ private slots:
                              .arg(values));
         const QString target = m_folder->filePath(QStringLiteral("copy.csv"));
         const ExportResult refused =
-            store::exportEntries(m_entryFile, target, ExportFormat::Csv, false);
+            transfer::exportFile(m_entryFile, target, ExportFormat::Csv, false);
         QCOMPARE(refused.error.isError(), !first.isEmpty());
         QCOMPARE(refused.foreignEntries, qint64(first.isEmpty() ? 0 : 1));
         QCOMPARE(refused.firstForeign, first);
@@ -362,14 +362,14 @@ private slots:
         QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files | QDir::Hidden).size(),
                  first.isEmpty() ? 2 : 1);
 
-        const ExportResult replaced = store::exportEntries(m_entryFile, target, ExportFormat::Csv,
-                                                           true, {}, store::ForeignBytes::Replace);
+        const ExportResult replaced = transfer::exportFile(
+            m_entryFile, target, ExportFormat::Csv, true, {}, transfer::ForeignBytes::Replace);
         QVERIFY2(!replaced.error.isError(), qPrintable(replaced.error.cause));
         QCOMPARE(replaced.entries, qint64(3));
         QCOMPARE(replaced.foreignEntries, qint64(first.isEmpty() ? 0 : 1));
         const QString empty = m_folder->filePath(QStringLiteral("empty.mdb"));
         fixture::writeEntryFile(empty, {});
-        const store::ImportResult imported = store::importEntries(empty, {target});
+        const transfer::ImportResult imported = transfer::importFile(empty, {target});
         QVERIFY2(!imported.error.isError(), qPrintable(imported.error.cause));
         QCOMPARE(fixture::readRowBytes(empty),
                  (QStringList{QStringLiteral("1 text 506C61696E text 61"), "2 " + back,
@@ -399,7 +399,7 @@ private slots:
         fixture::writeEntryFile(m_entryFile, {entry, {QStringLiteral("Last"), QString()}});
         const QString target = m_folder->filePath(QStringLiteral("out.csv"));
         const ExportResult result =
-            store::exportEntries(m_entryFile, target, ExportFormat::Csv, false);
+            transfer::exportFile(m_entryFile, target, ExportFormat::Csv, false);
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         // The byte order mark first, which spreadsheets need to read it as UTF-8.
         QCOMPARE(fixture::fileBytes(target), "\xEF\xBB\xBFTitle,Text\r\n" + record + "Last,\r\n");
@@ -435,7 +435,7 @@ private slots:
         int writes = 0;
         bool written = false;
         const ExportResult result =
-            store::exportEntries(m_entryFile, target, format, false, [&](qint64 done, qint64) {
+            transfer::exportFile(m_entryFile, target, format, false, [&](qint64 done, qint64) {
                 if (done != 100) {
                     return;
                 }
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(result.entries, qint64(entries.size()));
         const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        QVERIFY(!store::importEntries(back, {target}).error.isError());
+        QVERIFY(!transfer::importFile(back, {target}).error.isError());
         QCOMPARE(fixture::readEntries(back), entries);
     }
 
@@ -509,7 +509,7 @@ private slots:
         const QByteArray entryBytes = fixture::fileBytes(m_entryFile);
         const QByteArray targetBytes =
             QFileInfo(target).isFile() ? fixture::fileBytes(target) : QByteArray();
-        const ExportResult result = store::exportEntries(m_entryFile, target, format, replace);
+        const ExportResult result = transfer::exportFile(m_entryFile, target, format, replace);
         vfs.reset();
         QVERIFY(result.error.isError());
         QVERIFY2(result.error.cause.contains(cause), qPrintable(result.error.cause));
@@ -570,7 +570,7 @@ private slots:
             QVERIFY(QFile::link(pointed, target));
         }
         const ExportResult result =
-            store::exportEntries(m_entryFile, target, formatNamed(qPrintable(format)),
+            transfer::exportFile(m_entryFile, target, formatNamed(qPrintable(format)),
                                  replaced != QLatin1String("none"));
         QVERIFY2(!result.error.isError(), qPrintable(result.error.cause));
         const struct stat made = statOf(target);
@@ -584,7 +584,7 @@ private slots:
         }
         const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        QVERIFY(!store::importEntries(back, {target}).error.isError());
+        QVERIFY(!transfer::importFile(back, {target}).error.isError());
         QCOMPARE(fixture::readEntries(back), entries);
     }
 
@@ -629,7 +629,7 @@ private slots:
         }
         store::removeScratchLeftovers(out + QStringLiteral("/email.mdb"));
         const ExportResult third =
-            store::exportEntries(m_entryFile, out + QStringLiteral("/third") + ending,
+            transfer::exportFile(m_entryFile, out + QStringLiteral("/third") + ending,
                                  formatNamed(qPrintable(format)), false);
         QVERIFY2(!third.error.isError(), qPrintable(third.error.cause));
         QCOMPARE(scratchNames(out), held);
@@ -642,7 +642,7 @@ private slots:
             (QStringList{QStringLiteral("second") + ending, QStringLiteral("third") + ending}));
         const QString back = m_folder->filePath(QStringLiteral("back.mdb"));
         fixture::writeEntryFile(back, {});
-        QVERIFY(!store::importEntries(back, {out + QStringLiteral("/second") + ending})
+        QVERIFY(!transfer::importFile(back, {out + QStringLiteral("/second") + ending})
                      .error.isError());
         QCOMPARE(fixture::readEntries(back), entries);
     }
