@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib> // defines __GLIBC__ where the C library is glibc
 #include <ctime>
 #include <sys/resource.h>
 #include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 // Small helpers shared by the benchmark programs. Times come from CLOCK_MONOTONIC, which is
 // one clock for every process of the machine, so a time taken by a parent before it starts a
@@ -25,6 +29,17 @@ inline long peakRssKb()
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
+}
+
+// Gives the heap's free memory back to the system now. A floor's list widget frees a block
+// for every name, each too small to have the allocator give memory back; that happens at the
+// next large free, whenever it comes, and the time of it (3 ms for the 26 MB of 100,000 names,
+// 36 ms at a million) would fall on whatever the benchmark times next.
+inline void giveBackFreedHeap()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 // The median of the samples; with an even count, the mean of the two middle ones.

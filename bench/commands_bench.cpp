@@ -12,7 +12,8 @@
 // as many entries after a run as before it. The first run is not counted. In every run the
 // floor is taken too: one SELECT Title ... ORDER BY rowid into a QStringList and one addItems
 // into a new list widget, on a connection opened for it; and SQLite alone stepping through
-// that SELECT with nothing made of the names.
+// that SELECT with nothing made of the names. The memory these free goes back to the system
+// before the next command, so that no command is timed giving it back.
 //
 //     bench_commands <folder> <runs> [--memory]
 // With --memory the floor and SQLite alone are left out, so that the peak is the program's
@@ -213,6 +214,9 @@ private:
                                                 int(list->count()));
                                    QCoreApplication::exit(1);
                                }
+                               // Not the program's memory: it goes back before quick copy.
+                               list.reset();
+                               bench::giveBackFreedHeap();
                            },
                            {}});
         // SQLite alone, in the same runs, so that the commands are set against it at the
@@ -227,6 +231,7 @@ private:
                                                 read);
                                    QCoreApplication::exit(1);
                                }
+                               bench::giveBackFreedHeap();
                            },
                            {}});
     }
