@@ -103,6 +103,14 @@ private:
     QProgressDialog m_dialog;
 };
 
+// Why a copy to or from `path` failed, naming the file only where it is another one (the entry
+// file), since the message names `path` already.
+QString causeBeside(const store::StoreError& error, const QString& path)
+{
+    return error.file == store::nativePath(path) ? error.cause
+                                                 : error.file + QStringLiteral(": ") + error.cause;
+}
+
 QString entriesWord(qint64 n)
 {
     return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
@@ -514,11 +522,7 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
         result = transfer::importFile(entryFile, *source, progress.callback());
     }
     if (result.error.isError()) {
-        // The file is named once: the cause says which other file failed, where it is
-        // the entry file.
-        const QString where = result.error.file == store::nativePath(path)
-                                  ? result.error.cause
-                                  : result.error.file + QStringLiteral(": ") + result.error.cause;
+        const QString where = causeBeside(result.error, path);
         ReportError(QStringLiteral("Tovrel 95 could not import the entries of\n%1\n\n%2\n\n"
                                    "No entry has been added.%3")
                         .arg(store::nativePath(path), where, importAdvice(result.error)));
@@ -597,9 +601,7 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
         result = exportAll(transfer::ForeignBytes::Replace);
     }
     if (result.error.isError()) {
-        const QString where = result.error.file == store::nativePath(path)
-                                  ? result.error.cause
-                                  : result.error.file + QStringLiteral(": ") + result.error.cause;
+        const QString where = causeBeside(result.error, path);
         ReportError(QStringLiteral("Tovrel 95 could not export the entries to\n%1\n\n%2\n\n"
                                    "No file has been written.")
                         .arg(store::nativePath(path), where));
