@@ -247,18 +247,28 @@ class Faults(e2e.E2ETestCase):
         e2e.write_entries(self.mdb, ENTRIES[:1])
         stored = e2e.read_entries(self.mdb)
         for box in ("offer", "cannot read"):
-            for number in (signal.SIGTERM, signal.SIGHUP):
-                with self.subTest(box=box, signal=number.name):
+            for end in ("SIGTERM", "SIGHUP", "display lost"):
+                with self.subTest(box=box, end=end):
                     if box == "offer":
                         path = self.keep(("Kept", "aside"))
                     else:
                         path = self.keep(raw=b"a note of my own\n")
                     with open(path, "rb") as f:
                         before = f.read()
-                    program = self.start()
+                    x = self.x
+                    if end == "display lost":
+                        x = e2e.XServer()
+                        self.addCleanup(x.close)
+                    program = self.start(x=x)
                     program.window(dialog=True, what="the box at start-up")
-                    os.kill(program.pid, number)
-                    self.assertEqual(program.wait_exit(), 0)
+                    if end == "display lost":
+                        x.process.kill()
+                        x.process.wait()
+                        # The platform ends the program with its own exit code.
+                        self.assertNotEqual(program.wait_exit(), 0)
+                    else:
+                        os.kill(program.pid, getattr(signal, end))
+                        self.assertEqual(program.wait_exit(), 0)
                     with open(path, "rb") as f:
                         self.assertEqual(f.read(), before)
                     self.assertEqual(sorted(os.listdir(self.folder)), ["email.mdb", RECOVERED])
