@@ -1301,7 +1301,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation>%1 : %2 n&apos;accepte aucun argument : %3</translation>
+        <translation>%1 %2 n&apos;accepte aucun argument : %3</translation>
     </message>
 </context>
 <context>

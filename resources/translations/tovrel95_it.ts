@@ -590,7 +590,7 @@ Importarne ora le voci? Le voci che hai già non vengono aggiunte di nuovo. Quan
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation>Rimuove la voce in modifica, dopo averlo chiesto; l&apos;ultima voce resta sempre</translation>
+        <translation>Rimuove la voce in modifica, previa conferma; l&apos;ultima voce resta sempre</translation>
     </message>
     <message>
         <location/>
@@ -1301,7 +1301,7 @@ Rimuovilo tu, altrimenti il prossimo avvio le proporrà di nuovo.</translation>
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation>%1: %2 non accetta argomenti: %3</translation>
+        <translation>%1 %2 non accetta argomenti: %3</translation>
     </message>
 </context>
 <context>
