@@ -1,5 +1,7 @@
 #include "access_entry_table.h"
 
+#include <QCoreApplication>
+
 namespace access_reader {
 
 AccessError openEntryTable(AccessFile& access, const QString& path, const QString& password,
@@ -18,14 +20,17 @@ AccessError findEntryTable(const AccessFile& access, const AccessTable*& table)
     };
     table = access.findTable(QStringLiteral("Main"));
     if (!table) {
-        return missing(QStringLiteral("This is a Microsoft Access database. It has no table Main, "
-                                      "so it holds no tovrel entries.%1")
+        return missing(QCoreApplication::translate(
+                           "AccessFile",
+                           "This is a Microsoft Access database. It has no table Main, "
+                           "so it holds no tovrel entries.%1")
                            .arg(access.catalogDamage()));
     }
     for (const char* field : {"Title", "Text"}) {
         if (!AccessFile::findField(*table, QLatin1String(field))) {
-            return missing(QStringLiteral("This is a Microsoft Access database. Its table Main "
-                                          "has no text field %1.")
+            return missing(QCoreApplication::translate(
+                               "AccessFile", "This is a Microsoft Access database. Its table Main "
+                                             "has no text field %1.")
                                .arg(QLatin1String(field)));
         }
     }

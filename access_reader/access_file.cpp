@@ -4,6 +4,7 @@
 #include "jet_text.h"
 #include "little_endian.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
@@ -74,9 +75,10 @@ struct AccessFile::Private {
 
     QString cutShortCause() const
     {
-        return QStringLiteral("the file is cut short: it ends after %1 bytes, before the end "
-                              "of what it holds, as when a copy or a download did not finish. "
-                              "Copy it again from where it came from.")
+        return QCoreApplication::translate(
+                   "AccessFile", "the file is cut short: it ends after %1 bytes, before the end "
+                                 "of what it holds, as when a copy or a download did not finish. "
+                                 "Copy it again from where it came from.")
             .arg(fileSize);
     }
 
@@ -107,7 +109,8 @@ struct AccessFile::Private {
     // and first page.
     QString readCatalog()
     {
-        const QString damaged = QStringLiteral("its list of tables is damaged: %1");
+        const QString damaged =
+            QCoreApplication::translate("AccessFile", "its list of tables is damaged: %1");
         MdbCatalogEntry objects{};
         objects.mdb = mdb;
         objects.object_type = MDB_TABLE;
@@ -115,16 +118,20 @@ struct AccessFile::Private {
         std::snprintf(objects.object_name, sizeof objects.object_name, "MSysObjects");
         MdbTableDef* def = mdb_read_table(&objects);
         if (!def) {
-            return damaged.arg(QStringLiteral("its definition cannot be read."));
+            return damaged.arg(
+                QCoreApplication::translate("AccessFile", "its definition cannot be read."));
         }
         std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
         if (!usageMapSound(def)) {
-            return cutShort() ? cutShortCause()
-                              : damaged.arg(QStringLiteral("the list of its pages cannot be "
-                                                           "read."));
+            return cutShort()
+                       ? cutShortCause()
+                       : damaged.arg(QCoreApplication::translate("AccessFile",
+                                                                 "the list of its pages cannot be "
+                                                                 "read."));
         }
         if (!mdb_read_columns(def)) {
-            return damaged.arg(QStringLiteral("its fields cannot be read."));
+            return damaged.arg(
+                QCoreApplication::translate("AccessFile", "its fields cannot be read."));
         }
         std::vector<char> id(mdb->bind_size);
         std::vector<char> type(mdb->bind_size);
@@ -142,7 +149,8 @@ struct AccessFile::Private {
         if (!nameColumn || mdb_bind_column_by_name(def, idName, id.data(), nullptr) == -1 ||
             mdb_bind_column_by_name(def, typeName, type.data(), nullptr) == -1 ||
             mdb_bind_column_by_name(def, flagsName, flags.data(), nullptr) == -1) {
-            return damaged.arg(QStringLiteral("it lacks the fields Id, Name, Type and Flags."));
+            return damaged.arg(QCoreApplication::translate(
+                "AccessFile", "it lacks the fields Id, Name, Type and Flags."));
         }
         mdb_rewind_table(def);
         QString name;
@@ -155,8 +163,9 @@ struct AccessFile::Private {
                 continue;
             }
             if (!fieldText(nameColumn, name, scratch)) {
-                return damaged.arg(
-                    QStringLiteral("the name of object %1 cannot be read.").arg(done));
+                return damaged.arg(QCoreApplication::translate(
+                                       "AccessFile", "the name of object %1 cannot be read.")
+                                       .arg(done));
             }
             Table table{name, std::make_unique<MdbCatalogEntry>()};
             MdbCatalogEntry& entry = *table.entry;
@@ -240,13 +249,17 @@ struct AccessFile::Private {
         char head[2] = {};
         if (file.seek(2 * other) && file.read(head, 2) == 2 && head[0] == MDB_PAGE_TABLE &&
             head[1] == 1) {
-            return QStringLiteral("its first page is damaged: it gives the version of the "
-                                  "format as %1, but the file is laid out as %2.")
-                .arg(jet3 ? QStringLiteral("Jet 3") : QStringLiteral("Jet 4 or later"),
-                     jet3 ? QStringLiteral("Jet 4 or later") : QStringLiteral("Jet 3"));
+            return QCoreApplication::translate(
+                       "AccessFile", "its first page is damaged: it gives the version of the "
+                                     "format as %1, but the file is laid out as %2.")
+                .arg(jet3 ? QStringLiteral("Jet 3")
+                          : QCoreApplication::translate("AccessFile", "Jet 4 or later"),
+                     jet3 ? QCoreApplication::translate("AccessFile", "Jet 4 or later")
+                          : QStringLiteral("Jet 3"));
         }
-        return QStringLiteral("the page that should define its list of tables holds "
-                              "something else.");
+        return QCoreApplication::translate("AccessFile",
+                                           "the page that should define its list of tables holds "
+                                           "something else.");
     }
 
     // libmdb walks a table's data pages through its usage map and trusts it: a map that is
@@ -423,32 +436,36 @@ AccessError AccessFile::open(const QString& path, const QString& password)
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) {
         return d->error(K::Open,
-                        QStringLiteral("The file cannot be read: %1.").arg(probe.errorString()));
+                        QCoreApplication::translate("AccessFile", "The file cannot be read: %1.")
+                            .arg(probe.errorString()));
     }
     const qint64 size = probe.size();
     const QByteArray firstPage = probe.read(4096);
     if (!isAccessFile(path)) {
-        return d->error(K::Open, QStringLiteral("The file is not a Microsoft Access database."));
+        return d->error(K::Open, QCoreApplication::translate(
+                                     "AccessFile", "The file is not a Microsoft Access database."));
     }
     d->fileSize = size;
     // Access 2007 and later encrypt a database that has a password, and nothing here can
     // decrypt it: every page after the first would read as damage.
     if (aceEncrypted(firstPage)) {
         return d->error(K::Open,
-                        QStringLiteral("This Microsoft Access database is encrypted with a "
-                                       "password (Access 2007 and later encrypt a database "
-                                       "that has one), and Tovrel 95 cannot read encrypted "
-                                       "files. Open it in Access and remove the password "
-                                       "(File > Info > Decrypt Database), then import it "
-                                       "again; or export its table from Access to a CSV file "
-                                       "and import that."));
+                        QCoreApplication::translate(
+                            "AccessFile", "This Microsoft Access database is encrypted with a "
+                                          "password (Access 2007 and later encrypt a database "
+                                          "that has one), and Tovrel 95 cannot read encrypted "
+                                          "files. Open it in Access and remove the password "
+                                          "(File > Info > Decrypt Database), then import it "
+                                          "again; or export its table from Access to a CSV file "
+                                          "and import that."));
     }
-    const QString damaged =
-        QStringLiteral("This is a Microsoft Access database. It cannot be read: %1");
+    const QString damaged = QCoreApplication::translate(
+        "AccessFile", "This is a Microsoft Access database. It cannot be read: %1");
     d->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!d->mdb) {
-        return d->error(K::Open, damaged.arg(QStringLiteral(
-                                     "its first page is damaged or of an unknown version.")));
+        return d->error(K::Open,
+                        damaged.arg(QCoreApplication::translate(
+                            "AccessFile", "its first page is damaged or of an unknown version.")));
     }
     d->pageCount = size / d->mdb->fmt->pg_size;
     d->jet3 = d->mdb->f->jet_version == MDB_VER_JET3;
@@ -461,16 +478,19 @@ AccessError AccessFile::open(const QString& path, const QString& password)
     if (const QString stored = jet4Password(firstPage); !stored.isEmpty() && stored != password) {
         return d->error(K::Password,
                         password.isEmpty()
-                            ? QStringLiteral("The Access database is protected by a password.")
-                            : QStringLiteral("The password is not the one of this Access "
-                                             "database. Passwords tell capital letters from "
-                                             "small ones."));
+                            ? QCoreApplication::translate(
+                                  "AccessFile", "The Access database is protected by a password.")
+                            : QCoreApplication::translate(
+                                  "AccessFile", "The password is not the one of this Access "
+                                                "database. Passwords tell capital letters from "
+                                                "small ones."));
     }
     const unsigned codePage = d->mdb->f->code_page;
     if (d->jet3 && !d->text.useJet3(codePage)) {
         return d->error(K::Open,
-                        damaged.arg(QStringLiteral("its text is in code page %1, which this "
-                                                   "system cannot convert.")
+                        damaged.arg(QCoreApplication::translate(
+                                        "AccessFile", "its text is in code page %1, which this "
+                                                      "system cannot convert.")
                                         .arg(codePage)));
     }
     if (const QString problem = d->readCatalog(); !problem.isEmpty()) {
@@ -484,11 +504,12 @@ AccessError AccessFile::open(const QString& path, const QString& password)
             if (table) {
                 mdb_free_tabledef(table);
             }
-            return d->error(K::Open,
-                            damaged.arg(d->cutShort() ? d->cutShortCause()
-                                                      : QStringLiteral("the definition of table %1 "
+            return d->error(
+                K::Open, damaged.arg(d->cutShort() ? d->cutShortCause()
+                                                   : QCoreApplication::translate(
+                                                         "AccessFile", "the definition of table %1 "
                                                                        "is damaged.")
-                                                            .arg(name)));
+                                                         .arg(name)));
         }
         const std::vector<int> calculated = d->calculatedColumns(table);
         AccessTable info{name, {}, qint64(table->num_rows)};
@@ -518,8 +539,10 @@ QString AccessFile::catalogDamage() const
     if (d->catalogShortBy == 0) {
         return {};
     }
-    return QStringLiteral(" Its list of tables is damaged: %1 of the objects it counts cannot be "
-                          "found, and the table may be among them.")
+    return QCoreApplication::translate(
+               "AccessFile",
+               " Its list of tables is damaged: %1 of the objects it counts cannot be "
+               "found, and the table may be among them.")
         .arg(d->catalogShortBy);
 }
 
@@ -548,20 +571,23 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
 {
     using K = AccessError::Kind;
     if (!d->mdb) {
-        return d->error(K::Read, QStringLiteral("The file is not open."));
+        return d->error(K::Read,
+                        QCoreApplication::translate("AccessFile", "The file is not open."));
     }
     MdbCatalogEntry* entry = d->catalogEntry(table);
     if (!entry) {
-        return d->error(
-            K::Read, QStringLiteral("The database has no table %1.%2").arg(table, catalogDamage()));
+        return d->error(K::Read,
+                        QCoreApplication::translate("AccessFile", "The database has no table %1.%2")
+                            .arg(table, catalogDamage()));
     }
     MdbTableDef* def = mdb_read_table(entry);
     if (!def || !mdb_read_columns(def)) {
         if (def) {
             mdb_free_tabledef(def);
         }
-        return d->error(K::Read,
-                        QStringLiteral("The definition of table %1 is damaged.").arg(table));
+        return d->error(K::Read, QCoreApplication::translate(
+                                     "AccessFile", "The definition of table %1 is damaged.")
+                                     .arg(table));
     }
     std::unique_ptr<MdbTableDef, void (*)(MdbTableDef*)> owner(def, mdb_free_tabledef);
     MdbColumn* title = nullptr;
@@ -580,16 +606,18 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
         }
     }
     if (!title || !text) {
-        return d->error(K::Read, QStringLiteral("Table %1 has no text field %2.")
-                                     .arg(table, title ? textField : titleField));
+        return d->error(K::Read,
+                        QCoreApplication::translate("AccessFile", "Table %1 has no text field %2.")
+                            .arg(table, title ? textField : titleField));
     }
     const std::vector<int> calculated = d->calculatedColumns(def);
     const bool titleCalculated = Private::listed(calculated, title);
     const bool textCalculated = Private::listed(calculated, text);
     if (!d->usageMapSound(def)) {
-        return d->error(K::Read, d->readCause(QStringLiteral("The file is damaged: the list "
-                                                             "of pages of table %1 cannot be "
-                                                             "read.")
+        return d->error(K::Read, d->readCause(QCoreApplication::translate(
+                                                  "AccessFile", "The file is damaged: the list "
+                                                                "of pages of table %1 cannot be "
+                                                                "read.")
                                                   .arg(table)));
     }
     mdb_rewind_table(def);
@@ -601,8 +629,9 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
     while (mdb_fetch_row(def)) {
         if (!d->fieldText(title, titleValue, scratch, titleCalculated) ||
             !d->fieldText(text, textValue, scratch, textCalculated)) {
-            return d->error(K::Read, d->readCause(QStringLiteral("Entry %1 of table %2 is "
-                                                                 "damaged and cannot be read.")
+            return d->error(K::Read, d->readCause(QCoreApplication::translate(
+                                                      "AccessFile", "Entry %1 of table %2 is "
+                                                                    "damaged and cannot be read.")
                                                       .arg(done + 1)
                                                       .arg(table)));
         }
@@ -612,9 +641,10 @@ AccessError AccessFile::readRows(const QString& table, const QString& titleField
         }
     }
     if (done < expected) {
-        return d->error(K::Read, d->readCause(QStringLiteral("The file is damaged: only %1 of "
-                                                             "the %2 entries of table %3 "
-                                                             "could be read.")
+        return d->error(K::Read, d->readCause(QCoreApplication::translate(
+                                                  "AccessFile", "The file is damaged: only %1 of "
+                                                                "the %2 entries of table %3 "
+                                                                "could be read.")
                                                   .arg(done)
                                                   .arg(expected)
                                                   .arg(table)));

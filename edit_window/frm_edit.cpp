@@ -184,11 +184,11 @@ void FrmEdit::TellAboutNetworkFolder()
         return;
     }
     said.insert(file);
-    MsgBox(QStringLiteral("Your entries are in\n%1\non a network or FUSE file system (%2). "
-                          "There the locks that keep two programs from changing the file at "
-                          "the same moment may not hold.\n\nTovrel 95 works as usual. To be "
-                          "safe, change the entries in one Tovrel 95 at a time, on one "
-                          "computer at a time.")
+    MsgBox(tr("Your entries are in\n%1\non a network or FUSE file system (%2). "
+              "There the locks that keep two programs from changing the file at "
+              "the same moment may not hold.\n\nTovrel 95 works as usual. To be "
+              "safe, change the entries in one Tovrel 95 at a time, on one "
+              "computer at a time.")
                .arg(file, kind),
            OkOnly, QString::fromLatin1(kProgramTitle));
 }
@@ -226,8 +226,8 @@ bool FrmEdit::mayChange(store::Column column)
     if (loss.isEmpty()) {
         return true;
     }
-    const QString prompt = loss + QStringLiteral("\n\nChange it anyway? Cancel leaves the "
-                                                 "entry as it is.");
+    const QString prompt = loss + tr("\n\nChange it anyway? Cancel leaves the "
+                                     "entry as it is.");
     if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
         return false;
     }
@@ -366,9 +366,9 @@ void FrmEdit::List1_Click()
     }
     if (rs.currentRemoved()) {
         setFieldsShowEntry(false);
-        ReportError(QStringLiteral("This entry has been removed by another window or program. "
-                                   "Close the edit window and open it again to see the list "
-                                   "as it is now."));
+        ReportError(tr("This entry has been removed by another window or program. "
+                       "Close the edit window and open it again to see the list "
+                       "as it is now."));
     } else if (rs.lastError().isError()) {
         setFieldsShowEntry(false);
         ReportError(rs.lastError());
@@ -426,8 +426,7 @@ void FrmEdit::CmdRemove_Click()
     // entry, so the last one is never at stake then.
     const bool discardsOnly = rs.isAdding() || rs.currentRemoved() || rs.currentChanged();
     if (!discardsOnly && rs.RecordCount() == 1) {
-        MsgBox(QStringLiteral("You must have at least one tovrel entry!"), OkOnly,
-               QStringLiteral("Error"));
+        MsgBox(tr("You must have at least one tovrel entry!"), OkOnly, tr("Error"));
         return;
     }
     if (!discardsOnly && rs.AbsolutePosition() >= 0 && !rs.currentRead()) {
@@ -438,23 +437,21 @@ void FrmEdit::CmdRemove_Click()
             const QSignalBlocker quiet(ui->List1);
             ui->List1->clearSelection();
         }
-        ReportError(QStringLiteral("Tovrel 95 did not remove the entry: it could not read the "
-                                   "entry, so this window has not shown it. Select it in the "
-                                   "list again; once its name and text show, Remove removes "
-                                   "it."));
+        ReportError(tr("Tovrel 95 did not remove the entry: it could not read the "
+                       "entry, so this window has not shown it. Select it in the "
+                       "list again; once its name and text show, Remove removes "
+                       "it."));
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure?"), OkCancel, QStringLiteral("Confirmation")) !=
-        AnswerOk) {
+    if (MsgBox(tr("Are you sure?"), OkCancel, tr("Confirmation")) != AnswerOk) {
         return;
     }
     if (!rs.Delete()) {
         // A removal stores nothing, so what kept it from working is said as an entry not
         // removed, never as changes not stored; what was typed, if anything, stays.
         const store::StoreError error = rs.lastError();
-        const QString kept = rs.hasPendingChange()
-                                 ? QStringLiteral("\n\nWhat you typed is kept in the fields.")
-                                 : QString();
+        const QString kept =
+            rs.hasPendingChange() ? tr("\n\nWhat you typed is kept in the fields.") : QString();
         ReportError((error.kind == store::StoreError::Kind::Write ? RemovalErrorText(error)
                                                                   : StoreErrorText(error)) +
                     kept);
@@ -536,10 +533,9 @@ QString FrmEdit::whatIsLost()
 {
     const QString name = ui->Text1->text();
     if (Data1.Recordset().isAdding()) {
-        return name.isEmpty() ? QStringLiteral("the new entry")
-                              : QStringLiteral("the new entry \"%1\"").arg(name);
+        return name.isEmpty() ? tr("the new entry") : tr("the new entry \"%1\"").arg(name);
     }
-    return QStringLiteral("what you typed into \"%1\"").arg(name);
+    return tr("what you typed into \"%1\"").arg(name);
 }
 
 void FrmEdit::Form_Unload(bool& cancel)
@@ -549,14 +545,12 @@ void FrmEdit::Form_Unload(bool& cancel)
     // its wait by then, so the window never shuts the user in for as long as the lock lasts.
     const store::StoreError error = StorePendingChange();
     if (error.isError()) {
-        const QString stay = error.temporary
-                                 ? QStringLiteral("\n\nCancel keeps the edit window open with your "
+        const QString stay = error.temporary ? tr("\n\nCancel keeps the edit window open with your "
                                                   "text, to try again in a moment.")
-                                 : QString();
-        const QString prompt =
-            QStringLiteral("Tovrel 95 cannot store your changes in\n%1\n\n%2\n\nClose the "
-                           "edit window without storing them? Then %3 is lost.%4")
-                .arg(error.file, error.cause, whatIsLost(), stay);
+                                             : QString();
+        const QString prompt = tr("Tovrel 95 cannot store your changes in\n%1\n\n%2\n\nClose the "
+                                  "edit window without storing them? Then %3 is lost.%4")
+                                   .arg(error.file, error.cause, whatIsLost(), stay);
         if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
             cancel = true;
             return;

@@ -25,7 +25,9 @@ void LaunchHelp()
     const QString problem = StartProgram(
         HelpViewerPath(), {WorkingDirPath(QStringLiteral("email.hlp"))}, WindowStyle::Maximized);
     if (!problem.isEmpty()) {
-        ReportError(QStringLiteral("Tovrel 95 could not open its help.\n\n%1").arg(problem));
+        ReportError(
+            QCoreApplication::translate("LaunchHelp", "Tovrel 95 could not open its help.\n\n%1")
+                .arg(problem));
     }
 }
 

@@ -64,7 +64,8 @@ QString askFileName(QWidget* parent, const QString& caption, const QString& filt
 class CopyProgressDialog {
 public:
     CopyProgressDialog(QWidget* parent, const QString& label, qint64 total, bool cancel = false)
-        : m_dialog(label, cancel ? QStringLiteral("Cancel") : QString(), 0,
+        : m_dialog(label,
+                   cancel ? QCoreApplication::translate("EntryTransfer", "Cancel") : QString(), 0,
                    int(std::min<qint64>(total, INT_MAX)), parent)
     {
         m_dialog.setWindowTitle(QString::fromLatin1(kProgramTitle));
@@ -113,7 +114,10 @@ QString causeBeside(const store::StoreError& error, const QString& path)
 
 QString entriesWord(qint64 n)
 {
-    return n == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(n);
+    // English says "1 entry" with a digit and no numerus form: exactly one has a message of
+    // its own, and every other count takes the plural forms of the message beside it.
+    return n == 1 ? QCoreApplication::translate("EntryTransfer", "1 entry")
+                  : QCoreApplication::translate("EntryTransfer", "%n entries", nullptr, int(n));
 }
 
 // What a copy changed, said where it changed anything: half UTF-16 pairs, which are no
@@ -123,11 +127,17 @@ QString replacedWords(qint64 n)
     if (n == 0) {
         return {};
     }
-    return QStringLiteral("%1 of the Access file's text %2 half of a UTF-16 pair, which is no "
-                          "character; %3 stored as \uFFFD, the replacement character.")
-        .arg(n == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(n),
-             n == 1 ? QStringLiteral("was") : QStringLiteral("were"),
-             n == 1 ? QStringLiteral("it is") : QStringLiteral("each is"));
+    if (n == 1) {
+        return QCoreApplication::translate("EntryTransfer",
+                                           "1 character of the Access file's text was half of a "
+                                           "UTF-16 pair, which is no character; it is stored as "
+                                           "\uFFFD, the replacement character.");
+    }
+    return QCoreApplication::translate("EntryTransfer",
+                                       "%n characters of the Access file's text were half of a "
+                                       "UTF-16 pair, which is no character; each is stored as "
+                                       "\uFFFD, the replacement character.",
+                                       nullptr, int(n));
 }
 
 // Opens `source` without a password and then, while the file wants one, with what the user
@@ -145,11 +155,13 @@ bool openWithPassword(transfer::EntrySource& source, store::StoreError& error,
     while (error.kind == store::StoreError::Kind::Password) {
         const QString prompt =
             password.isEmpty()
-                ? QStringLiteral("The Microsoft Access database\n%1\n\nis protected by a "
-                                 "database password. Type the password to read its entries.")
-                : QStringLiteral("The password typed is not the password of the Microsoft "
-                                 "Access database\n%1\n\nPasswords tell capital letters from "
-                                 "small ones. Type it again, or choose Cancel.");
+                ? QCoreApplication::translate(
+                      "EntryTransfer", "The Microsoft Access database\n%1\n\nis protected by a "
+                                       "database password. Type the password to read its entries.")
+                : QCoreApplication::translate(
+                      "EntryTransfer", "The password typed is not the password of the Microsoft "
+                                       "Access database\n%1\n\nPasswords tell capital letters from "
+                                       "small ones. Type it again, or choose Cancel.");
         if (!InputPassword(prompt.arg(store::nativePath(source.path())),
                            QString::fromLatin1(kProgramTitle), password)) {
             return false;
@@ -164,10 +176,14 @@ bool openWithPassword(transfer::EntrySource& source, store::StoreError& error,
 // the program cannot go on.
 QString conversionFailed(const store::StoreError& error)
 {
-    return QStringLiteral("Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has not been "
-                          "changed.%3\n\nTovrel 95 will now close.")
+    return QCoreApplication::translate(
+               "AccessConversion",
+               "Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has not been "
+               "changed.%3\n\nTovrel 95 will now close.")
         .arg(error.file, error.cause,
-             error.temporary ? QStringLiteral("\n\nTry again in a moment.") : QString());
+             error.temporary
+                 ? QCoreApplication::translate("AccessConversion", "\n\nTry again in a moment.")
+                 : QString());
 }
 
 } // namespace
@@ -189,7 +205,8 @@ bool ConvertAccessEntryFile(const QString& file)
     const qint64 entries = source.total();
     const QString backup = QFileInfo(transfer::accessBackupName(file)).fileName();
     const QString prompt =
-        QStringLiteral(
+        QCoreApplication::translate(
+            "AccessConversion",
             "The entry file\n%1\n\nis a Microsoft Access database, the kind of file earlier "
             "versions of Tovrel 95 kept their entries in.\n\nTovrel 95 can copy its %2 into a "
             "new email.mdb and keep the Access file beside it, unchanged, as %3.\n\nChoose OK "
@@ -201,8 +218,9 @@ bool ConvertAccessEntryFile(const QString& file)
     transfer::ConversionResult result;
     {
         CopyProgressDialog progress(nullptr,
-                                    QStringLiteral("Copying the entries of the Access "
-                                                   "database..."),
+                                    QCoreApplication::translate("AccessConversion",
+                                                                "Copying the entries of the Access "
+                                                                "database..."),
                                     entries, true);
         result = transfer::convertAccessFile(source, progress.callback(), progress.stopped());
     }
@@ -215,7 +233,9 @@ bool ConvertAccessEntryFile(const QString& file)
         return false;
     }
     if (const QString replaced = replacedWords(result.replacedCharacters); !replaced.isEmpty()) {
-        MsgBox(QStringLiteral("The entries of the Access database have been copied into\n%1\n\n%2")
+        MsgBox(QCoreApplication::translate(
+                   "AccessConversion",
+                   "The entries of the Access database have been copied into\n%1\n\n%2")
                    .arg(store::nativePath(file), replaced),
                OkOnly, QString::fromLatin1(kProgramTitle));
     }
@@ -359,7 +379,10 @@ QStringList csvColumnNames(const transfer::CsvColumns& columns, bool named)
         if (start.size() > 30) {
             start = start.left(29) + QChar(0x2026);
         }
-        names.append(QStringLiteral("Column %1: %2").arg(i + 1).arg(start).trimmed());
+        names.append(QCoreApplication::translate("ImportEntries", "Column %1: %2")
+                         .arg(i + 1)
+                         .arg(start)
+                         .trimmed());
     }
     return names;
 }
@@ -394,14 +417,17 @@ bool ChooseAccessFields(QWidget* parent, transfer::AccessSource& source)
     QList<transfer::SourceTable> tables = source.tables();
     tables.removeIf([](const transfer::SourceTable& table) { return table.fields.isEmpty(); });
     if (tables.isEmpty()) {
-        ReportError(QStringLiteral("The Access database\n%1\n\nhas no table with a text or memo "
-                                   "field, so it holds nothing to import.")
+        ReportError(QCoreApplication::translate(
+                        "ImportEntries",
+                        "The Access database\n%1\n\nhas no table with a text or memo "
+                        "field, so it holds nothing to import.")
                         .arg(store::nativePath(source.path())));
         return false;
     }
     FieldQuestion question;
     question.intro =
-        QStringLiteral("Choose where the entries are in\n%1").arg(store::nativePath(source.path()));
+        QCoreApplication::translate("ImportEntries", "Choose where the entries are in\n%1")
+            .arg(store::nativePath(source.path()));
     for (const transfer::SourceTable& table : tables) {
         question.tables.append(table.name);
         if (table.name.compare(QLatin1String("Main"), Qt::CaseInsensitive) == 0) {
@@ -426,7 +452,8 @@ bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
     const QString& path = source.path();
     transfer::CsvColumns read = columns;
     FieldQuestion question;
-    question.intro = QStringLiteral("Choose the columns that hold the entries in\n%1")
+    question.intro = QCoreApplication::translate("ImportEntries",
+                                                 "Choose the columns that hold the entries in\n%1")
                          .arg(store::nativePath(path));
     question.offerHeader = true;
     question.header = read.headerDetected;
@@ -448,9 +475,10 @@ bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
         if (read.error.isError()) {
             return read.error.cause;
         }
-        const qint64 entries = read.records - (named ? 1 : 0);
+        // Counted apart: lupdate loses its way in a template argument inside translate().
+        const int entries = int(std::min(read.records - (named ? 1 : 0), qint64(INT_MAX)));
         return QCoreApplication::translate("ImportEntries", "Entries to import: %n", nullptr,
-                                           int(std::min<qint64>(entries, INT_MAX)));
+                                           entries);
     };
     if (!askFields(parent, question)) {
         return false;
@@ -465,9 +493,10 @@ QString AskImportFile(QWidget* parent)
     if (const ImportFileChooser& chooser = chooserSlot()) {
         return chooser(parent);
     }
-    return askFileName(parent, QStringLiteral("Import Entries"),
-                       QStringLiteral("Entry, Access and CSV files (*.mdb *.accdb *.csv);;"
-                                      "All files (*)"),
+    return askFileName(parent, QCoreApplication::translate("ImportEntries", "Import Entries"),
+                       QCoreApplication::translate(
+                           "ImportEntries", "Entry, Access and CSV files (*.mdb *.accdb *.csv);;"
+                                            "All files (*)"),
                        FileQuestion::Open);
 }
 
@@ -483,7 +512,8 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
     if (auto* csv = dynamic_cast<transfer::CsvSource*>(source.get())) {
         const transfer::CsvColumns columns = csv->inspect();
         if (columns.error.isError()) {
-            ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2%3")
+            ReportError(QCoreApplication::translate("ImportEntries",
+                                                    "Tovrel 95 cannot import from\n%1\n\n%2%3")
                             .arg(store::nativePath(path), columns.error.cause,
                                  importAdvice(columns.error)));
             return false;
@@ -501,7 +531,8 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
             return false;
         }
         if (error.isError()) {
-            ReportError(QStringLiteral("Tovrel 95 cannot import from\n%1\n\n%2")
+            ReportError(QCoreApplication::translate("ImportEntries",
+                                                    "Tovrel 95 cannot import from\n%1\n\n%2")
                             .arg(error.file, error.cause));
             return false;
         }
@@ -518,19 +549,22 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
     const qint64 total = source->kind() == transfer::SourceKind::Access ? source->total() : 0;
     transfer::ImportResult result;
     {
-        CopyProgressDialog progress(parent, QStringLiteral("Importing entries..."), total);
+        CopyProgressDialog progress(
+            parent, QCoreApplication::translate("ImportEntries", "Importing entries..."), total);
         result = transfer::importFile(entryFile, *source, progress.callback());
     }
     if (result.error.isError()) {
         const QString where = causeBeside(result.error, path);
-        ReportError(QStringLiteral("Tovrel 95 could not import the entries of\n%1\n\n%2\n\n"
-                                   "No entry has been added.%3")
+        ReportError(QCoreApplication::translate(
+                        "ImportEntries", "Tovrel 95 could not import the entries of\n%1\n\n%2\n\n"
+                                         "No entry has been added.%3")
                         .arg(store::nativePath(path), where, importAdvice(result.error)));
         return false;
     }
     const QString replaced = replacedWords(result.replacedCharacters);
-    MsgBox(QStringLiteral("Entries imported from\n%1\n\nAdded: %2\nAlready there, not added "
-                          "again: %3%4")
+    MsgBox(QCoreApplication::translate(
+               "ImportEntries", "Entries imported from\n%1\n\nAdded: %2\nAlready there, not added "
+                                "again: %3%4")
                .arg(store::nativePath(path), entriesWord(result.added),
                     entriesWord(result.alreadyThere),
                     replaced.isEmpty() ? QString() : QStringLiteral("\n\n") + replaced),
@@ -540,11 +574,13 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
 
 bool ExportEntries(QWidget* parent, const QString& entryFile)
 {
-    const QString entryFilter = QStringLiteral("Tovrel 95 entry files (*.mdb)");
-    const QString csvFilter = QStringLiteral("CSV files, UTF-8 (*.csv)");
+    const QString entryFilter =
+        QCoreApplication::translate("ExportEntries", "Tovrel 95 entry files (*.mdb)");
+    const QString csvFilter =
+        QCoreApplication::translate("ExportEntries", "CSV files, UTF-8 (*.csv)");
     QString filter = entryFilter;
     QString path =
-        askFileName(parent, QStringLiteral("Export Entries"),
+        askFileName(parent, QCoreApplication::translate("ExportEntries", "Export Entries"),
                     entryFilter + QStringLiteral(";;") + csvFilter, FileQuestion::Save, &filter);
     if (path.isEmpty()) {
         return false;
@@ -565,11 +601,14 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     if (!dialogAsked && (target.exists() || target.isSymLink())) {
         const QString link =
             target.isSymLink() && !target.exists()
-                ? QStringLiteral("\n\nIt is a link to %1, which does not exist. The link itself "
-                                 "is replaced; nothing is written where it points.")
+                ? QCoreApplication::translate(
+                      "ExportEntries",
+                      "\n\nIt is a link to %1, which does not exist. The link itself "
+                      "is replaced; nothing is written where it points.")
                       .arg(QDir::toNativeSeparators(target.symLinkTarget()))
                 : QString();
-        if (MsgBox(QStringLiteral("%1 already exists.%2\n\nDo you want to replace it?")
+        if (MsgBox(QCoreApplication::translate("ExportEntries",
+                                               "%1 already exists.%2\n\nDo you want to replace it?")
                        .arg(store::nativePath(path), link),
                    OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
             return false;
@@ -578,7 +617,8 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     // A file there now has been agreed to; one that appears meanwhile is left alone.
     const bool replace = target.exists() || target.isSymLink();
     auto exportAll = [&](transfer::ForeignBytes foreign) {
-        CopyProgressDialog progress(parent, QStringLiteral("Exporting entries..."), 0);
+        CopyProgressDialog progress(
+            parent, QCoreApplication::translate("ExportEntries", "Exporting entries..."), 0);
         return transfer::exportFile(
             entryFile, path, csv ? transfer::ExportFormat::Csv : transfer::ExportFormat::EntryFile,
             replace, progress.callback(), foreign);
@@ -602,8 +642,9 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     }
     if (result.error.isError()) {
         const QString where = causeBeside(result.error, path);
-        ReportError(QStringLiteral("Tovrel 95 could not export the entries to\n%1\n\n%2\n\n"
-                                   "No file has been written.")
+        ReportError(QCoreApplication::translate(
+                        "ExportEntries", "Tovrel 95 could not export the entries to\n%1\n\n%2\n\n"
+                                         "No file has been written.")
                         .arg(store::nativePath(path), where));
         return false;
     }
@@ -614,7 +655,7 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
                                                "written as \uFFFD.")
                        .arg(entriesWord(result.foreignEntries));
     }
-    MsgBox(QStringLiteral("Entries exported to\n%1\n\nExported: %2%3")
+    MsgBox(QCoreApplication::translate("ExportEntries", "Entries exported to\n%1\n\nExported: %2%3")
                .arg(store::nativePath(path), entriesWord(result.entries), replaced),
            OkOnly, QString::fromLatin1(kProgramTitle));
     return true;

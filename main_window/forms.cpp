@@ -101,9 +101,10 @@ bool Forms::ReturnToMain()
     // that cannot serve at all leaves nothing to show. What was typed is settled by now.
     if (error.temporary) {
         if (MsgBox(StoreErrorText(error) +
-                       QStringLiteral("\n\nThe main window shows only with its list. Close "
-                                      "Tovrel 95 now? Cancel keeps the edit window open until "
-                                      "the list can be read."),
+                       QCoreApplication::translate(
+                           "Forms", "\n\nThe main window shows only with its list. Close "
+                                    "Tovrel 95 now? Cancel keeps the edit window open until "
+                                    "the list can be read."),
                    OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
             return false;
         }
@@ -125,12 +126,13 @@ void Forms::OfferConflictCopies()
     // an answer in, and it never deletes or renames a file of the user's to stop asking.
     for (const QString& copy : store::conflictCopies(main->Data1.DatabaseName())) {
         const QString prompt =
-            QStringLiteral("Beside your entries there is a copy of them that a sync client left "
-                           "when the entries were changed on two computers at once:\n%1\n\n"
-                           "Import its entries now? Entries you already have are not added "
-                           "again. Once they are in, you can delete the copy; Tovrel 95 never "
-                           "deletes or renames it, and asks again at the next start while it "
-                           "is there.")
+            QCoreApplication::translate(
+                "Forms", "Beside your entries there is a copy of them that a sync client left "
+                         "when the entries were changed on two computers at once:\n%1\n\n"
+                         "Import its entries now? Entries you already have are not added "
+                         "again. Once they are in, you can delete the copy; Tovrel 95 never "
+                         "deletes or renames it, and asks again at the next start while it "
+                         "is there.")
                 .arg(store::nativePath(copy));
         if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) == AnswerOk) {
             main->ImportFrom(copy);

@@ -141,7 +141,8 @@ void FrmMain::List1_DblClick()
     }
     if (const std::optional<QString> text = entryTextOfLine(index)) {
         SetText(*text);
-        showInStrip(QStringLiteral("Copied: ") + ui->List1->text(index));
+        //: Said in the strip under the list once a double-click has copied the entry named %1
+        showInStrip(tr("Copied: %1").arg(ui->List1->text(index)));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "list_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -329,8 +330,9 @@ QString ListFind::status() const
     const int total = m_list.count();
     // One arg() for all, so that a query holding "%2" stays as typed.
     if (m_shownCount == 0) {
-        return QStringLiteral("%1: no match (0 of %2)").arg(m_query, QString::number(total));
+        return QCoreApplication::translate("ListFind", "%1: no match (0 of %2)")
+            .arg(m_query, QString::number(total));
     }
-    return QStringLiteral("%1: %2 of %3")
+    return QCoreApplication::translate("ListFind", "%1: %2 of %3")
         .arg(m_query, QString::number(m_shownCount), QString::number(total));
 }

@@ -8,8 +8,10 @@
 #include "no_settings.h"
 #include "program_style.h"
 #include "report.h"
+#include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <csignal>
 #include <cstdio>
 
@@ -45,6 +47,7 @@ int RunProgram(int& argc, char** argv, const ProgramHooks& hooks)
     window_services::DisplayCheck display;
     QApplication app(argc, argv);
     display.applicationMade();
+    window_services::InstallTranslators(app);
     if (RefuseArguments(argc, argv)) {
         window_services::EndBeforePlatformTeardown(2);
         return 2;

@@ -56,13 +56,15 @@ void Forms::StoreBeforeEnd()
     }
     const FrmEdit::EndStore end = edit->StoreBeforeEnd();
     const QString entryFile = edit->Data1.DatabaseName();
-    const QString typed = QStringLiteral("what you typed for \"%1\"").arg(end.typed.title);
+    const QString typed =
+        QCoreApplication::translate("ProgramEnd", "what you typed for \"%1\"").arg(end.typed.title);
     switch (end.way) {
     case FrmEdit::EndStore::Way::NothingTyped:
     case FrmEdit::EndStore::Way::Stored:
         return;
     case FrmEdit::EndStore::Way::StoredAsNew:
-        sayAtEnd(QStringLiteral("Tovrel 95 stored %1 as a new entry in %2: %3")
+        sayAtEnd(QCoreApplication::translate("ProgramEnd",
+                                             "Tovrel 95 stored %1 as a new entry in %2: %3")
                      .arg(typed, store::nativePath(entryFile), end.error.cause));
         return;
     case FrmEdit::EndStore::Way::NotStored:
@@ -75,26 +77,31 @@ void Forms::StoreBeforeEnd()
     }
     m_settledAtEnd = end.typed;
     const QString recovery = store::recoveryFilePath(entryFile);
-    const QString why = QStringLiteral("Tovrel 95 could not store %1 in %2: %3")
-                            .arg(typed, store::nativePath(entryFile), end.error.cause);
+    const QString why =
+        QCoreApplication::translate("ProgramEnd", "Tovrel 95 could not store %1 in %2: %3")
+            .arg(typed, store::nativePath(entryFile), end.error.cause);
     const QString failed = store::keepInRecoveryFile(recovery, end.typed);
     if (failed.isEmpty()) {
-        sayAtEnd(QStringLiteral("%1 It is kept in %2, and the next start of Tovrel 95 offers to "
-                                "add it to the entries.")
+        sayAtEnd(QCoreApplication::translate(
+                     "ProgramEnd", "%1 It is kept in %2, and the next start of Tovrel 95 offers to "
+                                   "add it to the entries.")
                      .arg(why, store::nativePath(recovery)));
         return;
     }
     const QString second = store::secondRecoveryFilePath(entryFile);
-    const QString notThere = QStringLiteral("%1 Nor could it keep it in %2: %3")
-                                 .arg(why, store::nativePath(recovery), failed);
+    const QString notThere =
+        QCoreApplication::translate("ProgramEnd", "%1 Nor could it keep it in %2: %3")
+            .arg(why, store::nativePath(recovery), failed);
     if (const QString failedToo = store::keepInRecoveryFile(second, end.typed, true);
         !failedToo.isEmpty()) {
-        sayAtEnd(QStringLiteral("%1, or in %2: %3. What you typed is lost.")
-                     .arg(notThere, store::nativePath(second), failedToo));
+        sayAtEnd(
+            QCoreApplication::translate("ProgramEnd", "%1, or in %2: %3. What you typed is lost.")
+                .arg(notThere, store::nativePath(second), failedToo));
         return;
     }
-    sayAtEnd(QStringLiteral("%1. It is kept in %2 instead, and the next start of Tovrel 95 in "
-                            "%3 offers to add it to the entries.")
+    sayAtEnd(QCoreApplication::translate(
+                 "ProgramEnd", "%1. It is kept in %2 instead, and the next start of Tovrel 95 in "
+                               "%3 offers to add it to the entries.")
                  .arg(notThere, store::nativePath(second),
                       store::nativePath(QFileInfo(entryFile).absolutePath())));
 }
@@ -162,7 +169,8 @@ QString keptNames(const std::vector<store::KeptEntry>& entries)
         names.append(QStringLiteral("\"%1\"").arg(name));
     }
     if (shown < entries.size()) {
-        names.append(QStringLiteral("and %1 more").arg(entries.size() - shown));
+        names.append(QCoreApplication::translate("ProgramEnd", "and %n more", nullptr,
+                                                 int(entries.size() - shown)));
     }
     return names.join(QLatin1Char('\n'));
 }
@@ -181,20 +189,23 @@ void Forms::OfferRecoveredFrom(FrmMain& main, const QString& recovery)
     const store::RecoveryFile kept = store::readRecoveryFile(recovery);
     if (!kept.error.isEmpty() || kept.entries.empty()) {
         if (!kept.error.isEmpty() || !kept.unreadable.isEmpty()) {
-            ReportError(QStringLiteral("Tovrel 95 cannot read the entries kept in\n%1\n\n%2\n\n"
-                                       "The file stays as it is; a text editor shows what is "
-                                       "in it.")
+            ReportError(QCoreApplication::translate(
+                            "ProgramEnd", "Tovrel 95 cannot read the entries kept in\n%1\n\n%2\n\n"
+                                          "The file stays as it is; a text editor shows what is "
+                                          "in it.")
                             .arg(where, kept.error.isEmpty()
-                                            ? QStringLiteral("It holds no entry in the form "
-                                                             "Tovrel 95 writes.")
+                                            ? QCoreApplication::translate(
+                                                  "ProgramEnd", "It holds no entry in the form "
+                                                                "Tovrel 95 writes.")
                                             : kept.error));
         }
         return;
     }
     const QString prompt =
-        QStringLiteral("When Tovrel 95 last ended, it could not store what you had typed, and "
-                       "kept it in\n%1\n\n%2\n\nAdd it to your entries now, as new entries? "
-                       "Cancel leaves it there until the next start.")
+        QCoreApplication::translate(
+            "ProgramEnd", "When Tovrel 95 last ended, it could not store what you had typed, and "
+                          "kept it in\n%1\n\n%2\n\nAdd it to your entries now, as new entries? "
+                          "Cancel leaves it there until the next start.")
             .arg(where, keptNames(kept.entries));
     if (MsgBox(prompt, OkCancel, title) != AnswerOk || m_endRequested) {
         return;
@@ -204,9 +215,10 @@ void Forms::OfferRecoveredFrom(FrmMain& main, const QString& recovery)
     store::RecoveryClaim claim(recovery);
     if (!claim.isTaken()) {
         if (!claim.error().isEmpty()) {
-            ReportError(QStringLiteral("Tovrel 95 cannot take the entries kept in\n%1\n\n%2\n\n"
-                                       "The file stays as it is, and the next start offers them "
-                                       "again.")
+            ReportError(QCoreApplication::translate(
+                            "ProgramEnd", "Tovrel 95 cannot take the entries kept in\n%1\n\n%2\n\n"
+                                          "The file stays as it is, and the next start offers them "
+                                          "again.")
                             .arg(where, claim.error()));
         }
         return;
@@ -240,16 +252,18 @@ void Forms::OfferRecoveredFrom(FrmMain& main, const QString& recovery)
         ReportError(error);
     }
     if (added < toAdd.size()) {
-        ReportError(QStringLiteral("Tovrel 95 could not add all the entries kept in\n%1\nto\n"
-                                   "%2\n\n%3\n\n%4 of the %5 are added; the others stay "
-                                   "there until the next start.")
+        ReportError(QCoreApplication::translate(
+                        "ProgramEnd", "Tovrel 95 could not add all the entries kept in\n%1\nto\n"
+                                      "%2\n\n%3\n\n%4 of the %5 are added; the others stay "
+                                      "there until the next start.")
                         .arg(where, failed.file, failed.cause)
                         .arg(added)
                         .arg(toAdd.size()));
     } else if (!unkept.isEmpty()) {
-        ReportError(QStringLiteral("The entries kept in\n%1\nare added, but Tovrel 95 could not "
-                                   "remove that file: %2\n\nRemove it yourself, or the next "
-                                   "start offers them again.")
+        ReportError(QCoreApplication::translate(
+                        "ProgramEnd", "The entries kept in\n%1\nare added, but Tovrel 95 could not "
+                                      "remove that file: %2\n\nRemove it yourself, or the next "
+                                      "start offers them again.")
                         .arg(where, unkept));
     }
 }

@@ -127,12 +127,15 @@ kept in a Microsoft Access file are converted or imported.")
 # is named here, one package a line. The X11 platform plugin that Qt loads at run time comes
 # with libqt6gui6, which the programs link; the Wayland one is in qt6-wayland, without which
 # a Wayland session runs the programs through XWayland. The X11 plugin opens libXcursor,
-# when it is there, for the desktop's cursor theme, and does without it otherwise.
+# when it is there, for the desktop's cursor theme, and does without it otherwise. Qt's own
+# words (Yes, No, Cancel, the file dialogs) in the desktop's language come from
+# qt6-translations-l10n; without it they stay English.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(TOVREL_DEBIAN_DEPENDS
 )
 set(TOVREL_DEBIAN_RECOMMENDS
     libxcursor1
+    qt6-translations-l10n
     qt6-wayland
 )
 list(JOIN TOVREL_DEBIAN_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)

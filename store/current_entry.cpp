@@ -1,12 +1,16 @@
 #include "current_entry.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 
 namespace store {
 
 QString fieldWord(Column column)
 {
-    return column == Column::Title ? QStringLiteral("name") : QStringLiteral("text");
+    //: The field of an entry named in "The %1 of this entry ..." and "would not keep the %1"
+    return column == Column::Title ? QCoreApplication::translate("StoreError", "name")
+                                   //: The field of an entry named in "The %1 of this entry ..."
+                                   : QCoreApplication::translate("StoreError", "text");
 }
 
 struct CurrentEntry::LastStored {
@@ -68,8 +72,9 @@ StoreError CurrentEntry::check(const StoredRow* now, const QString& file)
         // never chose.
         m_removed = true;
         return {StoreError::Kind::Removed, file,
-                QStringLiteral("This entry has been removed by another window or program "
-                               "since it was opened.")};
+                QCoreApplication::translate(
+                    "StoreError", "This entry has been removed by another window or program "
+                                  "since it was opened.")};
     }
     if (!m_read || *now != *m_read) {
         // Another copy's edit, or another entry under the same key: a file without
@@ -77,9 +82,10 @@ StoreError CurrentEntry::check(const StoredRow* now, const QString& file)
         // renumbers every row of a table without a key of its own.
         m_changed = true;
         return {StoreError::Kind::Changed, file,
-                QStringLiteral("This entry has been changed or replaced by another window or "
-                               "program since this window read it; storing your changes "
-                               "would have overwritten what is there now.")};
+                QCoreApplication::translate(
+                    "StoreError", "This entry has been changed or replaced by another window or "
+                                  "program since this window read it; storing your changes "
+                                  "would have overwritten what is there now.")};
     }
     return {};
 }
@@ -135,16 +141,18 @@ QString CurrentEntry::loss(Column column) const
     }
     const QString what = fieldWord(column);
     if (stored.bytes.startsWith(shownBytes)) {
-        return QStringLiteral("The %1 of this entry, as another program stored it, ends in a "
-                              "character cut off in the middle (%2 bytes), which Tovrel 95 "
-                              "cannot show. Storing your change leaves those bytes out.")
+        return QCoreApplication::translate(
+                   "StoreError", "The %1 of this entry, as another program stored it, ends in a "
+                                 "character cut off in the middle (%2 bytes), which Tovrel 95 "
+                                 "cannot show. Storing your change leaves those bytes out.")
             .arg(what)
             .arg(stored.bytes.size() - shownBytes.size());
     }
-    return QStringLiteral("The %1 of this entry, as another program stored it, holds bytes that "
-                          "are not valid text; Tovrel 95 shows each of them as \"\uFFFD\". "
-                          "Storing your change stores that character in their place, and the "
-                          "bytes are lost.")
+    return QCoreApplication::translate(
+               "StoreError", "The %1 of this entry, as another program stored it, holds bytes that "
+                             "are not valid text; Tovrel 95 shows each of them as \"\uFFFD\". "
+                             "Storing your change stores that character in their place, and the "
+                             "bytes are lost.")
         .arg(what);
 }
 

@@ -4,6 +4,7 @@
 #include "sqlite_db.h"
 #include "store_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -30,30 +31,34 @@ QString headerProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists()) {
-        return QStringLiteral("The file does not exist.");
+        return QCoreApplication::translate("StoreError", "The file does not exist.");
     }
     if (info.isDir()) {
-        return QStringLiteral("This is a folder, not a file.");
+        return QCoreApplication::translate("StoreError", "This is a folder, not a file.");
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return QStringLiteral("The file cannot be read: %1.").arg(file.errorString());
+        return QCoreApplication::translate("StoreError", "The file cannot be read: %1.")
+            .arg(file.errorString());
     }
     const QByteArray head = file.read(100);
     if (head.isEmpty()) {
-        return QStringLiteral("The file is empty (0 bytes) and holds no entries.");
+        return QCoreApplication::translate("StoreError",
+                                           "The file is empty (0 bytes) and holds no entries.");
     }
     const QByteArray jetTag = head.mid(4, 15);
     if (jetTag == "Standard Jet DB" || jetTag == "Standard ACE DB") {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "StoreError",
             "This is a Microsoft Access database. Tovrel 95 keeps its entries in an SQLite "
             "database under the same name; start Tovrel 95 again to convert the Access file.");
     }
     if (!head.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
-        return QStringLiteral("The file is not an SQLite database.");
+        return QCoreApplication::translate("StoreError", "The file is not an SQLite database.");
     }
     if (head.size() < 100) {
-        return QStringLiteral("The file is damaged: it ends inside its own header.");
+        return QCoreApplication::translate("StoreError",
+                                           "The file is damaged: it ends inside its own header.");
     }
     return {};
 }
@@ -182,14 +187,16 @@ StoreError createEntryFile(const QString& path, const QString& firstTitle, const
 {
     QTemporaryFile scratch;
     if (!openScratchFile(scratch, path)) {
-        return openError(path, QStringLiteral("The file does not exist and cannot be created "
-                                              "in its folder: %1.")
+        return openError(path, QCoreApplication::translate(
+                                   "StoreError", "The file does not exist and cannot be created "
+                                                 "in its folder: %1.")
                                    .arg(scratch.errorString()));
     }
 
     auto failed = [&](Database& db) {
-        return openError(path, QStringLiteral("The file does not exist and cannot be created: "
-                                              "%1")
+        return openError(path, QCoreApplication::translate(
+                                   "StoreError", "The file does not exist and cannot be created: "
+                                                 "%1")
                                    .arg(describeSqliteError(db.errorCode(), db.errorText())));
     };
     {
@@ -223,8 +230,9 @@ StoreError createEntryFile(const QString& path, const QString& firstTitle, const
         if (QFileInfo::exists(path)) {
             return {};
         }
-        return openError(path, QStringLiteral("The file does not exist and cannot be created "
-                                              "in its folder."));
+        return openError(path, QCoreApplication::translate(
+                                   "StoreError", "The file does not exist and cannot be created "
+                                                 "in its folder."));
     }
     scratch.setAutoRemove(false);
     return {};
@@ -353,14 +361,15 @@ StoreError openEntryFile(Database& db, const QString& path, const QString& table
     }
     if (!hasTable) {
         db.close();
-        return openError(path, QStringLiteral("The database has no table %1, so it holds no "
-                                              "tovrel entries.")
+        return openError(path, QCoreApplication::translate(
+                                   "StoreError", "The database has no table %1, so it holds no "
+                                                 "tovrel entries.")
                                    .arg(table));
     }
     if (!hasTitle || !hasText) {
         db.close();
         return openError(
-            path, QStringLiteral("Table %1 lacks the field %2.")
+            path, QCoreApplication::translate("StoreError", "Table %1 lacks the field %2.")
                       .arg(table, hasTitle ? QStringLiteral("Text") : QStringLiteral("Title")));
     }
     // The file is used in the journal mode it has: a file another program keeps in WAL mode

@@ -2,6 +2,7 @@
 
 #include "entry_table.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <sqlite3.h>
 
@@ -63,12 +64,14 @@ bool EntryWriter::beginWrite()
         db.exec("ROLLBACK");
         const bool replaced = QFileInfo::exists(m_table.file());
         m_error = {StoreError::Kind::Write, m_table.file(),
-                   replaced ? QStringLiteral("Another program has put another file in its place "
-                                             "since Tovrel 95 opened it, as a sync client does "
-                                             "when it brings a copy from another computer. "
-                                             "Nothing has been written to either file.")
-                            : QStringLiteral("The file has been deleted, renamed or replaced "
-                                             "since Tovrel 95 opened it.")};
+                   replaced ? QCoreApplication::translate(
+                                  "StoreError", "Another program has put another file in its place "
+                                                "since Tovrel 95 opened it, as a sync client does "
+                                                "when it brings a copy from another computer. "
+                                                "Nothing has been written to either file.")
+                            : QCoreApplication::translate(
+                                  "StoreError", "The file has been deleted, renamed or replaced "
+                                                "since Tovrel 95 opened it.")};
         m_reopen = true;
         return false;
     }
@@ -146,8 +149,9 @@ bool EntryWriter::store(CurrentEntry& entry, bool adding, qint64 key,
             // trigger) set the write aside.
             db.exec("ROLLBACK");
             m_error = {StoreError::Kind::Refused, m_table.file(),
-                       QStringLiteral("The file refused the change: a rule stored in the file "
-                                      "itself (a trigger) keeps this entry as it is.")};
+                       QCoreApplication::translate(
+                           "StoreError", "The file refused the change: a rule stored in the file "
+                                         "itself (a trigger) keeps this entry as it is.")};
             return false;
         }
         if (!m_table.readRow(key, stored)) {
@@ -182,13 +186,15 @@ bool EntryWriter::readsBackAsTyped(const CurrentEntry& entry, const StoredRow* s
         const QString field =
             column == Column::Title ? QStringLiteral("Title") : QStringLiteral("Text");
         const QString cause =
-            number ? QStringLiteral("The file would not keep the %1 as you typed it: its field "
-                                    "%2 turns a text that looks like a number into that number, "
-                                    "so \"%3\" would read back as \"%4\".")
+            number ? QCoreApplication::translate(
+                         "StoreError", "The file would not keep the %1 as you typed it: its field "
+                                       "%2 turns a text that looks like a number into that number, "
+                                       "so \"%3\" would read back as \"%4\".")
                          .arg(what, field, *typed, QString::fromUtf8(read->bytes))
-                   : QStringLiteral("The file would not keep the %1 as you typed it: a rule "
-                                    "stored in the file itself changes what is stored in its "
-                                    "field %2.")
+                   : QCoreApplication::translate(
+                         "StoreError", "The file would not keep the %1 as you typed it: a rule "
+                                       "stored in the file itself changes what is stored in its "
+                                       "field %2.")
                          .arg(what, field);
         m_table.db().exec("ROLLBACK");
         m_error = {StoreError::Kind::Refused, m_table.file(), cause};
@@ -211,9 +217,11 @@ bool EntryWriter::remove(qint64 key, CurrentEntry& entry)
             // next Remove checks, and says, the same again.
             entry.clearChanged();
             m_error = {StoreError::Kind::NotRemoved, m_table.file(),
-                       QStringLiteral("This entry has been changed or replaced by another window "
-                                      "or program since this window read it; what is there now "
-                                      "may be another entry.")};
+                       QCoreApplication::translate(
+                           "StoreError",
+                           "This entry has been changed or replaced by another window "
+                           "or program since this window read it; what is there now "
+                           "may be another entry.")};
             return false;
         }
         if (found.kind != StoreError::Kind::Removed) {
@@ -245,8 +253,9 @@ bool EntryWriter::remove(qint64 key, CurrentEntry& entry)
         case SQLITE_ROW:
             db.exec("ROLLBACK");
             m_error = {StoreError::Kind::Write, m_table.file(),
-                       QStringLiteral("It is the last entry in the file: another window or "
-                                      "program has removed the others.")};
+                       QCoreApplication::translate(
+                           "StoreError", "It is the last entry in the file: another window or "
+                                         "program has removed the others.")};
             return false;
         default:
             return rollBack(StoreError::Kind::Read);

@@ -1,5 +1,6 @@
 #include "recordset.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace store {
@@ -108,7 +109,8 @@ bool Recordset::SetAbsolutePosition(int position)
     }
     if (position < 0 || position >= m_cursor.count()) {
         m_error = {StoreError::Kind::Read, m_table.file(),
-                   QStringLiteral("There is no entry at position %1.").arg(position)};
+                   QCoreApplication::translate("StoreError", "There is no entry at position %1.")
+                       .arg(position)};
         return false;
     }
     return moveTo(position);
@@ -129,7 +131,7 @@ bool Recordset::SetBookmark(qint64 key)
     const int position = m_cursor.find(key);
     if (position < 0) {
         m_error = {StoreError::Kind::Read, m_table.file(),
-                   QStringLiteral("The entry is not there.")};
+                   QCoreApplication::translate("StoreError", "The entry is not there.")};
         return false;
     }
     if (!SetAbsolutePosition(position)) {
@@ -294,12 +296,15 @@ bool Recordset::textIfTitle(int position, const QString& title, QString& text)
     if (m_entry.removed() || now != title) {
         m_error = {StoreError::Kind::OutOfDate, m_table.file(),
                    m_entry.removed()
-                       ? QStringLiteral("The entry \"%1\" has been removed by another window or "
-                                        "program since the list was read.")
+                       ? QCoreApplication::translate(
+                             "StoreError", "The entry \"%1\" has been removed by another window or "
+                                           "program since the list was read.")
                              .arg(title)
-                       : QStringLiteral("The line \"%1\" no longer names the entry in its place: "
-                                        "another window or program has changed the file since "
-                                        "the list was read.")
+                       : QCoreApplication::translate(
+                             "StoreError",
+                             "The line \"%1\" no longer names the entry in its place: "
+                             "another window or program has changed the file since "
+                             "the list was read.")
                              .arg(title)};
         return false;
     }
@@ -313,9 +318,10 @@ bool Recordset::textIfTitle(int position, const QString& title, QString& text)
     }
     if (changed) {
         m_error = {StoreError::Kind::OutOfDate, m_table.file(),
-                   QStringLiteral("Another window or program has changed the file since the "
-                                  "list was read, so the line \"%1\" may no longer name the "
-                                  "entry it named then.")
+                   QCoreApplication::translate(
+                       "StoreError", "Another window or program has changed the file since the "
+                                     "list was read, so the line \"%1\" may no longer name the "
+                                     "entry it named then.")
                        .arg(title)};
         return false;
     }

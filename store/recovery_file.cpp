@@ -1,5 +1,6 @@
 #include "recovery_file.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -80,8 +81,9 @@ Opened openLocked(const QByteArray& file, bool create)
             opened.created = fd >= 0;
         }
         if (fd < 0) {
-            opened.error =
-                errno == ELOOP ? QStringLiteral("It is a symbolic link.") : systemError(errno);
+            opened.error = errno == ELOOP
+                               ? QCoreApplication::translate("StoreError", "It is a symbolic link.")
+                               : systemError(errno);
             return opened;
         }
         struct stat info {};
@@ -91,8 +93,10 @@ Opened openLocked(const QByteArray& file, bool create)
             return opened;
         }
         if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
-            opened.error = S_ISREG(info.st_mode) ? QStringLiteral("It belongs to another user.")
-                                                 : QStringLiteral("It is not a plain file.");
+            opened.error =
+                S_ISREG(info.st_mode)
+                    ? QCoreApplication::translate("StoreError", "It belongs to another user.")
+                    : QCoreApplication::translate("StoreError", "It is not a plain file.");
             ::close(fd);
             return opened;
         }
@@ -113,7 +117,8 @@ Opened openLocked(const QByteArray& file, bool create)
             if (!moved) {
                 if (deadline.hasExpired()) {
                     ::close(fd);
-                    opened.error = QStringLiteral("Another process keeps it locked.");
+                    opened.error = QCoreApplication::translate("StoreError",
+                                                               "Another process keeps it locked.");
                     return opened;
                 }
                 const struct timespec pause {
@@ -130,7 +135,8 @@ Opened openLocked(const QByteArray& file, bool create)
         if (moved) {
             ::close(fd);
             if (deadline.hasExpired()) {
-                opened.error = QStringLiteral("Another process keeps replacing it.");
+                opened.error = QCoreApplication::translate("StoreError",
+                                                           "Another process keeps replacing it.");
                 return opened;
             }
             continue;

@@ -1,5 +1,6 @@
 #include "store_error.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,13 +14,22 @@ namespace store {
 
 namespace {
 
-const QString kFolderNotWritable =
-    QStringLiteral("The folder that holds the file does not let Tovrel 95 write in it.");
-const QString kReadOnlyFileSystem =
-    QStringLiteral("The file system that holds the file is read-only.");
-const QString kDiskFull = QStringLiteral("The disk is full.");
-const QString kQuotaUsedUp =
-    QStringLiteral("The disk is full for you: your disk quota is used up.");
+QString folderNotWritable()
+{
+    return QCoreApplication::translate(
+        "StoreError", "The folder that holds the file does not let Tovrel 95 write in it.");
+}
+QString readOnlyFileSystem()
+{
+    return QCoreApplication::translate("StoreError",
+                                       "The file system that holds the file is read-only.");
+}
+QString diskFull() { return QCoreApplication::translate("StoreError", "The disk is full."); }
+QString quotaUsedUp()
+{
+    return QCoreApplication::translate("StoreError",
+                                       "The disk is full for you: your disk quota is used up.");
+}
 
 } // namespace
 
@@ -30,26 +40,36 @@ QString StoreError::failure() const
         return {};
     case Kind::Open:
     case Kind::Password:
-        return QStringLiteral("Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has "
-                              "not been changed.")
+        return QCoreApplication::translate(
+                   "StoreError", "Tovrel 95 cannot use the entry file\n%1\n\n%2\n\nThe file has "
+                                 "not been changed.")
             .arg(file, cause);
     case Kind::Read:
     case Kind::Encoding:
-        return QStringLiteral("Tovrel 95 could not read an entry from\n%1\n\n%2").arg(file, cause);
+        return QCoreApplication::translate("StoreError",
+                                           "Tovrel 95 could not read an entry from\n%1\n\n%2")
+            .arg(file, cause);
     case Kind::Write:
     case Kind::Removed:
     case Kind::Refused:
-        return QStringLiteral("Tovrel 95 could not store your changes in\n%1\n\n%2")
+        return QCoreApplication::translate("StoreError",
+                                           "Tovrel 95 could not store your changes in\n%1\n\n%2")
             .arg(file, cause);
     case Kind::Changed:
-        return QStringLiteral("Tovrel 95 did not store your changes in\n%1\n\n%2").arg(file, cause);
+        return QCoreApplication::translate("StoreError",
+                                           "Tovrel 95 did not store your changes in\n%1\n\n%2")
+            .arg(file, cause);
     case Kind::NotRemoved:
-        return QStringLiteral("Tovrel 95 did not remove the entry from\n%1\n\n%2").arg(file, cause);
+        return QCoreApplication::translate("StoreError",
+                                           "Tovrel 95 did not remove the entry from\n%1\n\n%2")
+            .arg(file, cause);
     case Kind::OutOfDate:
-        return QStringLiteral("Tovrel 95 copied nothing from\n%1\n\n%2").arg(file, cause);
+        return QCoreApplication::translate("StoreError", "Tovrel 95 copied nothing from\n%1\n\n%2")
+            .arg(file, cause);
     case Kind::ReadOnly:
-        return QStringLiteral("Tovrel 95 can show the entries of\n%1\nbut cannot store "
-                              "changes in it.\n\n%2")
+        return QCoreApplication::translate(
+                   "StoreError", "Tovrel 95 can show the entries of\n%1\nbut cannot store "
+                                 "changes in it.\n\n%2")
             .arg(file, cause);
     }
     return {};
@@ -60,7 +80,9 @@ QString StoreError::message() const
     if (!isError()) {
         return {};
     }
-    return temporary ? failure() + QStringLiteral("\n\nTry again in a moment.") : failure();
+    return temporary
+               ? failure() + QCoreApplication::translate("StoreError", "\n\nTry again in a moment.")
+               : failure();
 }
 
 QString nativePath(const QString& path)
@@ -83,13 +105,14 @@ QString readOnlyCause(const QString& path)
 {
     const QFileInfo file(path);
     if (QStorageInfo(file.absolutePath()).isReadOnly()) {
-        return QStringLiteral("The file system that holds the file is read-only.");
+        return QCoreApplication::translate("StoreError",
+                                           "The file system that holds the file is read-only.");
     }
     if (::access(QFile::encodeName(file.absoluteFilePath()).constData(), W_OK) == 0 &&
         ::access(QFile::encodeName(file.absolutePath()).constData(), W_OK) != 0) {
-        return kFolderNotWritable;
+        return folderNotWritable();
     }
-    return QStringLiteral("The file is read-only.");
+    return QCoreApplication::translate("StoreError", "The file is read-only.");
 }
 
 QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
@@ -102,14 +125,15 @@ QString describeWriteError(int code, const QString& sqliteText, int systemErrno,
         code != SQLITE_READONLY_DBMOVED && systemErrno != EROFS) {
         const QFileInfo file(path);
         if (QStorageInfo(file.absolutePath()).isReadOnly()) {
-            return kReadOnlyFileSystem;
+            return readOnlyFileSystem();
         }
         if (primary == SQLITE_CANTOPEN && !file.dir().exists()) {
-            return QStringLiteral("The folder that held the file has been deleted or renamed.");
+            return QCoreApplication::translate(
+                "StoreError", "The folder that held the file has been deleted or renamed.");
         }
         if (primary == SQLITE_CANTOPEN &&
             ::access(QFile::encodeName(file.absolutePath()), W_OK) != 0) {
-            return kFolderNotWritable;
+            return folderNotWritable();
         }
     }
     return describeSqliteError(code, sqliteText, systemErrno);
@@ -120,23 +144,25 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
     // The operating system's reason says more than SQLite's "unable to open database file".
     switch (systemErrno) {
     case EROFS:
-        return kReadOnlyFileSystem;
+        return readOnlyFileSystem();
     case ENOSPC:
-        return kDiskFull;
+        return diskFull();
     case EDQUOT:
-        return kQuotaUsedUp;
+        return quotaUsedUp();
     default:
         break;
     }
     switch (code) {
     case SQLITE_READONLY_DBMOVED:
-        return QStringLiteral("The file has been deleted, renamed or replaced since Tovrel 95 "
-                              "opened it.");
+        return QCoreApplication::translate(
+            "StoreError", "The file has been deleted, renamed or replaced since Tovrel 95 "
+                          "opened it.");
     case SQLITE_READONLY_DIRECTORY:
-        return kFolderNotWritable;
+        return folderNotWritable();
     case SQLITE_CONSTRAINT_NOTNULL:
-        return QStringLiteral("The file needs a value in a field that Tovrel 95 does not fill "
-                              "in (%1), so it takes no new entry from Tovrel 95.")
+        return QCoreApplication::translate(
+                   "StoreError", "The file needs a value in a field that Tovrel 95 does not fill "
+                                 "in (%1), so it takes no new entry from Tovrel 95.")
             .arg(sqliteText);
     default:
         break;
@@ -144,26 +170,31 @@ QString describeSqliteError(int code, const QString& sqliteText, int systemErrno
     switch (code & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return QStringLiteral("Another window or program is using the file and did not let go "
-                              "of it within 3 seconds.");
+        return QCoreApplication::translate(
+            "StoreError", "Another window or program is using the file and did not let go "
+                          "of it within 3 seconds.");
     case SQLITE_READONLY:
-        return QStringLiteral("The file or its folder is read-only.");
+        return QCoreApplication::translate("StoreError", "The file or its folder is read-only.");
     case SQLITE_FULL:
-        return kDiskFull;
+        return diskFull();
     case SQLITE_PERM:
     case SQLITE_AUTH:
-        return QStringLiteral("Access to the file is not permitted.");
+        return QCoreApplication::translate("StoreError", "Access to the file is not permitted.");
     case SQLITE_CANTOPEN:
         if (systemErrno == EACCES || systemErrno == EPERM) {
-            return kFolderNotWritable;
+            return folderNotWritable();
         }
-        return QStringLiteral("The file cannot be opened (%1).").arg(sqliteText);
+        return QCoreApplication::translate("StoreError", "The file cannot be opened (%1).")
+            .arg(sqliteText);
     case SQLITE_NOTADB:
-        return QStringLiteral("The file is not an SQLite database.");
+        return QCoreApplication::translate("StoreError", "The file is not an SQLite database.");
     case SQLITE_CORRUPT:
-        return QStringLiteral("The file is damaged (%1).").arg(sqliteText);
+        return QCoreApplication::translate("StoreError", "The file is damaged (%1).")
+            .arg(sqliteText);
     case SQLITE_IOERR:
-        return QStringLiteral("The disk could not read or write the file (%1).").arg(sqliteText);
+        return QCoreApplication::translate("StoreError",
+                                           "The disk could not read or write the file (%1).")
+            .arg(sqliteText);
     default:
         return sqliteText;
     }
@@ -173,18 +204,20 @@ QString describeSystemError(int systemErrno)
 {
     switch (systemErrno) {
     case ENOSPC:
-        return kDiskFull;
+        return diskFull();
     case EDQUOT:
-        return kQuotaUsedUp;
+        return quotaUsedUp();
     case EROFS:
-        return kReadOnlyFileSystem;
+        return readOnlyFileSystem();
     case EFBIG:
-        return QStringLiteral("The file has grown larger than its file system takes.");
+        return QCoreApplication::translate("StoreError",
+                                           "The file has grown larger than its file system takes.");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Access to the file is not permitted.");
+        return QCoreApplication::translate("StoreError", "Access to the file is not permitted.");
     case EIO:
-        return QStringLiteral("The disk could not read or write the file (%1).")
+        return QCoreApplication::translate("StoreError",
+                                           "The disk could not read or write the file (%1).")
             .arg(QString::fromLocal8Bit(std::strerror(systemErrno)));
     default:
         return QString::fromLocal8Bit(std::strerror(systemErrno)) + u'.';

@@ -1,5 +1,6 @@
 #include "csv_file.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSet>
 #include <algorithm>
@@ -265,7 +266,8 @@ StoreError CsvReader::open(const QString& path, QChar separator)
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadOnly)) {
         return m_error = openError(
-                   path, QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
+                   path, QCoreApplication::translate("CsvFile", "The file cannot be read: %1.")
+                             .arg(m_file.errorString()));
     }
     // A byte order mark says which; without one the text is UTF-8. The mark itself is no
     // character of the first field, and a U+FEFF after it is.
@@ -309,7 +311,8 @@ bool CsvReader::fill()
     const QByteArray bytes = m_file.read(kChunkBytes);
     if (bytes.isEmpty()) {
         if (m_file.error() != QFileDevice::NoError) {
-            fail(QStringLiteral("The file cannot be read: %1.").arg(m_file.errorString()));
+            fail(QCoreApplication::translate("CsvFile", "The file cannot be read: %1.")
+                     .arg(m_file.errorString()));
             return false;
         }
         m_atEnd = true;
@@ -318,15 +321,17 @@ bool CsvReader::fill()
                                   ? !m_tail.isEmpty()
                                   : !m_held.isEmpty() || (start - m_mark) % 2 != 0;
         if (cutShort) {
-            failEncoding(QStringLiteral("The file ends in the middle of a character, on line "
+            failEncoding(QCoreApplication::translate(
+                             "CsvFile", "The file ends in the middle of a character, on line "
                                         "%1: it is cut short."),
                          start - 1);
             return false;
         }
         switch (m_state) {
         case State::Quoted:
-            fail(QStringLiteral("The file ends inside a field in quotes: a closing quote is "
-                                "missing."));
+            fail(QCoreApplication::translate(
+                "CsvFile", "The file ends inside a field in quotes: a closing quote is "
+                           "missing."));
             return false;
         case State::FieldStart:
         case State::AfterCr:
@@ -345,7 +350,8 @@ bool CsvReader::fill()
     if (m_decoder.hasError()) {
         // The first byte the decoder could not take; where that cannot be told, this chunk.
         const qsizetype bad = firstInvalidUtf8(m_tail + bytes);
-        failEncoding(QStringLiteral("Line %1 is not UTF-8 text, and the file has no byte order "
+        failEncoding(QCoreApplication::translate(
+                         "CsvFile", "Line %1 is not UTF-8 text, and the file has no byte order "
                                     "mark of UTF-16."),
                      start + std::max<qsizetype>(bad - m_tail.size(), 0));
         return false;
@@ -359,7 +365,8 @@ bool CsvReader::fill()
         text.chop(1);
     }
     if (const qsizetype half = unpairedSurrogate(text); half >= 0) {
-        failEncoding(QStringLiteral("Line %1 holds half of a UTF-16 surrogate pair, which is no "
+        failEncoding(QCoreApplication::translate(
+                         "CsvFile", "Line %1 holds half of a UTF-16 surrogate pair, which is no "
                                     "character."),
                      start + (half - held) * 2);
         return false;
@@ -500,7 +507,8 @@ CsvColumns inspectCsvFile(const QString& path, QChar separator)
     if (reader.error().isError()) {
         columns.error = reader.error();
     } else if (columns.records == 0) {
-        columns.error = openError(path, QStringLiteral("The file holds no entries."));
+        columns.error =
+            openError(path, QCoreApplication::translate("CsvFile", "The file holds no entries."));
     }
     columns.headerDetected = looksLikeColumnNames(columns.firstRow, following);
     return columns;

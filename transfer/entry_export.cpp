@@ -5,6 +5,7 @@
 #include "file_commit.h"
 #include "sqlite_db.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -332,9 +333,10 @@ QString writeCsvFile(EntryReader& reader, QFile& out, StoreError& readError, qin
         return readError.cause;
     }
     if (result.foreignEntries > 0 && foreign == ForeignBytes::Refuse) {
-        return QStringLiteral("%1 of the entries hold bytes that are not UTF-8 text, which a "
-                              "CSV file cannot keep; the first is \"%2\".")
-            .arg(result.foreignEntries)
+        return QCoreApplication::translate("EntryExport",
+                                           "%n of the entries hold bytes that are not UTF-8 text, "
+                                           "which a CSV file cannot keep; the first is \"%1\".",
+                                           nullptr, int(result.foreignEntries))
             .arg(result.firstForeign);
     }
     if (!flush()) {
@@ -374,13 +376,15 @@ ExportResult exportFile(const QString& entryFile, const QString& target, ExportF
     };
     const QFileInfo to(target);
     if (to.isDir()) {
-        return writeError(QStringLiteral("This is a folder, not a file."));
+        return writeError(
+            QCoreApplication::translate("EntryExport", "This is a folder, not a file."));
     }
     // Replacing the file in use would leave every open window writing to a file that no
     // longer has a name.
     if (sameFile(entryFile, target)) {
-        return writeError(QStringLiteral("This is the entry file in use; the entries cannot be "
-                                         "exported onto it."));
+        return writeError(QCoreApplication::translate(
+            "EntryExport", "This is the entry file in use; the entries cannot be "
+                           "exported onto it."));
     }
     EntryReader reader;
     if (result.error = reader.open(entryFile); result.error.isError()) {
@@ -393,7 +397,8 @@ ExportResult exportFile(const QString& entryFile, const QString& target, ExportF
     QTemporaryFile scratch;
     if (!openScratchFile(scratch, target, ScratchKind::Export)) {
         return writeError(
-            QStringLiteral("No file can be made in its folder: %1.").arg(scratch.errorString()));
+            QCoreApplication::translate("EntryExport", "No file can be made in its folder: %1.")
+                .arg(scratch.errorString()));
     }
     // The file stays open, and so locked, until it has its name: SQLite writes it through a
     // descriptor of its own.
@@ -416,9 +421,11 @@ ExportResult exportFile(const QString& entryFile, const QString& target, ExportF
     }
     if (failure.isEmpty()) {
         if (const int code = moveIntoPlace(scratch.fileName(), target, replace); code != 0) {
-            failure = code == EEXIST ? QStringLiteral("A file of this name has appeared "
-                                                      "meanwhile; it is left as it is.")
-                                     : describeSystemError(code);
+            failure =
+                code == EEXIST
+                    ? QCoreApplication::translate("EntryExport", "A file of this name has appeared "
+                                                                 "meanwhile; it is left as it is.")
+                    : describeSystemError(code);
         }
     }
     if (!failure.isEmpty()) {

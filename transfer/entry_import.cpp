@@ -4,6 +4,7 @@
 #include "file_commit.h"
 #include "sqlite_db.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -136,11 +137,13 @@ StoreError makeBackup(const QString& path, QString& made, bool& madeHere)
             }
         }
         if (code != EEXIST) {
-            return openError(path, QStringLiteral("The Access file cannot be kept as %1: %2.")
+            return openError(path, QCoreApplication::translate(
+                                       "EntryImport", "The Access file cannot be kept as %1: %2.")
                                        .arg(QFileInfo(candidate).fileName(), systemError(code)));
         }
     }
-    return openError(path, QStringLiteral("Every name for keeping the Access file is taken."));
+    return openError(path, QCoreApplication::translate(
+                               "EntryImport", "Every name for keeping the Access file is taken."));
 }
 
 // The digest of a name and a text by their bytes as stored: the same bytes are the same
@@ -285,17 +288,20 @@ ConversionResult convertAccessFile(AccessSource& source, const CopyProgress& pro
     const QFileInfo target(path);
     QTemporaryFile scratch;
     if (!openScratchFile(scratch, path)) {
-        result.error = openError(path, QStringLiteral("The new entry file cannot be made in the "
-                                                      "folder of the Access file: %1.")
-                                           .arg(scratch.errorString()));
+        result.error =
+            openError(path, QCoreApplication::translate("EntryImport",
+                                                        "The new entry file cannot be made in the "
+                                                        "folder of the Access file: %1.")
+                                .arg(scratch.errorString()));
         return result;
     }
     const QString journal = scratch.fileName() + QStringLiteral("-journal");
     auto copyFailed = [&](const QString& cause) {
         QFile::remove(journal);
-        result.error = openError(path, QStringLiteral("Copying the entries into a new file "
-                                                      "failed: %1")
-                                           .arg(cause));
+        result.error = openError(
+            path, QCoreApplication::translate("EntryImport", "Copying the entries into a new file "
+                                                             "failed: %1")
+                      .arg(cause));
         return result;
     };
     {
@@ -356,8 +362,9 @@ ConversionResult convertAccessFile(AccessSource& source, const CopyProgress& pro
             ::unlink(QFile::encodeName(result.backup).constData());
         }
         result.backup.clear();
-        result.error = openError(path, QStringLiteral("The new entry file cannot take the name "
-                                                      "of the Access file: %1.")
+        result.error = openError(path, QCoreApplication::translate(
+                                           "EntryImport", "The new entry file cannot take the name "
+                                                          "of the Access file: %1.")
                                            .arg(systemError(code)));
         return result;
     }

@@ -4,6 +4,7 @@
 #include "access_file.h"
 #include "entry_file.h"
 
+#include <QCoreApplication>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -154,8 +155,9 @@ StoreError AccessSource::useEntryTable()
 StoreError AccessSource::prepare(const QString&)
 {
     if (!m_access->findTable(m_table)) {
-        return openError(path(), QStringLiteral("The database has no table %1.%2")
-                                     .arg(m_table, m_access->catalogDamage()));
+        return openError(
+            path(), QCoreApplication::translate("EntrySource", "The database has no table %1.%2")
+                        .arg(m_table, m_access->catalogDamage()));
     }
     return {};
 }

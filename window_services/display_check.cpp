@@ -1,5 +1,7 @@
 #include "display_check.h"
 
+#include "translations.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -34,10 +36,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg) {
         // The only end Qt knows for an application that got no platform. The application is
         // half made and nothing of the program's has started, so there is nothing to store
-        // or close: say what is wrong and end here, before Qt's abort.
+        // or close: say what is wrong and end here, before Qt's abort. No translator is
+        // installed yet, so the words come straight from the catalogue.
         const QByteArray said =
-            QCoreApplication::translate(
-                "DisplayCheck", "Tovrel 95 needs a graphical desktop session (X11 or Wayland).")
+            TranslateNow("DisplayCheck",
+                         QT_TRANSLATE_NOOP("DisplayCheck", "Tovrel 95 needs a graphical desktop "
+                                                           "session (X11 or Wayland)."))
                 .toLocal8Bit() +
             '\n';
         std::fwrite(said.constData(), 1, static_cast<size_t>(said.size()), stderr);

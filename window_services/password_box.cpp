@@ -1,6 +1,7 @@
 #include "password_box.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -40,7 +41,7 @@ bool InputPassword(const QString& prompt, const QString& title, QString& passwor
     // Not shown, and kept from the clipboard and from input methods that remember words.
     field->setEchoMode(QLineEdit::Password);
     field->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    auto* label = new QLabel(QStringLiteral("&Password:"));
+    auto* label = new QLabel(QCoreApplication::translate("PasswordBox", "&Password:"));
     label->setBuddy(field);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     for (QAbstractButton* button : buttons->buttons()) {

@@ -1,5 +1,6 @@
 #include "program_start.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,11 +30,11 @@ QString StartProgram(const QString& program, const QStringList& arguments, Windo
     }
     const QFileInfo info(program);
     if (!info.exists()) {
-        return QStringLiteral("The program %1 was not found.")
+        return QCoreApplication::translate("ProgramStart", "The program %1 was not found.")
             .arg(QDir::toNativeSeparators(program));
     }
     if (!info.isExecutable() || info.isDir()) {
-        return QStringLiteral("The program %1 cannot be run.")
+        return QCoreApplication::translate("ProgramStart", "The program %1 cannot be run.")
             .arg(QDir::toNativeSeparators(program));
     }
     QProcess process;
@@ -51,7 +52,8 @@ QString StartProgram(const QString& program, const QStringList& arguments, Windo
     Q_UNUSED(style);
 #endif
     if (!process.startDetached()) {
-        return QStringLiteral("The program %1 could not be started: %2.")
+        return QCoreApplication::translate("ProgramStart",
+                                           "The program %1 could not be started: %2.")
             .arg(QDir::toNativeSeparators(program), process.errorString());
     }
     return {};

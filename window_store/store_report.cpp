@@ -8,11 +8,11 @@ namespace window_services {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StoreErrorText", text); }
-
 QString later(const store::StoreError& error)
 {
-    return error.temporary ? tr("\n\nTry again in a moment.") : QString();
+    return error.temporary
+               ? QCoreApplication::translate("StoreErrorText", "\n\nTry again in a moment.")
+               : QString();
 }
 
 } // namespace
@@ -30,25 +30,38 @@ QString StoreErrorText(const store::StoreError& error)
     case Kind::Encoding:
         return failure + later(error);
     case Kind::Write:
-        return failure + tr("\n\nWhat you typed is kept in the fields.") + later(error);
+        return failure +
+               QCoreApplication::translate("StoreErrorText",
+                                           "\n\nWhat you typed is kept in the fields.") +
+               later(error);
     case Kind::Removed:
-        return failure + tr("\n\nWhat you typed is kept in the fields. New keeps it as a new "
-                            "entry; Remove discards it.");
+        return failure + QCoreApplication::translate(
+                             "StoreErrorText",
+                             "\n\nWhat you typed is kept in the fields. New keeps it as a new "
+                             "entry; Remove discards it.");
     case Kind::Changed:
-        return failure + tr("\n\nWhat you typed is kept in the fields, and the entry keeps what "
-                            "was stored there. New keeps your text as a new entry; Remove "
-                            "discards your text and removes nothing from the file.");
+        return failure + QCoreApplication::translate(
+                             "StoreErrorText",
+                             "\n\nWhat you typed is kept in the fields, and the entry keeps what "
+                             "was stored there. New keeps your text as a new entry; Remove "
+                             "discards your text and removes nothing from the file.");
     case Kind::Refused:
         return failure +
-               tr("\n\nWhat you typed is kept in the fields; the entry in the file is as it was.");
+               QCoreApplication::translate(
+                   "StoreErrorText",
+                   "\n\nWhat you typed is kept in the fields; the entry in the file is as it was.");
     case Kind::NotRemoved:
         return RemovalErrorText(error);
     case Kind::OutOfDate:
-        return failure + tr("\n\nThe list was out of date. It now shows the entries as the file "
-                            "holds them; the clipboard is unchanged.");
+        return failure + QCoreApplication::translate(
+                             "StoreErrorText",
+                             "\n\nThe list was out of date. It now shows the entries as the file "
+                             "holds them; the clipboard is unchanged.");
     case Kind::ReadOnly:
-        return failure + tr("\n\nName and Text cannot be changed now. Double-clicking a name in "
-                            "the main window still copies its text.");
+        return failure + QCoreApplication::translate(
+                             "StoreErrorText",
+                             "\n\nName and Text cannot be changed now. Double-clicking a name in "
+                             "the main window still copies its text.");
     }
     return {};
 }
@@ -56,19 +69,24 @@ QString StoreErrorText(const store::StoreError& error)
 QString RemovalErrorText(const store::StoreError& error)
 {
     const QString failure =
-        tr("Tovrel 95 did not remove the entry from\n%1\n\n%2").arg(error.file, error.cause);
+        QCoreApplication::translate("StoreErrorText",
+                                    "Tovrel 95 did not remove the entry from\n%1\n\n%2")
+            .arg(error.file, error.cause);
     if (error.temporary) {
         return failure + later(error);
     }
-    return failure + tr("\n\nClose the edit window and open it again to see the entry as it is "
-                        "now.");
+    return failure + QCoreApplication::translate(
+                         "StoreErrorText",
+                         "\n\nClose the edit window and open it again to see the entry as it is "
+                         "now.");
 }
 
 void ReportError(const store::StoreError& error) { ReportError(StoreErrorText(error)); }
 
 void ReportAndEnd(const store::StoreError& error)
 {
-    ReportError(StoreErrorText(error) + tr("\n\nTovrel 95 will now close."));
+    ReportError(StoreErrorText(error) +
+                QCoreApplication::translate("StoreErrorText", "\n\nTovrel 95 will now close."));
 }
 
 } // namespace window_services

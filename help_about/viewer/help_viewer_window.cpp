@@ -25,18 +25,19 @@ struct Unreadable {
 Unreadable unreadableBecause(const QString& path)
 {
     if (path.isEmpty()) {
-        return {true, QStringLiteral("No file name was given.")};
+        return {true, HelpViewerWindow::tr("No file name was given.")};
     }
     const QFileInfo info(path);
     if (!info.exists()) {
-        return {true, QStringLiteral("The file does not exist.")};
+        return {true, HelpViewerWindow::tr("The file does not exist.")};
     }
     if (info.isDir()) {
-        return {false, QStringLiteral("This is a folder, not a file.")};
+        return {false, HelpViewerWindow::tr("This is a folder, not a file.")};
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        return {false, QStringLiteral("The file cannot be read: %1.").arg(file.errorString())};
+        return {false,
+                HelpViewerWindow::tr("The file cannot be read: %1.").arg(file.errorString())};
     }
     return {};
 }
@@ -47,23 +48,21 @@ HelpViewerWindow::HelpViewerWindow(const QString& helpFile, const QString& insta
                                    QWidget* parent)
     : QMainWindow(parent), m_browser(new QTextBrowser), m_note(new QLabel)
 {
-    setWindowTitle(QStringLiteral("Tovrel 95 Help"));
+    setWindowTitle(tr("Tovrel 95 Help"));
     setWindowIcon(ProgramIcon());
     // The toolbar's context menu would let the user hide Back and Forward for good.
     setContextMenuPolicy(Qt::PreventContextMenu);
 
-    m_back =
-        new QAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("&Back"), this);
+    m_back = new QAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("&Back"), this);
     m_back->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Left), QKeySequence(Qt::Key_Back)});
-    m_back->setToolTip(QStringLiteral("Back (Alt+Left)"));
+    m_back->setToolTip(tr("Back (Alt+Left)"));
     m_back->setEnabled(false);
-    m_forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward),
-                            QStringLiteral("&Forward"), this);
+    m_forward = new QAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("&Forward"), this);
     m_forward->setShortcuts({QKeySequence(Qt::ALT | Qt::Key_Right), QKeySequence(Qt::Key_Forward)});
-    m_forward->setToolTip(QStringLiteral("Forward (Alt+Right)"));
+    m_forward->setToolTip(tr("Forward (Alt+Right)"));
     m_forward->setEnabled(false);
 
-    QToolBar* navigation = addToolBar(QStringLiteral("Navigation"));
+    QToolBar* navigation = addToolBar(tr("Navigation"));
     navigation->setObjectName(QStringLiteral("navigation"));
     navigation->setMovable(false);
     navigation->setFloatable(false);
@@ -135,13 +134,12 @@ void HelpViewerWindow::showHelp(const QString& helpFile, const QString& installe
     // terminal, and the installed help is the same text: nothing to say then. A help file
     // that is there but cannot be read is worth a word.
     if (!asked.missing || !haveInstalled) {
-        m_note->setText(QStringLiteral("Tovrel 95 could not open the help file\n%1\n%2\n%3")
+        m_note->setText(tr("Tovrel 95 could not open the help file\n%1\n%2\n%3")
                             .arg(QDir::toNativeSeparators(helpFile), asked.cause,
-                                 haveInstalled
-                                     ? QStringLiteral("Shown below is the help installed with "
-                                                      "Tovrel 95.")
-                                     : QStringLiteral("Shown below is the help built into the "
-                                                      "help viewer.")));
+                                 haveInstalled ? tr("Shown below is the help installed with "
+                                                    "Tovrel 95.")
+                                               : tr("Shown below is the help built into the "
+                                                    "help viewer.")));
         m_note->show();
     }
     m_browser->setSource(haveInstalled ? QUrl::fromLocalFile(installed) : builtInHelp(),

@@ -1,7 +1,9 @@
 #include "display_check.h"
 #include "help_viewer_window.h"
+#include "translations.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QScreen>
 #include <cstdio>
 
@@ -12,6 +14,7 @@ int main(int argc, char* argv[])
     window_services::DisplayCheck display;
     QApplication app(argc, argv);
     display.applicationMade();
+    window_services::InstallTranslators(app);
     // One program to the desktop: the viewer's windows carry Tovrel 95's window class (made
     // from the application name) and desktop file name, so they go with its menu entry and icon.
     QApplication::setApplicationName(QStringLiteral("Tovrel 95"));
@@ -19,7 +22,11 @@ int main(int argc, char* argv[])
 
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() != 2) {
-        std::fputs("Usage: tovrel95-help FILE\nShows the Tovrel 95 help file FILE.\n", stderr);
+        std::fputs(QCoreApplication::translate("HelpViewer", "Usage: tovrel95-help FILE\nShows "
+                                                             "the Tovrel 95 help file FILE.\n")
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
         return 2;
     }
 

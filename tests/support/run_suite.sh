@@ -31,6 +31,10 @@ chmod 700 "$scratch/runtime"
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
     XDG_STATE_HOME="$home/.local/state" XDG_CACHE_HOME="$home/.cache" \
     XDG_RUNTIME_DIR="$scratch/runtime" TMPDIR="$scratch/tmp"
+# The programs speak the desktop's language; the tests read their English words, so they run
+# under a locale of no language. A test of another language sets its own.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 # The session bus, its socket in the runtime folder. Where there is no dbus-daemon there is
 # no bus at all: an address that libdbus cannot use keeps it from starting one of its own.
