@@ -43,8 +43,12 @@ public:
                                   .hasMatch()) {
             return {};
         }
-        return u'\u27E6' + text + QString(std::max<qsizetype>(1, text.size() / 3), u'~') +
-               u'\u27E7';
+        // Padded in words of four, as a longer sentence breaks into lines.
+        QString padding;
+        for (qsizetype i = 0; i < std::max<qsizetype>(1, text.size() / 3); ++i) {
+            padding += i % 5 == 4 ? u' ' : u'~';
+        }
+        return u'\u27E6' + text + padding + u'\u27E7';
     }
     bool isEmpty() const override { return false; }
 };

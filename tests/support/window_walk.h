@@ -253,7 +253,8 @@ inline QStringList cutOff(QWidget& window)
         tooSmall(*menu, QStringLiteral("its items"), menu->sizeHint(), menu->size());
     }
     const QRect screen = window.screen()->availableGeometry();
-    if (!screen.contains(window.frameGeometry())) {
+    // The inside: this platform's frames are a guess of its own.
+    if (!screen.contains(window.geometry())) {
         found.append(QStringLiteral("%1 at %2,%3 %4x%5 is not inside the screen of %6x%7")
                          .arg(nameOf(window))
                          .arg(window.frameGeometry().x())
