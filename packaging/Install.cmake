@@ -25,6 +25,14 @@ if(CMAKE_OBJCOPY AND UNIX AND NOT APPLE)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/email.hlp
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tovrel95)
+# The help in other languages beside it, one folder a language, where the viewer looks for
+# the desktop's.
+foreach(_tovrel_help IN LISTS TOVREL_TRANSLATED_HELP)
+    get_filename_component(_tovrel_help_folder ${_tovrel_help} DIRECTORY)
+    get_filename_component(_tovrel_help_language ${_tovrel_help_folder} NAME)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${_tovrel_help}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/tovrel95/${_tovrel_help_language})
+endforeach()
 
 if(UNIX AND NOT APPLE)
     set(_tovrel_app_id org.tovrel95.tovrel95)
