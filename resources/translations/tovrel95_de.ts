@@ -198,6 +198,49 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsvFile</name>
     <message>
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
@@ -228,6 +271,30 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location line="+143"/>
         <source>The file holds no entries.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -838,7 +905,7 @@ Shows the Tovrel 95 help file FILE.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -898,7 +965,7 @@ Shows the Tovrel 95 help file FILE.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
