@@ -457,6 +457,7 @@ bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
                          .arg(store::nativePath(path));
     question.offerHeader = true;
     question.header = read.headerDetected;
+    //: The characters that may separate the fields of a CSV file: "Tab" is the tab character
     question.separators = {QCoreApplication::translate("ImportEntries", "Comma"),
                            QCoreApplication::translate("ImportEntries", "Semicolon"),
                            QCoreApplication::translate("ImportEntries", "Tab")};

@@ -426,7 +426,7 @@ Passwords tell capital letters from small ones. Type it again, or choose Cancel.
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+418"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -632,21 +632,19 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -662,36 +660,25 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location/>
-        <source>Ctrl+X</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location/>
-        <source>Ctrl+C</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location/>
-        <source>Ctrl+V</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -710,8 +697,9 @@ Import its entries now? Entries you already have are not added again. Once they 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -868,6 +856,7 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -986,7 +975,7 @@ Shows the Tovrel 95 help file FILE.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-345"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1021,8 +1010,9 @@ has no table with a text or memo field, so it holds nothing to import.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
