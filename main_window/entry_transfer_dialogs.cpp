@@ -495,6 +495,8 @@ QString AskImportFile(QWidget* parent)
         return chooser(parent);
     }
     return askFileName(parent, QCoreApplication::translate("ImportEntries", "Import Entries"),
+                       //: The file dialog's filters: the patterns in brackets and the ;; between
+                       //: two filters stay as they are
                        QCoreApplication::translate(
                            "ImportEntries", "Entry, Access and CSV files (*.mdb *.accdb *.csv);;"
                                             "All files (*)"),
@@ -575,6 +577,7 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
 
 bool ExportEntries(QWidget* parent, const QString& entryFile)
 {
+    //: A filter of the file dialog: the pattern in brackets stays as it is
     const QString entryFilter =
         QCoreApplication::translate("ExportEntries", "Tovrel 95 entry files (*.mdb)");
     const QString csvFilter =

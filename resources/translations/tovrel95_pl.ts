@@ -429,8 +429,9 @@ Passwords tell capital letters from small ones. Type it again, or choose Cancel.
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+418"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -978,7 +979,7 @@ Shows the Tovrel 95 help file FILE.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-345"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1043,8 +1044,9 @@ has no table with a text or memo field, so it holds nothing to import.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
