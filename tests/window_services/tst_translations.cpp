@@ -215,7 +215,8 @@ void TstTranslations::pseudoCatalogueIsFinished()
             if (xml.name() == u"message") {
                 ++messages;
             } else if (xml.name() == u"translation") {
-                QVERIFY2(xml.attributes().value(QStringLiteral("type")).isEmpty(), qPrintable(where));
+                QVERIFY2(xml.attributes().value(QStringLiteral("type")).isEmpty(),
+                         qPrintable(where));
             }
             said.clear();
         } else if (token == QXmlStreamReader::Characters) {
