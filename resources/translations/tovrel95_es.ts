@@ -1238,7 +1238,7 @@ Add it to your entries now, as new entries? Cancel leaves it there until the nex
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation>Tovrel 95 no puede recoger las entradas conservadas en
+        <translation>Tovrel 95 no puede incorporar las entradas conservadas en
 %1
 
 %2

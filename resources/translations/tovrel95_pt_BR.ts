@@ -107,7 +107,7 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
     <message>
         <location line="+18"/>
         <source>it lacks the fields Id, Name, Type and Flags.</source>
-        <translation>faltam nele os campos Id, Name, Type e Flags.</translation>
+        <translation>ele não tem os campos Id, Name, Type e Flags.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1170,7 +1170,7 @@ Já existiam, não adicionadas de novo: %3%4</translation>
     <message>
         <location line="+4"/>
         <source>%1 It is kept in %2, and the next start of Tovrel 95 offers to add it to the entries.</source>
-        <translation>%1 Isso fica guardado em %2, e o próximo início do Tovrel 95 oferece adicioná-lo às entradas.</translation>
+        <translation>%1 Ele fica guardado em %2, e o próximo início do Tovrel 95 oferece adicioná-lo às entradas.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1185,7 +1185,7 @@ Já existiam, não adicionadas de novo: %3%4</translation>
     <message>
         <location line="+4"/>
         <source>%1. It is kept in %2 instead, and the next start of Tovrel 95 in %3 offers to add it to the entries.</source>
-        <translation>%1. Em vez disso, fica guardado em %2, e o próximo início do Tovrel 95 em %3 oferece adicioná-lo às entradas.</translation>
+        <translation>%1. Em vez disso, ele fica guardado em %2, e o próximo início do Tovrel 95 em %3 oferece adicioná-lo às entradas.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
@@ -1238,7 +1238,7 @@ Adicionar isso às suas entradas agora, como entradas novas? Cancelar deixa isso
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation>O Tovrel 95 não consegue pegar as entradas guardadas em
+        <translation>O Tovrel 95 não consegue incorporar as entradas guardadas em
 %1
 
 %2
@@ -1396,7 +1396,7 @@ Remova-o você mesmo, ou o próximo início as oferecerá de novo.</translation>
     <message>
         <location line="+8"/>
         <source>Table %1 lacks the field %2.</source>
-        <translation>Falta na tabela %1 o campo %2.</translation>
+        <translation>A tabela %1 não tem o campo %2.</translation>
     </message>
     <message>
         <location filename="../../store/entry_writer.cpp" line="+67"/>
