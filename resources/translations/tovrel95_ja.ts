@@ -692,7 +692,7 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location line="+2"/>
         <source>Entry %1 of %2</source>
-        <translation>エントリ %1/%2</translation>
+        <translation>%2 件中 %1 件目のエントリ</translation>
     </message>
     <message>
         <location line="+38"/>
