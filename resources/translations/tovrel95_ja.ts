@@ -221,7 +221,7 @@ Tovrel 95 は、その %2を新しい email.mdb にコピーし、Access ファ�
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation>メールの定型文をダブルクリック 1 回で</translation>
+        <translation>ダブルクリック 1 回で使えるメールの定型文</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -582,7 +582,7 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation>Tovrel 95 - メールの定型文をダブルクリック 1 回で</translation>
+        <translation>Tovrel 95 - ダブルクリック 1 回で使えるメールの定型文</translation>
     </message>
     <message>
         <location/>
