@@ -408,7 +408,7 @@ W hasłach rozróżniane są wielkie i małe litery. Wpisz je ponownie lub wybie
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
         <translation>
 
-Jest to dowiązanie do %1, które nie istnieje. Zastąpione zostanie samo dowiązanie; nic nie zostanie zapisane tam, gdzie wskazuje.</translation>
+Jest to dowiązanie do %1, a taki plik nie istnieje. Zastąpione zostanie samo dowiązanie; nic nie zostanie zapisane tam, gdzie wskazuje.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -525,7 +525,7 @@ Zaimportować teraz jej wpisy? Wpisy, które już masz, nie są dodawane ponowni
     <message>
         <location/>
         <source>Made for Linux desktops with Qt 6, such as Debian 12 and later.</source>
-        <translation>Stworzony dla pulpitów Linuksa z Qt 6, takich jak Debian 12 i nowsze.</translation>
+        <translation>Przeznaczony dla pulpitów Linuksa z Qt 6, takich jak Debian 12 i nowsze.</translation>
     </message>
     <message>
         <location/>
@@ -1306,7 +1306,7 @@ Usuń go samodzielnie, inaczej przy następnym uruchomieniu zostaną zaproponowa
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation>%1: %2 nie przyjmuje argumentów: %3</translation>
+        <translation>%1 %2 nie przyjmuje argumentów: %3</translation>
     </message>
 </context>
 <context>
@@ -1482,7 +1482,7 @@ Usuń go samodzielnie, inaczej przy następnym uruchomieniu zostaną zaproponowa
     <message>
         <location line="+21"/>
         <source>Another process keeps it locked.</source>
-        <translation>Inny proces trzyma go zablokowanym.</translation>
+        <translation>Inny proces utrzymuje na nim blokadę.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1508,7 +1508,7 @@ Usuń go samodzielnie, inaczej przy następnym uruchomieniu zostaną zaproponowa
     <message>
         <location line="+3"/>
         <source>The disk is full for you: your disk quota is used up.</source>
-        <translation>Dysk jest pełny dla ciebie: twój przydział miejsca na dysku został wyczerpany.</translation>
+        <translation>Dysk jest dla ciebie pełny: twój przydział miejsca na dysku został wyczerpany.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1647,12 +1647,12 @@ Spróbuj ponownie za chwilę.</translation>
         <location line="+3"/>
         <location line="+24"/>
         <source>The disk could not read or write the file (%1).</source>
-        <translation>Dysk nie mógł odczytać ani zapisać pliku (%1).</translation>
+        <translation>Błąd dysku podczas odczytu lub zapisu pliku (%1).</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>The file has grown larger than its file system takes.</source>
-        <translation>Plik urósł ponad rozmiar, jaki przyjmuje jego system plików.</translation>
+        <translation>Plik przekroczył największy rozmiar, jaki dopuszcza jego system plików.</translation>
     </message>
 </context>
 <context>

@@ -255,7 +255,7 @@ Tovrel 95 может скопировать из него %2 в новый email
     <message>
         <location filename="../../window_services/display_check.cpp" line="+43"/>
         <source>Tovrel 95 needs a graphical desktop session (X11 or Wayland).</source>
-        <translation>Tovrel 95 нужен графический сеанс рабочего стола (X11 или Wayland).</translation>
+        <translation>Для работы Tovrel 95 нужен графический сеанс рабочего стола (X11 или Wayland).</translation>
     </message>
 </context>
 <context>
@@ -408,7 +408,7 @@ Passwords tell capital letters from small ones. Type it again, or choose Cancel.
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
         <translation>
 
-Это ссылка на %1, который не существует. Заменена будет сама ссылка; туда, куда она указывает, ничего не записывается.</translation>
+Это ссылка на %1, а такого файла нет. Заменена будет сама ссылка; туда, куда она указывает, ничего не записывается.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1306,7 +1306,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation>%1: %2 не принимает аргументов: %3</translation>
+        <translation>%1 %2 не принимает аргументов: %3</translation>
     </message>
 </context>
 <context>
@@ -1437,7 +1437,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+36"/>
         <source>It is the last entry in the file: another window or program has removed the others.</source>
-        <translation>Это последняя запись в файле: другое окно или программа удалили остальные.</translation>
+        <translation>Это последняя запись в файле: другое окно или программа удалила остальные.</translation>
     </message>
     <message>
         <location filename="../../store/recordset.cpp" line="+112"/>
@@ -1457,12 +1457,12 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+4"/>
         <source>The line &quot;%1&quot; no longer names the entry in its place: another window or program has changed the file since the list was read.</source>
-        <translation>Строка «%1» больше не обозначает запись на своём месте: другое окно или программа изменили файл после чтения списка.</translation>
+        <translation>Строка «%1» больше не обозначает запись на своём месте: другое окно или программа изменила файл после чтения списка.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Another window or program has changed the file since the list was read, so the line &quot;%1&quot; may no longer name the entry it named then.</source>
-        <translation>Другое окно или программа изменили файл после чтения списка, поэтому строка «%1» может уже не обозначать ту запись, которую обозначала тогда.</translation>
+        <translation>Другое окно или программа изменила файл после чтения списка, поэтому строка «%1» может уже не обозначать ту запись, которую обозначала тогда.</translation>
     </message>
     <message>
         <location filename="../../store/recovery_file.cpp" line="+85"/>
@@ -1620,7 +1620,7 @@ Try again in a moment.</source>
     <message>
         <location line="+10"/>
         <source>Another window or program is using the file and did not let go of it within 3 seconds.</source>
-        <translation>Другое окно или программа использует файл и не освободили его в течение 3 секунд.</translation>
+        <translation>Другое окно или программа использует файл и не освободила его в течение 3 секунд.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1647,7 +1647,7 @@ Try again in a moment.</source>
         <location line="+3"/>
         <location line="+24"/>
         <source>The disk could not read or write the file (%1).</source>
-        <translation>Диску не удалось прочитать или записать файл (%1).</translation>
+        <translation>Ошибка диска при чтении или записи файла (%1).</translation>
     </message>
     <message>
         <location line="-6"/>
