@@ -13,14 +13,24 @@
 The file has not been changed.%3
 
 Tovrel 95 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan het itembestand
+%1
+niet gebruiken.
+
+%2
+
+Het bestand is niet gewijzigd.%3
+
+Tovrel 95 wordt nu afgesloten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Probeer het zo meteen opnieuw.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -32,12 +42,19 @@ is a Microsoft Access database, the kind of file earlier versions of Tovrel 95 k
 Tovrel 95 can copy its %2 into a new email.mdb and keep the Access file beside it, unchanged, as %3.
 
 Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het itembestand
+%1
+
+is een Microsoft Access-database, het soort bestand waarin eerdere versies van Tovrel 95 hun items bijhielden.
+
+Tovrel 95 kan de items (%2) naar een nieuwe email.mdb kopiëren en het Access-bestand ongewijzigd ernaast bewaren, als %3.
+
+Kies OK om de items te kopiëren, of Annuleren om Tovrel 95 af te sluiten en het bestand te laten zoals het is.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Copying the entries of the Access database...</source>
-        <translation type="unfinished"></translation>
+        <translation>De items van de Access-database worden gekopieerd...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -45,7 +62,10 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De items van de Access-database zijn gekopieerd naar
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -53,148 +73,148 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../access_reader/access_entry_table.cpp" line="+23"/>
         <source>This is a Microsoft Access database. It has no table Main, so it holds no tovrel entries.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een Microsoft Access-database. Er is geen tabel Main, dus er staan geen tovrel-items in.%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This is a Microsoft Access database. Its table Main has no text field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een Microsoft Access-database. De tabel Main heeft geen tekstveld %1.</translation>
     </message>
     <message>
         <location filename="../../access_reader/access_file.cpp" line="+78"/>
         <source>the file is cut short: it ends after %1 bytes, before the end of what it holds, as when a copy or a download did not finish. Copy it again from where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>het bestand is afgebroken: het eindigt na %1 bytes, voor het einde van wat het bevat, zoals wanneer een kopie of download niet af is gekomen. Kopieer het opnieuw van de plek waar het vandaan kwam.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>its list of tables is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst met tabellen is beschadigd: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its definition cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>de definitie kan niet worden gelezen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the list of its pages cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>de lijst met pagina&apos;s kan niet worden gelezen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>its fields cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>de velden kunnen niet worden gelezen.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>it lacks the fields Id, Name, Type and Flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>de velden Id, Name, Type en Flags ontbreken.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the name of object %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>de naam van object %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>its first page is damaged: it gives the version of the format as %1, but the file is laid out as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>de eerste pagina is beschadigd: die geeft als versie van de indeling %1, maar het bestand is opgebouwd als %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Jet 4 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Jet 4 of later</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the page that should define its list of tables holds something else.</source>
-        <translation type="unfinished"></translation>
+        <translation>de pagina die de lijst met tabellen zou moeten bepalen, bevat iets anders.</translation>
     </message>
     <message>
         <location line="+179"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden gelezen: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file is not a Microsoft Access database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen Microsoft Access-database.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This Microsoft Access database is encrypted with a password (Access 2007 and later encrypt a database that has one), and Tovrel 95 cannot read encrypted files. Open it in Access and remove the password (File &gt; Info &gt; Decrypt Database), then import it again; or export its table from Access to a CSV file and import that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze Microsoft Access-database is met een wachtwoord versleuteld (Access 2007 en later versleutelen een database die er een heeft), en Tovrel 95 kan versleutelde bestanden niet lezen. Open hem in Access en verwijder het wachtwoord (Bestand &gt; Info &gt; Database decoderen), en importeer hem dan opnieuw; of exporteer de tabel vanuit Access naar een CSV-bestand en importeer dat.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is a Microsoft Access database. It cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een Microsoft Access-database. Hij kan niet worden gelezen: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its first page is damaged or of an unknown version.</source>
-        <translation type="unfinished"></translation>
+        <translation>de eerste pagina is beschadigd of van een onbekende versie.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The Access database is protected by a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Access-database is met een wachtwoord beveiligd.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The password is not the one of this Access database. Passwords tell capital letters from small ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord is niet dat van deze Access-database. Bij wachtwoorden maakt het verschil of u hoofdletters of kleine letters gebruikt.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its text is in code page %1, which this system cannot convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>de tekst staat in codetabel %1, die dit systeem niet kan omzetten.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>the definition of table %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>de definitie van tabel %1 is beschadigd.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source> Its list of tables is damaged: %1 of the objects it counts cannot be found, and the table may be among them.</source>
-        <translation type="unfinished"></translation>
+        <translation> De lijst met tabellen is beschadigd: %1 van de objecten die erin worden geteld, zijn niet te vinden, en de tabel kan daarbij zijn.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is niet geopend.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The database has no table %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>De database heeft geen tabel %1.%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The definition of table %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>De definitie van tabel %1 is beschadigd.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Table %1 has no text field %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel %1 heeft geen tekstveld %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file is damaged: the list of pages of table %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is beschadigd: de lijst met pagina&apos;s van tabel %1 kan niet worden gelezen.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Entry %1 of table %2 is damaged and cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 van tabel %2 is beschadigd en kan niet worden gelezen.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file is damaged: only %1 of the %2 entries of table %3 could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is beschadigd: slechts %1 van de %2 items van tabel %3 konden worden gelezen.</translation>
     </message>
 </context>
 <context>
@@ -203,32 +223,32 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
         <location line="+45"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden gelezen: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file ends in the middle of a character, on line %1: it is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt midden in een teken, op regel %1: het is afgebroken.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The file ends inside a field in quotes: a closing quote is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand eindigt binnen een veld tussen aanhalingstekens: er ontbreekt een afsluitend aanhalingsteken.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Line %1 is not UTF-8 text, and the file has no byte order mark of UTF-16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 is geen UTF-8-tekst, en het bestand heeft geen bytevolgordemarkering van UTF-16.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Line %1 holds half of a UTF-16 surrogate pair, which is no character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Regel %1 bevat de helft van een UTF-16-surrogaatpaar, wat geen teken is.</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bevat geen items.</translation>
     </message>
 </context>
 <context>
@@ -236,7 +256,7 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../window_services/display_check.cpp" line="+43"/>
         <source>Tovrel 95 needs a graphical desktop session (X11 or Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 heeft een grafische bureaubladsessie nodig (X11 of Wayland).</translation>
     </message>
 </context>
 <context>
@@ -244,30 +264,30 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message numerus="yes">
         <location filename="../../transfer/entry_export.cpp" line="+336"/>
         <source>%n of the entries hold bytes that are not UTF-8 text, which a CSV file cannot keep; the first is &quot;%1&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item bevat bytes die geen UTF-8-tekst zijn en die een CSV-bestand niet kan bewaren; het is &quot;%1&quot;.</numerusform>
+            <numerusform>%n van de items bevatten bytes die geen UTF-8-tekst zijn en die een CSV-bestand niet kan bewaren; het eerste is &quot;%1&quot;.</numerusform>
         </translation>
     </message>
     <message>
         <location line="+44"/>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een map, geen bestand.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is the entry file in use; the entries cannot be exported onto it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is het itembestand dat in gebruik is; de items kunnen er niet naartoe worden geëxporteerd.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No file can be made in its folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In de map ervan kan geen bestand worden gemaakt: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A file of this name has appeared meanwhile; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intussen is er een bestand met deze naam verschenen; het blijft zoals het is.</translation>
     </message>
 </context>
 <context>
@@ -275,27 +295,27 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../transfer/entry_import.cpp" line="+140"/>
         <source>The Access file cannot be kept as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het Access-bestand kan niet als %1 worden bewaard: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every name for keeping the Access file is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elke naam om het Access-bestand onder te bewaren is bezet.</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>The new entry file cannot be made in the folder of the Access file: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe itembestand kan niet worden gemaakt in de map van het Access-bestand: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Copying the entries into a new file failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het kopiëren van de items naar een nieuw bestand is mislukt: %1</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>The new entry file cannot take the name of the Access file: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het nieuwe itembestand kan de naam van het Access-bestand niet overnemen: %1.</translation>
     </message>
 </context>
 <context>
@@ -303,7 +323,7 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../transfer/entry_source.cpp" line="+159"/>
         <source>The database has no table %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>De database heeft geen tabel %1.%2</translation>
     </message>
 </context>
 <context>
@@ -311,32 +331,32 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-168"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 item</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1 character of the Access file&apos;s text was half of a UTF-16 pair, which is no character; it is stored as �, the replacement character.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 teken in de tekst van het Access-bestand was de helft van een UTF-16-paar, wat geen teken is; het is opgeslagen als �, het vervangingsteken.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n characters of the Access file&apos;s text were half of a UTF-16 pair, which is no character; each is stored as �, the replacement character.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n teken in de tekst van het Access-bestand was de helft van een UTF-16-paar, wat geen teken is; het is opgeslagen als �, het vervangingsteken.</numerusform>
+            <numerusform>%n tekens in de tekst van het Access-bestand waren de helft van een UTF-16-paar, wat geen teken is; elk is opgeslagen als �, het vervangingsteken.</numerusform>
         </translation>
     </message>
     <message>
@@ -345,7 +365,10 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
 %1
 
 is protected by a database password. Type the password to read its entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Microsoft Access-database
+%1
+
+is beveiligd met een databasewachtwoord. Typ het wachtwoord om de items te lezen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -353,7 +376,10 @@ is protected by a database password. Type the password to read its entries.</sou
 %1
 
 Passwords tell capital letters from small ones. Type it again, or choose Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het getypte wachtwoord is niet het wachtwoord van de Microsoft Access-database
+%1
+
+Bij wachtwoorden maakt het verschil of u hoofdletters of kleine letters gebruikt. Typ het opnieuw, of kies Annuleren.</translation>
     </message>
 </context>
 <context>
@@ -361,43 +387,49 @@ Passwords tell capital letters from small ones. Type it again, or choose Cancel.
     <message>
         <location line="+417"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95-itembestanden (*.mdb)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CSV files, UTF-8 (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-bestanden, UTF-8 (*.csv)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Items exporteren</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>
 
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Het is een koppeling naar %1, dat niet bestaat. De koppeling zelf wordt vervangen; er wordt niets geschreven waar ze naar wijst.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 already exists.%2
 
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bestaat al.%2
+
+Wilt u het vervangen?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exporting entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items exporteren...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 hold characters that a CSV file cannot keep: their names or texts hold bytes that are not UTF-8 text, as another program may have stored them. The first is &quot;%2&quot;.
 
 Choose OK to export them with those bytes replaced by �, the replacement character, or Cancel to export nothing. Export as a Tovrel 95 entry file (.mdb) keeps every byte as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Items met tekens die een CSV-bestand niet kan bewaren: %1. De namen of teksten bevatten bytes die geen UTF-8-tekst zijn, zoals een ander programma ze kan hebben opgeslagen. Het eerste is &quot;%2&quot;.
+
+Kies OK om ze te exporteren met die bytes vervangen door �, het vervangingsteken, of Annuleren om niets te exporteren. Exporteren als Tovrel 95-itembestand (.mdb) houdt elke byte zoals hij is.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -407,14 +439,21 @@ Choose OK to export them with those bytes replaced by �, the replacement chara
 %2
 
 No file has been written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon de items niet exporteren naar
+%1
+
+%2
+
+Er is geen bestand geschreven.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>
 
 In %1, bytes that are not UTF-8 text were written as �.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Bytes die geen UTF-8-tekst zijn, zijn als � geschreven, in: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -422,7 +461,10 @@ In %1, bytes that are not UTF-8 text were written as �.</source>
 %1
 
 Exported: %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Items geëxporteerd naar
+%1
+
+Geëxporteerd: %2%3</translation>
     </message>
 </context>
 <context>
@@ -430,7 +472,7 @@ Exported: %2%3</source>
     <message>
         <location filename="../../main_window/forms.cpp" line="+23"/>
         <source>Welcome to Tovrel 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Welkom bij Tovrel 95</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -439,14 +481,20 @@ Exported: %2%3</source>
 Double-click a name in the main window and its text is on the clipboard: paste it into any e-mail with Ctrl+V.
 
 Choose Edit Tovrels to add your own entries (New), change them (Save Changes) or remove them (Remove). Press F1 for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is uw eerste tovrel-item.
+
+Dubbelklik op een naam in het hoofdvenster en de tekst staat op het klembord: plak die met Ctrl+V in elke willekeurige e-mail.
+
+Kies Tovrels bewerken om uw eigen items toe te voegen (Nieuw), te wijzigen (Opslaan) of te verwijderen (Verwijderen). Druk op F1 voor help.</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>
 
 The main window shows only with its list. Close Tovrel 95 now? Cancel keeps the edit window open until the list can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Het hoofdvenster verschijnt alleen met zijn lijst. Tovrel 95 nu afsluiten? Annuleren houdt het bewerkvenster open tot de lijst kan worden gelezen.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -454,7 +502,10 @@ The main window shows only with its list. Close Tovrel 95 now? Cancel keeps the 
 %1
 
 Import its entries now? Entries you already have are not added again. Once they are in, you can delete the copy; Tovrel 95 never deletes or renames it, and asks again at the next start while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naast uw items staat een kopie ervan die een synchronisatieprogramma heeft achtergelaten toen de items op twee computers tegelijk werden gewijzigd:
+%1
+
+De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoegd. Zodra ze binnen zijn, kunt u de kopie verwijderen; Tovrel 95 verwijdert of hernoemt hem nooit, en vraagt het bij de volgende start opnieuw zolang hij er is.</translation>
     </message>
 </context>
 <context>
@@ -462,42 +513,42 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location filename="../frm_about.ui"/>
         <source>Tovrel 95 - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tovrel 95</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 - e-mailteksten, één dubbelklik verwijderd</translation>
     </message>
     <message>
         <location/>
         <source>Made for Linux desktops with Qt 6, such as Debian 12 and later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemaakt voor Linux-bureaubladen met Qt 6, zoals Debian 12 en later.</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel 95, version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95, versie 1.0</translation>
     </message>
     <message>
         <location/>
         <source>Written in C++ with Qt and SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschreven in C++ met Qt en SQLite</translation>
     </message>
     <message>
         <location/>
         <source>Your entries stay in email.mdb in</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw items staan in email.mdb in</translation>
     </message>
     <message>
         <location/>
         <source>the folder it starts in. F1 for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>de map waarin het start. F1 voor help.</translation>
     </message>
     <message>
         <location/>
         <source>Entry file in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Itembestand in gebruik:</translation>
     </message>
 </context>
 <context>
@@ -505,147 +556,147 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location filename="../frm_edit.ui"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location/>
         <source>Edit window: add, change and remove tovrel entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewerkvenster: tovrel-items toevoegen, wijzigen en verwijderen</translation>
     </message>
     <message>
         <location/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location/>
         <source>Stores what you typed, closes the edit window and shows the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaat op wat u typte, sluit het bewerkvenster en toont het hoofdvenster</translation>
     </message>
     <message>
         <location/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nieuw</translation>
     </message>
     <message>
         <location/>
         <source>Begins a new entry: type its name and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Begint een nieuw item: typ de naam en de tekst</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verwijderen</translation>
     </message>
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijdert het item dat u bewerkt, na een vraag; het laatste item blijft altijd</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Op&amp;slaan</translation>
     </message>
     <message>
         <location/>
         <source>Stores what you typed and keeps the entry open</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaat op wat u typte en houdt het item open</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel-items</translation>
     </message>
     <message>
         <location/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam:</translation>
     </message>
     <message>
         <location/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst</translation>
     </message>
     <message>
         <location/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bewerken</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Knippen</translation>
     </message>
     <message>
         <location/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiëren</translation>
     </message>
     <message>
         <location/>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <location/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken</translation>
     </message>
     <message>
         <location/>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <location/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <location/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tovrel 95</translation>
     </message>
     <message>
         <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er wordt geen item bewerkt: selecteer er een in de lijst, of druk op Nieuw.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Een nieuw item</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entry %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 van %2</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -654,73 +705,83 @@ Import its entries now? Entries you already have are not added again. Once they 
 on a network or FUSE file system (%2). There the locks that keep two programs from changing the file at the same moment may not hold.
 
 Tovrel 95 works as usual. To be safe, change the entries in one Tovrel 95 at a time, on one computer at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uw items staan in
+%1
+op een netwerk- of FUSE-bestandssysteem (%2). Daar houden de vergrendelingen die voorkomen dat twee programma&apos;s het bestand op hetzelfde moment wijzigen, misschien geen stand.
+
+Tovrel 95 werkt zoals gewoonlijk. Wijzig de items voor de zekerheid in één Tovrel 95 tegelijk, op één computer tegelijk.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>
 
 Change it anyway? Cancel leaves the entry as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Toch wijzigen? Annuleren laat het item zoals het is.</translation>
     </message>
     <message>
         <location line="+140"/>
         <source>This entry has been removed by another window or program. Close the edit window and open it again to see the list as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit item is door een ander venster of programma verwijderd. Sluit het bewerkvenster en open het opnieuw om de lijst te zien zoals die nu is.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>You must have at least one tovrel entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Er moet minstens één tovrel-item overblijven!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fout</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tovrel 95 did not remove the entry: it could not read the entry, so this window has not shown it. Select it in the list again; once its name and text show, Remove removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 heeft het item niet verwijderd: het item kon niet worden gelezen, dus dit venster heeft het niet getoond. Selecteer het opnieuw in de lijst; zodra de naam en tekst verschijnen, verwijdert Verwijderen het.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u het zeker?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Bevestiging</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>
 
 What you typed is kept in the fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Wat u typte, blijft in de velden staan.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>the new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>het nieuwe item</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the new entry &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>het nieuwe item &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>what you typed into &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>wat u in &quot;%1&quot; typte</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>
 
 Cancel keeps the edit window open with your text, to try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Annuleren houdt het bewerkvenster open met uw tekst, om het zo meteen opnieuw te proberen.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -730,7 +791,12 @@ Cancel keeps the edit window open with your text, to try again in a moment.</sou
 %2
 
 Close the edit window without storing them? Then %3 is lost.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan uw wijzigingen niet opslaan in
+%1
+
+%2
+
+Het bewerkvenster sluiten zonder ze op te slaan? Dan gaat %3 verloren.%4</translation>
     </message>
 </context>
 <context>
@@ -738,32 +804,32 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
     <message>
         <location filename="../frm_import_fields.ui"/>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Items importeren</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Table:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabel:</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scheidingsteken:</translation>
     </message>
     <message>
         <location/>
         <source>&amp;First row holds the column names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eerste rij bevat de kolomnamen</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Name from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Naam uit:</translation>
     </message>
     <message>
         <location/>
         <source>Te&amp;xt from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te&amp;kst uit:</translation>
     </message>
 </context>
 <context>
@@ -771,58 +837,58 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
     <message>
         <location filename="../frm_main.ui"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel-items</translation>
     </message>
     <message>
         <location/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bestand</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Import Entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items &amp;importeren...</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Export Entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items &amp;exporteren...</translation>
     </message>
     <message>
         <location/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afsluiten</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Edit Tovrels</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrels be&amp;werken</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel 95 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bij Tovrel 95</translation>
     </message>
     <message>
         <location/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Over Tovrel 95</translation>
     </message>
     <message>
         <location filename="../../main_window/frm_main.cpp" line="+143"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gekopieerd: %1</translation>
     </message>
 </context>
 <context>
@@ -832,7 +898,9 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
         <source>Usage: tovrel95-help FILE
 Shows the Tovrel 95 help file FILE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruik: tovrel95-help BESTAND
+Toont het helpbestand BESTAND van Tovrel 95.
+</translation>
     </message>
 </context>
 <context>
@@ -840,62 +908,62 @@ Shows the Tovrel 95 help file FILE.
     <message>
         <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen bestandsnaam opgegeven.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een map, geen bestand.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden gelezen: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tovrel 95 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help bij Tovrel 95</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terug</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Terug (Alt+Pijl-links)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vooruit</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forward (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vooruit (Alt+Pijl-rechts)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigatie</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Helptekst</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tab and Shift+Tab go from link to link, Enter follows one, Alt+Left goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab en Shift+Tab gaan van koppeling naar koppeling, Enter volgt er een, Alt+Pijl-links gaat terug</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -903,17 +971,20 @@ Shows the Tovrel 95 help file FILE.
 %1
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon het helpbestand niet openen
+%1
+%2
+%3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shown below is the help installed with Tovrel 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hieronder staat de help die met Tovrel 95 is geïnstalleerd.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shown below is the help built into the help viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hieronder staat de help die in de helpviewer is ingebouwd.</translation>
     </message>
 </context>
 <context>
@@ -921,17 +992,17 @@ Shows the Tovrel 95 help file FILE.
     <message>
         <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam en tekst komen nu uit dezelfde kolom: kies voor een van beide een andere.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open the file in the program that made it, save it as CSV UTF-8 (in a text editor: with the encoding UTF-8), and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Open het bestand in het programma dat het heeft gemaakt, sla het op als CSV UTF-8 (in een teksteditor: met de codering UTF-8), en importeer het opnieuw.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -939,52 +1010,57 @@ Shows the Tovrel 95 help file FILE.
 %1
 
 has no table with a text or memo field, so it holds nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>De Access-database
+%1
+
+heeft geen tabel met een tekst- of memoveld, dus er is niets te importeren.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Choose where the entries are in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies waar de items staan in
+%1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Choose the columns that hold the entries in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kies de kolommen met de items in
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Komma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntkomma</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab</translation>
     </message>
     <message numerus="yes">
         <location line="+18"/>
         <source>Entries to import: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Te importeren items: %n</numerusform>
+            <numerusform>Te importeren items: %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Items importeren</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Item-, Access- en CSV-bestanden (*.mdb *.accdb *.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -992,7 +1068,10 @@ has no table with a text or memo field, so it holds nothing to import.</source>
 %1
 
 %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan niet importeren uit
+%1
+
+%2%3</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1000,12 +1079,15 @@ has no table with a text or memo field, so it holds nothing to import.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan niet importeren uit
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Importing entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Items importeren...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1015,7 +1097,12 @@ has no table with a text or memo field, so it holds nothing to import.</source>
 %2
 
 No entry has been added.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon de items niet importeren uit
+%1
+
+%2
+
+Er is geen item toegevoegd.%3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1024,7 +1111,11 @@ No entry has been added.%3</source>
 
 Added: %2
 Already there, not added again: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Items geïmporteerd uit
+%1
+
+Toegevoegd: %2
+Al aanwezig, niet nog eens toegevoegd: %3%4</translation>
     </message>
 </context>
 <context>
@@ -1034,7 +1125,9 @@ Already there, not added again: %3%4</source>
         <source>Tovrel 95 could not open its help.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon zijn help niet openen.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1042,12 +1135,12 @@ Already there, not added again: %3%4</source>
     <message>
         <location filename="../../main_window/list_find.cpp" line="+333"/>
         <source>%1: no match (0 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: geen overeenkomst (0 van %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 van %3</translation>
     </message>
 </context>
 <context>
@@ -1055,7 +1148,7 @@ Already there, not added again: %3%4</source>
     <message>
         <location filename="../../window_services/password_box.cpp" line="+44"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wachtwoord:</translation>
     </message>
 </context>
 <context>
@@ -1063,44 +1156,44 @@ Already there, not added again: %3%4</source>
     <message>
         <location filename="../../main_window/program_end.cpp" line="+60"/>
         <source>what you typed for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>wat u typte voor &quot;%1&quot;</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tovrel 95 stored %1 as a new entry in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 heeft %1 als nieuw item opgeslagen in %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Tovrel 95 could not store %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon %1 niet opslaan in %2: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 It is kept in %2, and the next start of Tovrel 95 offers to add it to the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Het wordt bewaard in %2, en de volgende start van Tovrel 95 biedt aan het aan de items toe te voegen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 Nor could it keep it in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Het kon ook niet worden bewaard in %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, or in %2: %3. What you typed is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, en ook niet in %2: %3. Wat u typte, is verloren.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1. It is kept in %2 instead, and the next start of Tovrel 95 in %3 offers to add it to the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Het wordt in plaats daarvan bewaard in %2, en de volgende start van Tovrel 95 in %3 biedt aan het aan de items toe te voegen.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1111,12 +1204,17 @@ Already there, not added again: %3%4</source>
 %2
 
 The file stays as it is; a text editor shows what is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan de bewaarde items niet lezen in
+%1
+
+%2
+
+Het bestand blijft zoals het is; een teksteditor toont wat erin staat.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It holds no entry in the form Tovrel 95 writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bevat geen item in de vorm die Tovrel 95 schrijft.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1126,7 +1224,12 @@ The file stays as it is; a text editor shows what is in it.</source>
 %2
 
 Add it to your entries now, as new entries? Cancel leaves it there until the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toen Tovrel 95 de vorige keer werd afgesloten, kon het niet opslaan wat u had getypt, en bewaarde het in
+%1
+
+%2
+
+Nu aan uw items toevoegen, als nieuwe items? Annuleren laat het daar tot de volgende start.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1136,7 +1239,12 @@ Add it to your entries now, as new entries? Cancel leaves it there until the nex
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan de bewaarde items niet overnemen uit
+%1
+
+%2
+
+Het bestand blijft zoals het is, en de volgende start biedt ze opnieuw aan.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -1148,7 +1256,14 @@ to
 %3
 
 %4 of the %5 are added; the others stay there until the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon niet alle bewaarde items uit
+%1
+toevoegen aan
+%2
+
+%3
+
+%4 van de %5 zijn toegevoegd; de andere blijven daar tot de volgende start.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1157,7 +1272,11 @@ to
 are added, but Tovrel 95 could not remove that file: %2
 
 Remove it yourself, or the next start offers them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewaarde items uit
+%1
+zijn toegevoegd, maar Tovrel 95 kon dat bestand niet verwijderen: %2
+
+Verwijder het zelf, anders biedt de volgende start ze opnieuw aan.</translation>
     </message>
 </context>
 <context>
@@ -1165,17 +1284,17 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location filename="../../window_services/program_start.cpp" line="+33"/>
         <source>The program %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma %1 is niet gevonden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The program %1 cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma %1 kan niet worden uitgevoerd.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The program %1 could not be started: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het programma %1 kon niet worden gestart: %2.</translation>
     </message>
 </context>
 <context>
@@ -1183,7 +1302,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 neemt geen argumenten aan: %3</translation>
     </message>
 </context>
 <context>
@@ -1192,200 +1311,200 @@ Remove it yourself, or the next start offers them again.</source>
         <location filename="../../store/current_entry.cpp" line="+11"/>
         <source>name</source>
         <extracomment>The field of an entry named in &quot;The %1 of this entry ...&quot; and &quot;would not keep the %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>naam</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>tekst</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>This entry has been removed by another window or program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit item is door een ander venster of programma verwijderd sinds het werd geopend.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This entry has been changed or replaced by another window or program since this window read it; storing your changes would have overwritten what is there now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit item is door een ander venster of programma gewijzigd of vervangen sinds dit venster het las; uw wijzigingen opslaan zou hebben overschreven wat er nu staat.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The %1 of this entry, as another program stored it, ends in a character cut off in the middle (%2 bytes), which Tovrel 95 cannot show. Storing your change leaves those bytes out.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 van dit item eindigt, zoals een ander programma hem heeft opgeslagen, op een teken dat in het midden is afgebroken (%2 bytes), dat Tovrel 95 niet kan tonen. Als u uw wijziging opslaat, vallen die bytes weg.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The %1 of this entry, as another program stored it, holds bytes that are not valid text; Tovrel 95 shows each of them as &quot;�&quot;. Storing your change stores that character in their place, and the bytes are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 van dit item bevat, zoals een ander programma hem heeft opgeslagen, bytes die geen geldige tekst zijn; Tovrel 95 toont elk ervan als &quot;�&quot;. Als u uw wijziging opslaat, wordt dat teken op hun plaats opgeslagen, en gaan de bytes verloren.</translation>
     </message>
     <message>
         <location filename="../../store/entry_file.cpp" line="+34"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een map, geen bestand.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden gelezen: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty (0 bytes) and holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is leeg (0 bytes) en bevat geen items.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a Microsoft Access database. Tovrel 95 keeps its entries in an SQLite database under the same name; start Tovrel 95 again to convert the Access file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit is een Microsoft Access-database. Tovrel 95 bewaart zijn items in een SQLite-database onder dezelfde naam; start Tovrel 95 opnieuw om het Access-bestand om te zetten.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../store/store_error.cpp" line="+190"/>
         <source>The file is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen SQLite-database.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is damaged: it ends inside its own header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is beschadigd: het eindigt binnen zijn eigen koptekst.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>The file does not exist and cannot be created in its folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet en kan niet worden gemaakt in de map ervan: %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file does not exist and cannot be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet en kan niet worden gemaakt: %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The file does not exist and cannot be created in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand bestaat niet en kan niet worden gemaakt in de map ervan.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>The database has no table %1, so it holds no tovrel entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>De database heeft geen tabel %1, dus er staan geen tovrel-items in.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Table %1 lacks the field %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabel %1 mist het veld %2.</translation>
     </message>
     <message>
         <location filename="../../store/entry_writer.cpp" line="+67"/>
         <source>Another program has put another file in its place since Tovrel 95 opened it, as a sync client does when it brings a copy from another computer. Nothing has been written to either file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander programma heeft een ander bestand op de plaats ervan gezet sinds Tovrel 95 het opende, zoals een synchronisatieprogramma doet als het een kopie van een andere computer binnenhaalt. Er is naar geen van beide bestanden iets geschreven.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../store/store_error.cpp" line="-33"/>
         <source>The file has been deleted, renamed or replaced since Tovrel 95 opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is verwijderd, hernoemd of vervangen sinds Tovrel 95 het opende.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>The file refused the change: a rule stored in the file itself (a trigger) keeps this entry as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand weigerde de wijziging: een regel die in het bestand zelf is opgeslagen (een trigger), houdt dit item zoals het is.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The file would not keep the %1 as you typed it: its field %2 turns a text that looks like a number into that number, so &quot;%3&quot; would read back as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand zou de %1 niet bewaren zoals u hem hebt getypt: het veld %2 maakt van een tekst die op een getal lijkt dat getal, zodat &quot;%3&quot; terug zou komen als &quot;%4&quot;.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file would not keep the %1 as you typed it: a rule stored in the file itself changes what is stored in its field %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand zou de %1 niet bewaren zoals u hem hebt getypt: een regel die in het bestand zelf is opgeslagen, verandert wat er in het veld %2 wordt opgeslagen.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>This entry has been changed or replaced by another window or program since this window read it; what is there now may be another entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dit item is door een ander venster of programma gewijzigd of vervangen sinds dit venster het las; wat er nu staat, kan een ander item zijn.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>It is the last entry in the file: another window or program has removed the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is het laatste item in het bestand: een ander venster of programma heeft de andere verwijderd.</translation>
     </message>
     <message>
         <location filename="../../store/recordset.cpp" line="+112"/>
         <source>There is no entry at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen item op positie %1.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The entry is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item is er niet.</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>The entry &quot;%1&quot; has been removed by another window or program since the list was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item &quot;%1&quot; is door een ander venster of programma verwijderd sinds de lijst werd gelezen.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line &quot;%1&quot; no longer names the entry in its place: another window or program has changed the file since the list was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>De regel &quot;%1&quot; noemt niet meer het item op die plaats: een ander venster of programma heeft het bestand gewijzigd sinds de lijst werd gelezen.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Another window or program has changed the file since the list was read, so the line &quot;%1&quot; may no longer name the entry it named then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander venster of programma heeft het bestand gewijzigd sinds de lijst werd gelezen, dus de regel &quot;%1&quot; noemt misschien niet meer het item dat hij toen noemde.</translation>
     </message>
     <message>
         <location filename="../../store/recovery_file.cpp" line="+85"/>
         <source>It is a symbolic link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een symbolische koppeling.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>It belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is van een andere gebruiker.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is geen gewoon bestand.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Another process keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander proces houdt het vergrendeld.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Another process keeps replacing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander proces blijft het vervangen.</translation>
     </message>
     <message>
         <location filename="../../store/store_error.cpp" line="-138"/>
         <source>The folder that holds the file does not let Tovrel 95 write in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map met het bestand laat Tovrel 95 er niet in schrijven.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+84"/>
         <source>The file system that holds the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestandssysteem met het bestand is alleen-lezen.</translation>
     </message>
     <message>
         <location line="-81"/>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is full for you: your disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf is vol voor u: uw schijfquotum is op.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1395,7 +1514,13 @@ Remove it yourself, or the next start offers them again.</source>
 %2
 
 The file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan het itembestand
+%1
+niet gebruiken.
+
+%2
+
+Het bestand is niet gewijzigd.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1403,7 +1528,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon geen item lezen uit
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1411,7 +1539,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kon uw wijzigingen niet opslaan in
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1419,7 +1550,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 heeft uw wijzigingen niet opgeslagen in
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1427,7 +1561,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 heeft het item niet verwijderd uit
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1435,7 +1572,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 heeft niets gekopieerd uit
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1444,66 +1584,72 @@ The file has not been changed.</source>
 but cannot store changes in it.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 kan de items van
+%1
+tonen, maar er geen wijzigingen in opslaan.
+
+%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>
 
 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Probeer het zo meteen opnieuw.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is alleen-lezen.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The folder that held the file has been deleted or renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map waarin het bestand stond, is verwijderd of hernoemd.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The file needs a value in a field that Tovrel 95 does not fill in (%1), so it takes no new entry from Tovrel 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand vraagt een waarde in een veld dat Tovrel 95 niet invult (%1), dus het neemt geen nieuw item van Tovrel 95 aan.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Another window or program is using the file and did not let go of it within 3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander venster of programma gebruikt het bestand en heeft het niet binnen 3 seconden losgelaten.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file or its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand of de map ervan is alleen-lezen.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+35"/>
         <source>Access to the file is not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toegang tot het bestand is niet toegestaan.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The file cannot be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kan niet worden geopend (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is beschadigd (%1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+24"/>
         <source>The disk could not read or write the file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De schijf kon het bestand niet lezen of schrijven (%1).</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>The file has grown larger than its file system takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is groter geworden dan het bestandssysteem toelaat.</translation>
     </message>
 </context>
 <context>
@@ -1513,49 +1659,63 @@ Try again in a moment.</source>
         <source>
 
 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Probeer het zo meteen opnieuw.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>
 
 What you typed is kept in the fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Wat u typte, blijft in de velden staan.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 What you typed is kept in the fields. New keeps it as a new entry; Remove discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Wat u typte, blijft in de velden staan. Nieuw bewaart het als nieuw item; Verwijderen gooit het weg.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 What you typed is kept in the fields, and the entry keeps what was stored there. New keeps your text as a new entry; Remove discards your text and removes nothing from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Wat u typte, blijft in de velden staan, en het item houdt wat er was opgeslagen. Nieuw bewaart uw tekst als nieuw item; Verwijderen gooit uw tekst weg en verwijdert niets uit het bestand.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>
 
 What you typed is kept in the fields; the entry in the file is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Wat u typte, blijft in de velden staan; het item in het bestand is zoals het was.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 The list was out of date. It now shows the entries as the file holds them; the clipboard is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+De lijst was verouderd. Die toont de items nu zoals het bestand ze bevat; het klembord is ongewijzigd.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 Name and Text cannot be changed now. Double-clicking a name in the main window still copies its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Naam en Tekst kunnen nu niet worden gewijzigd. Dubbelklikken op een naam in het hoofdvenster kopieert nog steeds de tekst.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1563,21 +1723,28 @@ Name and Text cannot be changed now. Double-clicking a name in the main window s
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 heeft het item niet verwijderd uit
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 Close the edit window and open it again to see the entry as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sluit het bewerkvenster en open het opnieuw om het item te zien zoals het nu is.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>
 
 Tovrel 95 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Tovrel 95 wordt nu afgesloten.</translation>
     </message>
 </context>
 </TS>

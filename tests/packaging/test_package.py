@@ -163,7 +163,7 @@ class Contents(PackageTestCase):
         for needed in ("libqt6gui6", "libqt6widgets6", "libsqlite3-0"):
             self.assertIn(needed, depends)
         self.assertEqual(package_names(field(self.deb, "Recommends")),
-                         ["libxcursor1", "qt6-wayland"])
+                         ["libxcursor1", "qt6-translations-l10n", "qt6-wayland"])
 
 
 def installed_relations():
