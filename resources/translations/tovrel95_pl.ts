@@ -930,7 +930,7 @@ Wyświetla plik pomocy Tovrel 95 o nazwie PLIK.
     <message>
         <location line="+11"/>
         <source>Tovrel 95 Help</source>
-        <translation>Pomoc programu Tovrel 95</translation>
+        <translation>Pomoc Tovrel 95</translation>
     </message>
     <message>
         <location line="+5"/>
