@@ -518,7 +518,7 @@ Ihre Einträge jetzt importieren? Einträge, die Sie schon haben, werden nicht n
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation>Tovrel 95 - E-Mail-Texte, nur einen Doppelklick entfernt</translation>
+        <translation>Tovrel 95 - E-Mail-Texte mit einem Doppelklick</translation>
     </message>
     <message>
         <location/>

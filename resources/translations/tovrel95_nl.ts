@@ -518,7 +518,7 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation>Tovrel 95 - e-mailteksten, één dubbelklik verwijderd</translation>
+        <translation>Tovrel 95 - e-mailteksten met één dubbelklik</translation>
     </message>
     <message>
         <location/>
