@@ -3,6 +3,7 @@
 #include "clipboard.h"
 #include "entry_folder.h"
 #include "field_text.h"
+#include "fit_texts.h"
 #include "frm_about.h"
 #include "launch_help.h"
 #include "list_box_lines.h"
@@ -57,9 +58,11 @@ FrmEdit::FrmEdit(FormSlot<FrmAbout>& about, QWidget* parent)
     : Form(parent), ui(std::make_unique<Ui::FrmEdit>()), m_about(about)
 {
     ui->setupUi(this);
+    // Where a translation's texts are longer than the English ones, the controls, and with
+    // them the restored window, grow to hold them.
+    const QSize inside = kNormalInside + FitControlsToTexts(*ui->centralwidget, kNormalInside);
     // A layout file keeps only the size of a top-level window, and that with its menu bar.
-    resize(kNormalInside.width(),
-           kNormalInside.height() + menuBarHeight(*ui->menubar, kNormalInside.width()));
+    resize(inside.width(), inside.height() + menuBarHeight(*ui->menubar, inside.width()));
     placeOnScreen(kNormalPlace);
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);

@@ -1,5 +1,6 @@
 #include "frm_about.h"
 
+#include "fit_texts.h"
 #include "launch_help.h"
 #include "report.h"
 #include "ui_frm_about.h"
@@ -17,6 +18,9 @@ FrmAbout::FrmAbout(QWidget* parent) : Form(parent), ui(std::make_unique<Ui::FrmA
     QFont small = font();
     small.setPixelSize(11);
     setFont(small);
+    // Measured in that font: a translation's longer texts make the labels, and the window,
+    // larger.
+    resize(size() + window_services::FitControlsToTexts(*ui->centralwidget, size()));
     setWindowIcon(ProgramIcon());
     setKeyPreview(true);
     // The path reads like the text around it; it is a field only so that the whole of a long

@@ -2,6 +2,7 @@
 
 #include "clipboard.h"
 #include "entry_transfer_dialogs.h"
+#include "fit_texts.h"
 #include "forms.h"
 #include "launch_help.h"
 #include "list_box_lines.h"
@@ -74,6 +75,7 @@ FrmMain::FrmMain(Forms& forms, QWidget* parent)
     : Form(parent), ui(std::make_unique<Ui::FrmMain>()), m_forms(forms)
 {
     ui->setupUi(this);
+    FitControlsToTexts(*ui->centralwidget, ui->centralwidget->minimumSize());
     MakeSpokenStrip(*ui->Label1);
     // A fixed single border: no minimize or maximize button, no resizing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -36,6 +36,8 @@ bool InputPassword(const QString& prompt, const QString& title, QString& passwor
     box.setAccessibleDescription(prompt);
     auto* text = new QLabel(prompt);
     text->setTextFormat(Qt::PlainText);
+    // A long path in a longer language would make the box wider than the screen.
+    text->setWordWrap(true);
     auto* field = new QLineEdit;
     field->setObjectName(QStringLiteral("password"));
     // Not shown, and kept from the clipboard and from input methods that remember words.

@@ -13,14 +13,23 @@
 The file has not been changed.%3
 
 Tovrel 95 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не может использовать файл записей
+%1
+
+%2
+
+Файл не изменён.%3
+
+Сейчас Tovrel 95 закроется.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Повторите попытку чуть позже.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -32,12 +41,19 @@ is a Microsoft Access database, the kind of file earlier versions of Tovrel 95 k
 Tovrel 95 can copy its %2 into a new email.mdb and keep the Access file beside it, unchanged, as %3.
 
 Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл записей
+%1
+
+является базой данных Microsoft Access — в таких файлах хранили записи прежние версии Tovrel 95.
+
+Tovrel 95 может скопировать из него %2 в новый email.mdb и сохранить рядом с ним файл Access без изменений под именем %3.
+
+Нажмите OK, чтобы скопировать записи, или «Отмена», чтобы закрыть Tovrel 95 и оставить файл как есть.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Copying the entries of the Access database...</source>
-        <translation type="unfinished"></translation>
+        <translation>Копирование записей базы данных Access...</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -45,7 +61,10 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи базы данных Access скопированы в
+%1
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -53,148 +72,148 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../access_reader/access_entry_table.cpp" line="+23"/>
         <source>This is a Microsoft Access database. It has no table Main, so it holds no tovrel entries.%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Это база данных Microsoft Access. В ней нет таблицы Main, поэтому в ней нет записей Tovrel.%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This is a Microsoft Access database. Its table Main has no text field %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это база данных Microsoft Access. В её таблице Main нет текстового поля %1.</translation>
     </message>
     <message>
         <location filename="../../access_reader/access_file.cpp" line="+78"/>
         <source>the file is cut short: it ends after %1 bytes, before the end of what it holds, as when a copy or a download did not finish. Copy it again from where it came from.</source>
-        <translation type="unfinished"></translation>
+        <translation>файл обрезан: он заканчивается после %1 байт, раньше конца своего содержимого, как бывает, когда копирование или загрузка не завершились. Скопируйте его снова оттуда, откуда он взят.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>its list of tables is damaged: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>её список таблиц повреждён: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its definition cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>её определение не удаётся прочитать.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the list of its pages cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>список её страниц не удаётся прочитать.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>its fields cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>её поля не удаётся прочитать.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>it lacks the fields Id, Name, Type and Flags.</source>
-        <translation type="unfinished"></translation>
+        <translation>в ней нет полей Id, Name, Type и Flags.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the name of object %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>имя объекта %1 не удаётся прочитать.</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>its first page is damaged: it gives the version of the format as %1, but the file is laid out as %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>её первая страница повреждена: в ней указана версия формата %1, но файл устроен как %2.</translation>
     </message>
     <message>
         <location line="+4"/>
         <location line="+1"/>
         <source>Jet 4 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Jet 4 или новее</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the page that should define its list of tables holds something else.</source>
-        <translation type="unfinished"></translation>
+        <translation>страница, которая должна определять её список таблиц, содержит что-то другое.</translation>
     </message>
     <message>
         <location line="+179"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удаётся прочитать: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The file is not a Microsoft Access database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является базой данных Microsoft Access.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This Microsoft Access database is encrypted with a password (Access 2007 and later encrypt a database that has one), and Tovrel 95 cannot read encrypted files. Open it in Access and remove the password (File &gt; Info &gt; Decrypt Database), then import it again; or export its table from Access to a CSV file and import that.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта база данных Microsoft Access зашифрована паролем (Access 2007 и более поздние версии шифруют базу данных, у которой есть пароль), а Tovrel 95 не умеет читать зашифрованные файлы. Откройте её в Access и снимите пароль (Файл &gt; Сведения &gt; Расшифровать базу данных), затем импортируйте её снова либо экспортируйте её таблицу из Access в файл CSV и импортируйте его.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is a Microsoft Access database. It cannot be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Это база данных Microsoft Access. Её не удаётся прочитать: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its first page is damaged or of an unknown version.</source>
-        <translation type="unfinished"></translation>
+        <translation>её первая страница повреждена или имеет неизвестную версию.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The Access database is protected by a password.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных Access защищена паролем.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The password is not the one of this Access database. Passwords tell capital letters from small ones.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не пароль этой базы данных Access. В паролях различаются прописные и строчные буквы.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>its text is in code page %1, which this system cannot convert.</source>
-        <translation type="unfinished"></translation>
+        <translation>её текст в кодовой странице %1, которую эта система не может преобразовать.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>the definition of table %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>определение таблицы %1 повреждено.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source> Its list of tables is damaged: %1 of the objects it counts cannot be found, and the table may be among them.</source>
-        <translation type="unfinished"></translation>
+        <translation> Её список таблиц повреждён: часть перечисленных в нём объектов (%1) не удаётся найти, и таблица может быть среди них.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>The file is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не открыт.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The database has no table %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>В базе данных нет таблицы %1.%2</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The definition of table %1 is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Определение таблицы %1 повреждено.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>Table %1 has no text field %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В таблице %1 нет текстового поля %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file is damaged: the list of pages of table %1 cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён: список страниц таблицы %1 не удаётся прочитать.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Entry %1 of table %2 is damaged and cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1 таблицы %2 повреждена, и её не удаётся прочитать.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>The file is damaged: only %1 of the %2 entries of table %3 could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён: удалось прочитать только %1 из %2 записей таблицы %3.</translation>
     </message>
 </context>
 <context>
@@ -203,32 +222,32 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
         <location line="+45"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удаётся прочитать: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file ends in the middle of a character, on line %1: it is cut short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл заканчивается посреди символа, в строке %1: он обрезан.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The file ends inside a field in quotes: a closing quote is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл заканчивается внутри поля в кавычках: нет закрывающей кавычки.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Line %1 is not UTF-8 text, and the file has no byte order mark of UTF-16.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 не является текстом UTF-8, а у файла нет метки порядка байтов UTF-16.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Line %1 holds half of a UTF-16 surrogate pair, which is no character.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка %1 содержит половину суррогатной пары UTF-16, которая не является символом.</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>The file holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не содержит записей.</translation>
     </message>
 </context>
 <context>
@@ -236,7 +255,7 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../window_services/display_check.cpp" line="+43"/>
         <source>Tovrel 95 needs a graphical desktop session (X11 or Wayland).</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 нужен графический сеанс рабочего стола (X11 или Wayland).</translation>
     </message>
 </context>
 <context>
@@ -244,31 +263,31 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message numerus="yes">
         <location filename="../../transfer/entry_export.cpp" line="+336"/>
         <source>%n of the entries hold bytes that are not UTF-8 text, which a CSV file cannot keep; the first is &quot;%1&quot;.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запись содержит байты, не являющиеся текстом UTF-8, которые файл CSV не может сохранить; первая из них — «%1».</numerusform>
+            <numerusform>%n записи содержат байты, не являющиеся текстом UTF-8, которые файл CSV не может сохранить; первая из них — «%1».</numerusform>
+            <numerusform>%n записей содержат байты, не являющиеся текстом UTF-8, которые файл CSV не может сохранить; первая из них — «%1».</numerusform>
         </translation>
     </message>
     <message>
         <location line="+44"/>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка, а не файл.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is the entry file in use; the entries cannot be exported onto it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это используемый файл записей; экспортировать записи поверх него нельзя.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No file can be made in its folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>В его папке нельзя создать файл: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A file of this name has appeared meanwhile; it is left as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Тем временем появился файл с таким именем; он оставлен как есть.</translation>
     </message>
 </context>
 <context>
@@ -276,27 +295,27 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../transfer/entry_import.cpp" line="+140"/>
         <source>The Access file cannot be kept as %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл Access нельзя сохранить как %1: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Every name for keeping the Access file is taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все имена для сохранения файла Access заняты.</translation>
     </message>
     <message>
         <location line="+147"/>
         <source>The new entry file cannot be made in the folder of the Access file: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый файл записей нельзя создать в папке файла Access: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Copying the entries into a new file failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать записи в новый файл: %1</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>The new entry file cannot take the name of the Access file: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый файл записей не может получить имя файла Access: %1.</translation>
     </message>
 </context>
 <context>
@@ -304,7 +323,7 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../transfer/entry_source.cpp" line="+159"/>
         <source>The database has no table %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>В базе данных нет таблицы %1.%2</translation>
     </message>
 </context>
 <context>
@@ -312,34 +331,34 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
     <message>
         <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-168"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <location line="+51"/>
         <source>1 entry</source>
-        <translation type="unfinished"></translation>
+        <translation>1 запись</translation>
     </message>
     <message numerus="yes">
         <location line="+1"/>
         <source>%n entries</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n запись</numerusform>
+            <numerusform>%n записи</numerusform>
+            <numerusform>%n записей</numerusform>
         </translation>
     </message>
     <message>
         <location line="+11"/>
         <source>1 character of the Access file&apos;s text was half of a UTF-16 pair, which is no character; it is stored as �, the replacement character.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 символ текста файла Access был половиной пары UTF-16, которая не является символом; он сохранён как �, символ замены.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n characters of the Access file&apos;s text were half of a UTF-16 pair, which is no character; each is stored as �, the replacement character.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n символ текста файла Access был половиной пары UTF-16, которая не является символом; каждый такой символ сохранён как �, символ замены.</numerusform>
+            <numerusform>%n символа текста файла Access были половинами пар UTF-16, которые не являются символами; каждый из них сохранён как �, символ замены.</numerusform>
+            <numerusform>%n символов текста файла Access были половинами пар UTF-16, которые не являются символами; каждый из них сохранён как �, символ замены.</numerusform>
         </translation>
     </message>
     <message>
@@ -348,7 +367,10 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
 %1
 
 is protected by a database password. Type the password to read its entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>База данных Microsoft Access
+%1
+
+защищена паролем базы данных. Введите пароль, чтобы прочитать её записи.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -356,7 +378,10 @@ is protected by a database password. Type the password to read its entries.</sou
 %1
 
 Passwords tell capital letters from small ones. Type it again, or choose Cancel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый пароль не является паролем базы данных Microsoft Access
+%1
+
+В паролях различаются прописные и строчные буквы. Введите его снова или нажмите «Отмена».</translation>
     </message>
 </context>
 <context>
@@ -364,43 +389,49 @@ Passwords tell capital letters from small ones. Type it again, or choose Cancel.
     <message>
         <location line="+417"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы записей Tovrel 95 (*.mdb)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>CSV files, UTF-8 (*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы CSV, UTF-8 (*.csv)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт записей</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>
 
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Это ссылка на %1, который не существует. Заменена будет сама ссылка; туда, куда она указывает, ничего не записывается.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 already exists.%2
 
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 уже существует.%2
+
+Заменить его?</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Exporting entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт записей...</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>%1 hold characters that a CSV file cannot keep: their names or texts hold bytes that are not UTF-8 text, as another program may have stored them. The first is &quot;%2&quot;.
 
 Choose OK to export them with those bytes replaced by �, the replacement character, or Cancel to export nothing. Export as a Tovrel 95 entry file (.mdb) keeps every byte as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи с символами, которые файл CSV не может сохранить: %1. Их названия или тексты содержат байты, не являющиеся текстом UTF-8, — так их могла сохранить другая программа. Первая из них — «%2».
+
+Нажмите OK, чтобы экспортировать их, заменив эти байты на �, символ замены, или «Отмена», чтобы ничего не экспортировать. Экспорт в файл записей Tovrel 95 (.mdb) сохраняет каждый байт как есть.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -410,14 +441,21 @@ Choose OK to export them with those bytes replaced by �, the replacement chara
 %2
 
 No file has been written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог экспортировать записи в
+%1
+
+%2
+
+Ни один файл не записан.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>
 
 In %1, bytes that are not UTF-8 text were written as �.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Записи, в которых байты, не являющиеся текстом UTF-8, записаны как �: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -425,7 +463,10 @@ In %1, bytes that are not UTF-8 text were written as �.</source>
 %1
 
 Exported: %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи экспортированы в
+%1
+
+Экспортировано: %2%3</translation>
     </message>
 </context>
 <context>
@@ -433,7 +474,7 @@ Exported: %2%3</source>
     <message>
         <location filename="../../main_window/forms.cpp" line="+23"/>
         <source>Welcome to Tovrel 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Tovrel 95</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -442,14 +483,20 @@ Exported: %2%3</source>
 Double-click a name in the main window and its text is on the clipboard: paste it into any e-mail with Ctrl+V.
 
 Choose Edit Tovrels to add your own entries (New), change them (Save Changes) or remove them (Remove). Press F1 for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это ваша первая запись Tovrel.
+
+Дважды щёлкните название в главном окне, и его текст окажется в буфере обмена: вставьте его в любое письмо клавишами Ctrl+V.
+
+Выберите «Правка записей», чтобы добавлять свои записи («Создать»), изменять их («Сохранить») или удалять («Удалить»). Нажмите F1, чтобы открыть справку.</translation>
     </message>
     <message>
         <location line="+77"/>
         <source>
 
 The main window shows only with its list. Close Tovrel 95 now? Cancel keeps the edit window open until the list can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Главное окно показывается только со своим списком. Закрыть Tovrel 95 сейчас? «Отмена» оставляет окно редактирования открытым, пока список не удастся прочитать.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -457,7 +504,10 @@ The main window shows only with its list. Close Tovrel 95 now? Cancel keeps the 
 %1
 
 Import its entries now? Entries you already have are not added again. Once they are in, you can delete the copy; Tovrel 95 never deletes or renames it, and asks again at the next start while it is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Рядом с вашими записями есть их копия, оставленная клиентом синхронизации, когда записи были изменены на двух компьютерах одновременно:
+%1
+
+Импортировать её записи сейчас? Записи, которые у вас уже есть, повторно не добавляются. Когда они будут перенесены, копию можно удалить; Tovrel 95 никогда не удаляет и не переименовывает её и спрашивает снова при следующем запуске, пока она на месте.</translation>
     </message>
 </context>
 <context>
@@ -465,42 +515,42 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location filename="../frm_about.ui"/>
         <source>Tovrel 95 - About</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 — О программе</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 — тексты для писем в один двойной щелчок</translation>
     </message>
     <message>
         <location/>
         <source>Made for Linux desktops with Qt 6, such as Debian 12 and later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Создан для рабочих столов Linux с Qt 6, таких как Debian 12 и новее.</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel 95, version 1.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95, версия 1.0</translation>
     </message>
     <message>
         <location/>
         <source>Written in C++ with Qt and SQLite</source>
-        <translation type="unfinished"></translation>
+        <translation>Написан на C++ с использованием Qt и SQLite</translation>
     </message>
     <message>
         <location/>
         <source>Your entries stay in email.mdb in</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи хранятся в email.mdb</translation>
     </message>
     <message>
         <location/>
         <source>the folder it starts in. F1 for help.</source>
-        <translation type="unfinished"></translation>
+        <translation>в папке запуска. F1 — справка.</translation>
     </message>
     <message>
         <location/>
         <source>Entry file in use:</source>
-        <translation type="unfinished"></translation>
+        <translation>Используемый файл записей:</translation>
     </message>
 </context>
 <context>
@@ -508,147 +558,147 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location filename="../frm_edit.ui"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location/>
         <source>Edit window: add, change and remove tovrel entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Окно редактирования: добавление, изменение и удаление записей Tovrel</translation>
     </message>
     <message>
         <location/>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <location/>
         <source>Stores what you typed, closes the edit window and shows the main window</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет введённое, закрывает окно редактирования и показывает главное окно</translation>
     </message>
     <message>
         <location/>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;здать</translation>
     </message>
     <message>
         <location/>
         <source>Begins a new entry: type its name and text</source>
-        <translation type="unfinished"></translation>
+        <translation>Начинает новую запись: введите её название и текст</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить</translation>
     </message>
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation type="unfinished"></translation>
+        <translation>Удаляет редактируемую запись после вопроса; последняя запись всегда остаётся</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Save Changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Со&amp;хранить</translation>
     </message>
     <message>
         <location/>
         <source>Stores what you typed and keeps the entry open</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохраняет введённое и оставляет запись открытой</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи Tovrel</translation>
     </message>
     <message>
         <location/>
         <source>Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Название:</translation>
     </message>
     <message>
         <location/>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <location/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <location/>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Вырезать</translation>
     </message>
     <message>
         <location/>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <location/>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
     <message>
         <location/>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <location/>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить</translation>
     </message>
     <message>
         <location/>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <location/>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <location/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
-        <translation type="unfinished"></translation>
+        <translation>Никакая запись не редактируется: выберите запись в списке или нажмите «Создать».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>A new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Новая запись</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entry %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись %1 из %2</translation>
     </message>
     <message>
         <location line="+38"/>
@@ -657,73 +707,83 @@ Import its entries now? Entries you already have are not added again. Once they 
 on a network or FUSE file system (%2). There the locks that keep two programs from changing the file at the same moment may not hold.
 
 Tovrel 95 works as usual. To be safe, change the entries in one Tovrel 95 at a time, on one computer at a time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваши записи находятся в
+%1
+в сетевой файловой системе или FUSE (%2). Там блокировки, которые не дают двум программам изменять файл в один и тот же момент, могут не действовать.
+
+Tovrel 95 работает как обычно. Для надёжности изменяйте записи только в одном Tovrel 95 одновременно и только на одном компьютере одновременно.</translation>
     </message>
     <message>
         <location line="+42"/>
         <source>
 
 Change it anyway? Cancel leaves the entry as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Всё равно изменить? «Отмена» оставляет запись как есть.</translation>
     </message>
     <message>
         <location line="+140"/>
         <source>This entry has been removed by another window or program. Close the edit window and open it again to see the list as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта запись удалена другим окном или программой. Закройте окно редактирования и откройте его снова, чтобы увидеть список в его нынешнем виде.</translation>
     </message>
     <message>
         <location line="+60"/>
         <source>You must have at least one tovrel entry!</source>
-        <translation type="unfinished"></translation>
+        <translation>Должна остаться хотя бы одна запись!</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tovrel 95 did not remove the entry: it could not read the entry, so this window has not shown it. Select it in the list again; once its name and text show, Remove removes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не удалил запись: не удалось прочитать запись, поэтому это окно её не показало. Выберите её в списке снова; когда её название и текст появятся, «Удалить» удалит её.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы уверены?</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>
 
 What you typed is kept in the fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Введённое остаётся в полях.</translation>
     </message>
     <message>
         <location line="+82"/>
         <source>the new entry</source>
-        <translation type="unfinished"></translation>
+        <translation>новая запись</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the new entry &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>новая запись «%1»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>what you typed into &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>то, что вы ввели в «%1»</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>
 
 Cancel keeps the edit window open with your text, to try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+«Отмена» оставляет окно редактирования открытым с вашим текстом, чтобы чуть позже попробовать снова.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -733,7 +793,12 @@ Cancel keeps the edit window open with your text, to try again in a moment.</sou
 %2
 
 Close the edit window without storing them? Then %3 is lost.%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не может сохранить ваши изменения в
+%1
+
+%2
+
+Закрыть окно редактирования без сохранения? Тогда пропадёт %3.%4</translation>
     </message>
 </context>
 <context>
@@ -741,32 +806,32 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
     <message>
         <location filename="../frm_import_fields.ui"/>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт записей</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Table:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Таблица:</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Separator:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Разделитель:</translation>
     </message>
     <message>
         <location/>
         <source>&amp;First row holds the column names</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Первая строка содержит названия столбцов</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Name from:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Название из:</translation>
     </message>
     <message>
         <location/>
         <source>Te&amp;xt from:</source>
-        <translation type="unfinished"></translation>
+        <translation>Т&amp;екст из:</translation>
     </message>
 </context>
 <context>
@@ -774,58 +839,58 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
     <message>
         <location filename="../frm_main.ui"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи Tovrel</translation>
     </message>
     <message>
         <location/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Import Entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Импорт записей...</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Export Entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Экспорт записей...</translation>
     </message>
     <message>
         <location/>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Edit Tovrels</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка записей</translation>
     </message>
     <message>
         <location/>
         <source>Tovrel 95 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Tovrel 95</translation>
     </message>
     <message>
         <location/>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <location filename="../../main_window/frm_main.cpp" line="+143"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Скопировано: %1</translation>
     </message>
 </context>
 <context>
@@ -835,7 +900,9 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
         <source>Usage: tovrel95-help FILE
 Shows the Tovrel 95 help file FILE.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: tovrel95-help ФАЙЛ
+Показывает файл справки Tovrel 95 с именем ФАЙЛ.
+</translation>
     </message>
 </context>
 <context>
@@ -843,62 +910,62 @@ Shows the Tovrel 95 help file FILE.
     <message>
         <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
         <source>No file name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не указано имя файла.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка, а не файл.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удаётся прочитать: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Tovrel 95 Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Tovrel 95</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Back (Alt+Left)</source>
-        <translation type="unfinished"></translation>
+        <translation>Назад (Alt+Стрелка влево)</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вперёд</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Forward (Alt+Right)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вперёд (Alt+Стрелка вправо)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Навигация</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>Help text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст справки</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tab and Shift+Tab go from link to link, Enter follows one, Alt+Left goes back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tab и Shift+Tab переходят от ссылки к ссылке, Enter открывает ссылку, Alt+Стрелка влево возвращает назад</translation>
     </message>
     <message>
         <location line="+50"/>
@@ -906,17 +973,20 @@ Shows the Tovrel 95 help file FILE.
 %1
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог открыть файл справки
+%1
+%2
+%3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shown below is the help installed with Tovrel 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже показана справка, установленная вместе с Tovrel 95.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shown below is the help built into the help viewer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ниже показана справка, встроенная в программу просмотра справки.</translation>
     </message>
 </context>
 <context>
@@ -924,17 +994,17 @@ Shows the Tovrel 95 help file FILE.
     <message>
         <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Название и текст должны были бы браться из одного столбца: выберите для одного из них другой.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Column %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Столбец %1: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open the file in the program that made it, save it as CSV UTF-8 (in a text editor: with the encoding UTF-8), and import it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Откройте файл в программе, которая его создала, сохраните его как CSV UTF-8 (в текстовом редакторе — в кодировке UTF-8) и импортируйте снова.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -942,53 +1012,58 @@ Shows the Tovrel 95 help file FILE.
 %1
 
 has no table with a text or memo field, so it holds nothing to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>В базе данных Access
+%1
+
+нет таблицы с текстовым полем или полем MEMO, поэтому импортировать из неё нечего.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Choose where the entries are in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Укажите, где находятся записи в
+%1</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Choose the columns that hold the entries in
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите столбцы, содержащие записи, в
+%1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Comma</source>
-        <translation type="unfinished"></translation>
+        <translation>Запятая</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Semicolon</source>
-        <translation type="unfinished"></translation>
+        <translation>Точка с запятой</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Tab</source>
-        <translation type="unfinished"></translation>
+        <translation>Табуляция</translation>
     </message>
     <message numerus="yes">
         <location line="+18"/>
         <source>Entries to import: %n</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Записей для импорта: %n</numerusform>
+            <numerusform>Записей для импорта: %n</numerusform>
+            <numerusform>Записей для импорта: %n</numerusform>
         </translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Import Entries</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт записей</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы записей, Access и CSV (*.mdb *.accdb *.csv);;Все файлы (*)</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -996,7 +1071,10 @@ has no table with a text or memo field, so it holds nothing to import.</source>
 %1
 
 %2%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не может импортировать из
+%1
+
+%2%3</translation>
     </message>
     <message>
         <location line="+19"/>
@@ -1004,12 +1082,15 @@ has no table with a text or memo field, so it holds nothing to import.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не может импортировать из
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Importing entries...</source>
-        <translation type="unfinished"></translation>
+        <translation>Импорт записей...</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1019,7 +1100,12 @@ has no table with a text or memo field, so it holds nothing to import.</source>
 %2
 
 No entry has been added.%3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог импортировать записи из
+%1
+
+%2
+
+Ни одна запись не добавлена.%3</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1028,7 +1114,11 @@ No entry has been added.%3</source>
 
 Added: %2
 Already there, not added again: %3%4</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи импортированы из
+%1
+
+Добавлено: %2
+Уже были, повторно не добавлены: %3%4</translation>
     </message>
 </context>
 <context>
@@ -1038,7 +1128,9 @@ Already there, not added again: %3%4</source>
         <source>Tovrel 95 could not open its help.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог открыть справку.
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -1046,12 +1138,12 @@ Already there, not added again: %3%4</source>
     <message>
         <location filename="../../main_window/list_find.cpp" line="+333"/>
         <source>%1: no match (0 of %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: нет совпадений (0 из %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 of %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 из %3</translation>
     </message>
 </context>
 <context>
@@ -1059,7 +1151,7 @@ Already there, not added again: %3%4</source>
     <message>
         <location filename="../../window_services/password_box.cpp" line="+44"/>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пароль:</translation>
     </message>
 </context>
 <context>
@@ -1067,45 +1159,45 @@ Already there, not added again: %3%4</source>
     <message>
         <location filename="../../main_window/program_end.cpp" line="+60"/>
         <source>what you typed for &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>ваш текст для «%1»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tovrel 95 stored %1 as a new entry in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 сохранил %1 как новую запись в %2: %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Tovrel 95 could not store %1 in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог сохранить %1 в %2: %3</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 It is kept in %2, and the next start of Tovrel 95 offers to add it to the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Он сохранён в %2, и при следующем запуске Tovrel 95 предложит добавить его к записям.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>%1 Nor could it keep it in %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Не удалось сохранить его и в %2: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, or in %2: %3. What you typed is lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, а также в %2: %3. Введённое вами потеряно.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1. It is kept in %2 instead, and the next start of Tovrel 95 in %3 offers to add it to the entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Вместо этого он сохранён в %2, и при следующем запуске Tovrel 95 в %3 предложит добавить его к записям.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
         <source>and %n more</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1116,12 +1208,17 @@ Already there, not added again: %3%4</source>
 %2
 
 The file stays as it is; a text editor shows what is in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не может прочитать записи, сохранённые в
+%1
+
+%2
+
+Файл остаётся как есть; его содержимое покажет текстовый редактор.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>It holds no entry in the form Tovrel 95 writes.</source>
-        <translation type="unfinished"></translation>
+        <translation>В нём нет ни одной записи в том виде, в каком их записывает Tovrel 95.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1131,7 +1228,12 @@ The file stays as it is; a text editor shows what is in it.</source>
 %2
 
 Add it to your entries now, as new entries? Cancel leaves it there until the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>При последнем завершении Tovrel 95 не смог сохранить то, что вы ввели, и сохранил это в
+%1
+
+%2
+
+Добавить это к вашим записям сейчас как новые записи? «Отмена» оставляет это там до следующего запуска.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1141,7 +1243,12 @@ Add it to your entries now, as new entries? Cancel leaves it there until the nex
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не может принять записи, сохранённые в
+%1
+
+%2
+
+Файл остаётся как есть, и при следующем запуске они будут предложены снова.</translation>
     </message>
     <message>
         <location line="+37"/>
@@ -1153,7 +1260,14 @@ to
 %3
 
 %4 of the %5 are added; the others stay there until the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог добавить все записи, сохранённые в
+%1
+в файл
+%2
+
+%3
+
+Добавлено %4 из %5; остальные остаются там до следующего запуска.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1162,7 +1276,11 @@ to
 are added, but Tovrel 95 could not remove that file: %2
 
 Remove it yourself, or the next start offers them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи, сохранённые в
+%1
+добавлены, но Tovrel 95 не смог удалить этот файл: %2
+
+Удалите его сами, иначе при следующем запуске они будут предложены снова.</translation>
     </message>
 </context>
 <context>
@@ -1170,17 +1288,17 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location filename="../../window_services/program_start.cpp" line="+33"/>
         <source>The program %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа %1 не найдена.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The program %1 cannot be run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программу %1 нельзя запустить.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>The program %1 could not be started: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить программу %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -1188,7 +1306,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 не принимает аргументов: %3</translation>
     </message>
 </context>
 <context>
@@ -1197,200 +1315,200 @@ Remove it yourself, or the next start offers them again.</source>
         <location filename="../../store/current_entry.cpp" line="+11"/>
         <source>name</source>
         <extracomment>The field of an entry named in &quot;The %1 of this entry ...&quot; and &quot;would not keep the %1&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Название</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <location line="+62"/>
         <source>This entry has been removed by another window or program since it was opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта запись удалена другим окном или программой с тех пор, как она была открыта.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>This entry has been changed or replaced by another window or program since this window read it; storing your changes would have overwritten what is there now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта запись изменена или заменена другим окном или программой после того, как это окно её прочитало; сохранение ваших изменений перезаписало бы то, что там сейчас.</translation>
     </message>
     <message>
         <location line="+59"/>
         <source>The %1 of this entry, as another program stored it, ends in a character cut off in the middle (%2 bytes), which Tovrel 95 cannot show. Storing your change leaves those bytes out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле «%1» этой записи в том виде, в каком его сохранила другая программа, оканчивается символом, обрезанным посередине (байтов: %2), который Tovrel 95 не может показать. При сохранении вашего изменения эти байты будут отброшены.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The %1 of this entry, as another program stored it, holds bytes that are not valid text; Tovrel 95 shows each of them as &quot;�&quot;. Storing your change stores that character in their place, and the bytes are lost.</source>
-        <translation type="unfinished"></translation>
+        <translation>Поле «%1» этой записи в том виде, в каком его сохранила другая программа, содержит байты, не являющиеся допустимым текстом; Tovrel 95 показывает каждый из них как «�». При сохранении вашего изменения на их место будет записан этот символ, а байты будут потеряны.</translation>
     </message>
     <message>
         <location filename="../../store/entry_file.cpp" line="+34"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>This is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка, а не файл.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file cannot be read: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удаётся прочитать: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is empty (0 bytes) and holds no entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл пуст (0 байт) и не содержит записей.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>This is a Microsoft Access database. Tovrel 95 keeps its entries in an SQLite database under the same name; start Tovrel 95 again to convert the Access file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это база данных Microsoft Access. Tovrel 95 хранит свои записи в базе данных SQLite под тем же именем; запустите Tovrel 95 снова, чтобы преобразовать файл Access.</translation>
     </message>
     <message>
         <location line="+6"/>
         <location filename="../../store/store_error.cpp" line="+190"/>
         <source>The file is not an SQLite database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является базой данных SQLite.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The file is damaged: it ends inside its own header.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён: он заканчивается внутри собственного заголовка.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>The file does not exist and cannot be created in its folder: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует, и его нельзя создать в его папке: %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file does not exist and cannot be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует, и его нельзя создать: %1</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>The file does not exist and cannot be created in its folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не существует, и его нельзя создать в его папке.</translation>
     </message>
     <message>
         <location line="+131"/>
         <source>The database has no table %1, so it holds no tovrel entries.</source>
-        <translation type="unfinished"></translation>
+        <translation>В базе данных нет таблицы %1, поэтому в ней нет записей Tovrel.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Table %1 lacks the field %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В таблице %1 нет поля %2.</translation>
     </message>
     <message>
         <location filename="../../store/entry_writer.cpp" line="+67"/>
         <source>Another program has put another file in its place since Tovrel 95 opened it, as a sync client does when it brings a copy from another computer. Nothing has been written to either file.</source>
-        <translation type="unfinished"></translation>
+        <translation>После того как Tovrel 95 открыл файл, другая программа поставила на его место другой файл, как это делает клиент синхронизации, когда приносит копию с другого компьютера. Ни в один из файлов ничего не записано.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location filename="../../store/store_error.cpp" line="-33"/>
         <source>The file has been deleted, renamed or replaced since Tovrel 95 opened it.</source>
-        <translation type="unfinished"></translation>
+        <translation>После того как Tovrel 95 открыл файл, он был удалён, переименован или заменён.</translation>
     </message>
     <message>
         <location line="+80"/>
         <source>The file refused the change: a rule stored in the file itself (a trigger) keeps this entry as it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл отклонил изменение: правило, хранящееся в самом файле (триггер), не даёт изменить эту запись.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The file would not keep the %1 as you typed it: its field %2 turns a text that looks like a number into that number, so &quot;%3&quot; would read back as &quot;%4&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не сохранил бы поле «%1» в том виде, в каком вы его ввели: его поле %2 превращает текст, похожий на число, в это число, так что «%3» прочиталось бы как «%4».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file would not keep the %1 as you typed it: a rule stored in the file itself changes what is stored in its field %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не сохранил бы поле «%1» в том виде, в каком вы его ввели: правило, хранящееся в самом файле, изменяет то, что записывается в его поле %2.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>This entry has been changed or replaced by another window or program since this window read it; what is there now may be another entry.</source>
-        <translation type="unfinished"></translation>
+        <translation>Эта запись изменена или заменена другим окном или программой после того, как это окно её прочитало; сейчас там может быть другая запись.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>It is the last entry in the file: another window or program has removed the others.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это последняя запись в файле: другое окно или программа удалили остальные.</translation>
     </message>
     <message>
         <location filename="../../store/recordset.cpp" line="+112"/>
         <source>There is no entry at position %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>На позиции %1 нет записи.</translation>
     </message>
     <message>
         <location line="+22"/>
         <source>The entry is not there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этой записи там нет.</translation>
     </message>
     <message>
         <location line="+165"/>
         <source>The entry &quot;%1&quot; has been removed by another window or program since the list was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запись «%1» удалена другим окном или программой после чтения списка.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line &quot;%1&quot; no longer names the entry in its place: another window or program has changed the file since the list was read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка «%1» больше не обозначает запись на своём месте: другое окно или программа изменили файл после чтения списка.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Another window or program has changed the file since the list was read, so the line &quot;%1&quot; may no longer name the entry it named then.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое окно или программа изменили файл после чтения списка, поэтому строка «%1» может уже не обозначать ту запись, которую обозначала тогда.</translation>
     </message>
     <message>
         <location filename="../../store/recovery_file.cpp" line="+85"/>
         <source>It is a symbolic link.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это символическая ссылка.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>It belongs to another user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Он принадлежит другому пользователю.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is not a plain file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это не обычный файл.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Another process keeps it locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой процесс держит его заблокированным.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Another process keeps replacing it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другой процесс постоянно его заменяет.</translation>
     </message>
     <message>
         <location filename="../../store/store_error.cpp" line="-138"/>
         <source>The folder that holds the file does not let Tovrel 95 write in it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка, в которой находится файл, не позволяет Tovrel 95 записывать в неё.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+84"/>
         <source>The file system that holds the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловая система, на которой находится файл, доступна только для чтения.</translation>
     </message>
     <message>
         <location line="-81"/>
         <source>The disk is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>Диск заполнен.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The disk is full for you: your disk quota is used up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для вас диск заполнен: ваша дисковая квота исчерпана.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1400,7 +1518,12 @@ Remove it yourself, or the next start offers them again.</source>
 %2
 
 The file has not been changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не может использовать файл записей
+%1
+
+%2
+
+Файл не изменён.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1408,7 +1531,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог прочитать запись из
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1416,7 +1542,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не смог сохранить ваши изменения в
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1424,7 +1553,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не сохранил ваши изменения в
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1432,7 +1564,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не удалил запись из
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1440,7 +1575,10 @@ The file has not been changed.</source>
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 ничего не скопировал из
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1449,66 +1587,72 @@ The file has not been changed.</source>
 but cannot store changes in it.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 может показать записи из
+%1
+но не может сохранять в нём изменения.
+
+%2</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>
 
 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Повторите попытку чуть позже.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>The file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл доступен только для чтения.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The folder that held the file has been deleted or renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка, в которой был файл, удалена или переименована.</translation>
     </message>
     <message>
         <location line="+32"/>
         <source>The file needs a value in a field that Tovrel 95 does not fill in (%1), so it takes no new entry from Tovrel 95.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлу нужно значение в поле, которое Tovrel 95 не заполняет (%1), поэтому он не принимает от Tovrel 95 новых записей.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Another window or program is using the file and did not let go of it within 3 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другое окно или программа использует файл и не освободили его в течение 3 секунд.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file or its folder is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл или его папка доступны только для чтения.</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+35"/>
         <source>Access to the file is not permitted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ к файлу запрещён.</translation>
     </message>
     <message>
         <location line="-30"/>
         <source>The file cannot be opened (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не удаётся открыть (%1).</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file is damaged (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл повреждён (%1).</translation>
     </message>
     <message>
         <location line="+3"/>
         <location line="+24"/>
         <source>The disk could not read or write the file (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Диску не удалось прочитать или записать файл (%1).</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>The file has grown larger than its file system takes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл стал больше, чем допускает его файловая система.</translation>
     </message>
 </context>
 <context>
@@ -1518,49 +1662,63 @@ Try again in a moment.</source>
         <source>
 
 Try again in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Повторите попытку чуть позже.</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>
 
 What you typed is kept in the fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Введённое остаётся в полях.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>
 
 What you typed is kept in the fields. New keeps it as a new entry; Remove discards it.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Введённое остаётся в полях. «Создать» сохраняет его как новую запись; «Удалить» отбрасывает его.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 What you typed is kept in the fields, and the entry keeps what was stored there. New keeps your text as a new entry; Remove discards your text and removes nothing from the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Введённое остаётся в полях, а запись сохраняет то, что в ней было. «Создать» сохраняет ваш текст как новую запись; «Удалить» отбрасывает ваш текст и ничего не удаляет из файла.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>
 
 What you typed is kept in the fields; the entry in the file is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Введённое остаётся в полях; запись в файле осталась прежней.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 The list was out of date. It now shows the entries as the file holds them; the clipboard is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Список устарел. Теперь он показывает записи так, как они хранятся в файле; буфер обмена не изменился.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>
 
 Name and Text cannot be changed now. Double-clicking a name in the main window still copies its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Поля «Название» и «Текст» сейчас изменить нельзя. Двойной щелчок по названию в главном окне по-прежнему копирует его текст.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -1568,21 +1726,28 @@ Name and Text cannot be changed now. Double-clicking a name in the main window s
 %1
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 не удалил запись из
+%1
+
+%2</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>
 
 Close the edit window and open it again to see the entry as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Закройте окно редактирования и откройте его снова, чтобы увидеть запись в её нынешнем виде.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>
 
 Tovrel 95 will now close.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Сейчас Tovrel 95 закроется.</translation>
     </message>
 </context>
 </TS>
