@@ -146,6 +146,7 @@ void FrmEdit::describeEntryShown(bool showing)
         if (rs.isAdding()) {
             entry = tr("A new entry");
         } else if (position >= 0) {
+            //: Told to a screen reader with the fields: the entry's place %1 in the list of %2
             entry = tr("Entry %1 of %2").arg(position + 1).arg(rs.RecordCount());
         }
     }

@@ -457,6 +457,7 @@ bool ChooseCsvColumns(QWidget* parent, transfer::CsvSource& source,
                          .arg(store::nativePath(path));
     question.offerHeader = true;
     question.header = read.headerDetected;
+    //: The characters that may separate the fields of a CSV file: "Tab" is the tab character
     question.separators = {QCoreApplication::translate("ImportEntries", "Comma"),
                            QCoreApplication::translate("ImportEntries", "Semicolon"),
                            QCoreApplication::translate("ImportEntries", "Tab")};
@@ -494,6 +495,8 @@ QString AskImportFile(QWidget* parent)
         return chooser(parent);
     }
     return askFileName(parent, QCoreApplication::translate("ImportEntries", "Import Entries"),
+                       //: The file dialog's filters: the patterns in brackets and the ;; between
+                       //: two filters stay as they are
                        QCoreApplication::translate(
                            "ImportEntries", "Entry, Access and CSV files (*.mdb *.accdb *.csv);;"
                                             "All files (*)"),
@@ -574,6 +577,7 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
 
 bool ExportEntries(QWidget* parent, const QString& entryFile)
 {
+    //: A filter of the file dialog: the pattern in brackets stays as it is
     const QString entryFilter =
         QCoreApplication::translate("ExportEntries", "Tovrel 95 entry files (*.mdb)");
     const QString csvFilter =

@@ -25,6 +25,14 @@ if(CMAKE_OBJCOPY AND UNIX AND NOT APPLE)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/resources/email.hlp
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tovrel95)
+# The help in other languages beside it, one folder a language, where the viewer looks for
+# the desktop's.
+foreach(_tovrel_help IN LISTS TOVREL_TRANSLATED_HELP)
+    get_filename_component(_tovrel_help_folder ${_tovrel_help} DIRECTORY)
+    get_filename_component(_tovrel_help_language ${_tovrel_help_folder} NAME)
+    install(FILES ${PROJECT_SOURCE_DIR}/resources/${_tovrel_help}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/tovrel95/${_tovrel_help_language})
+endforeach()
 
 if(UNIX AND NOT APPLE)
     set(_tovrel_app_id org.tovrel95.tovrel95)
@@ -33,13 +41,15 @@ if(UNIX AND NOT APPLE)
     # time, once the prefix is final.
     install(CODE "
         set(TOVREL_TEMPLATE_DIR [==[${CMAKE_CURRENT_LIST_DIR}]==])
+        set(TOVREL_DESKTOP_TEMPLATE [==[${PROJECT_BINARY_DIR}/packaging/words/${_tovrel_app_id}.desktop.in]==])
         set(TOVREL_STAGE_DIR [==[${PROJECT_BINARY_DIR}/packaging]==])
         set(TOVREL_BINDIR [==[${CMAKE_INSTALL_BINDIR}]==])
         set(TOVREL_DATADIR [==[${CMAKE_INSTALL_DATADIR}]==])
     ")
     install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/InstallLauncher.cmake)
 
-    install(FILES ${CMAKE_CURRENT_LIST_DIR}/${_tovrel_app_id}.metainfo.xml
+    # Both with their words in every language translated (resources/translations/).
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/words/${_tovrel_app_id}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
     foreach(_tovrel_size IN ITEMS 16 24 32 48 64 128 256)

@@ -2,7 +2,8 @@
 # --prefix, or CPack's /usr): writes the desktop-menu launcher and the menu entry with the
 # absolute place of the installed program, and installs them.
 # Set by Install.cmake before this runs: TOVREL_TEMPLATE_DIR, TOVREL_STAGE_DIR,
-# TOVREL_BINDIR, TOVREL_DATADIR (as GNUInstallDirs gives them, relative to the prefix or not).
+# TOVREL_BINDIR, TOVREL_DATADIR (as GNUInstallDirs gives them, relative to the prefix or not),
+# TOVREL_DESKTOP_TEMPLATE (the menu entry with its words in every language, built).
 
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE _tovrel_prefix)
 foreach(_tovrel_kind BINDIR DATADIR)
@@ -39,7 +40,7 @@ string(MD5 _tovrel_key "$ENV{DESTDIR}|${_tovrel_prefix}")
 set(_tovrel_stage "${TOVREL_STAGE_DIR}/${_tovrel_key}")
 configure_file("${TOVREL_TEMPLATE_DIR}/tovrel95-desktop.in"
                "${_tovrel_stage}/tovrel95-desktop" @ONLY)
-configure_file("${TOVREL_TEMPLATE_DIR}/org.tovrel95.tovrel95.desktop.in"
+configure_file("${TOVREL_DESKTOP_TEMPLATE}"
                "${_tovrel_stage}/org.tovrel95.tovrel95.desktop" @ONLY)
 
 file(INSTALL DESTINATION "${_tovrel_BINDIR}" TYPE PROGRAM

@@ -2,6 +2,7 @@
 
 #include "installed_help.h"
 #include "program_icon.h"
+#include "translations.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -107,15 +108,31 @@ HelpViewerWindow::HelpViewerWindow(const QString& helpFile, const QString& insta
 
 HelpViewerWindow::~HelpViewerWindow() = default;
 
-QUrl HelpViewerWindow::builtInHelp() { return QUrl(QStringLiteral("qrc:/help/email.hlp")); }
+QUrl HelpViewerWindow::builtInHelp()
+{
+    const QString help =
+        helpInLanguage(QStringLiteral(":/help/email.hlp"), window_services::DesktopLanguage());
+    return QUrl(QStringLiteral("qrc") + help);
+}
+
+QString HelpViewerWindow::helpInLanguage(const QString& englishHelp, const QString& language)
+{
+    if (language.isEmpty()) {
+        return englishHelp;
+    }
+    const QFileInfo english(englishHelp);
+    const QString translated = english.dir().filePath(language + u'/' + english.fileName());
+    return QFileInfo(translated).isFile() ? translated : englishHelp;
+}
 
 QString HelpViewerWindow::installedHelp()
 {
     // Relative to the viewer's own folder where the install keeps the data folder beside the
     // programs' one, so the help is found wherever the programs were installed to: the Debian
     // package puts them under /usr whatever prefix the build was configured with.
-    return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QString::fromUtf8(kInstalledHelp));
+    return helpInLanguage(QDir(QCoreApplication::applicationDirPath())
+                              .absoluteFilePath(QString::fromUtf8(kInstalledHelp)),
+                          window_services::DesktopLanguage());
 }
 
 void HelpViewerWindow::showHelp(const QString& helpFile, const QString& installedHelpFile)

@@ -28,10 +28,15 @@ public:
     QAction* backAction() const { return m_back; }
     QAction* forwardAction() const { return m_forward; }
 
-    // The help the viewer carries built in.
+    // The help the viewer carries built in, in the desktop's language where it carries that.
     static QUrl builtInHelp();
-    // Where the help installed with the program is, found from the viewer's own place.
+    // Where the help installed with the program is, found from the viewer's own place: the
+    // one in the desktop's language where it is installed, else the English one.
     static QString installedHelp();
+    // The help in `language` (a catalogue code such as de or pt_BR) that lies beside the
+    // English help file `englishHelp`, in a folder named for the language, where there is
+    // one; `englishHelp` otherwise.
+    static QString helpInLanguage(const QString& englishHelp, const QString& language);
 
 private:
     void showHelp(const QString& helpFile, const QString& installedHelpFile);

@@ -61,6 +61,9 @@ private slots:
     void unopenableHelpFileIsNamedAndBuiltInHelpShown();
     void linksBackAndForward();
     void shippedHelpLinksLeadToItsSections();
+    void helpInTheDesktopsLanguage_data();
+    void helpInTheDesktopsLanguage();
+    void translatedHelpKeepsEveryAnchor();
     void realViewerStaysUp_data();
     void realViewerStaysUp();
     void realViewerTakesExactlyOneFile_data();
@@ -266,6 +269,78 @@ void TestHelpViewer::shippedHelpLinksLeadToItsSections()
     QVERIFY2(hrefs.size() >= 8, "a table of contents of internal links");
     for (const QString& href : hrefs) {
         QVERIFY2(names.contains(href), qPrintable(QStringLiteral("#%1 leads nowhere").arg(href)));
+    }
+}
+
+void TestHelpViewer::helpInTheDesktopsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a language whose help is there") << "de"
+                                                    << "de/email.hlp";
+    QTest::newRow("one whose help is not") << "fr"
+                                           << "email.hlp";
+    QTest::newRow("English") << ""
+                             << "email.hlp";
+    QTest::newRow("a folder in the help's place") << "ja"
+                                                  << "email.hlp";
+}
+
+// With no help of the working folder's own, the installed help in the desktop's language is
+// shown where there is one, and the English one otherwise.
+void TestHelpViewer::helpInTheDesktopsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, shown);
+    QTemporaryDir installed;
+    QVERIFY(installed.isValid());
+    QDir folder(installed.path());
+    QVERIFY(folder.mkpath(QStringLiteral("de")) && folder.mkpath(QStringLiteral("ja/email.hlp")));
+    for (const char* name : {"email.hlp", "de/email.hlp"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("<html><body><p>") + name + "</p></body></html>");
+    }
+
+    const QString english = folder.filePath(QStringLiteral("email.hlp"));
+    HelpViewerWindow window(folder.filePath(QStringLiteral("none/email.hlp")),
+                            HelpViewerWindow::helpInLanguage(english, language));
+    QCOMPARE(window.browser()->source(), QUrl::fromLocalFile(folder.filePath(shown)));
+    QCOMPARE(window.browser()->toPlainText(), shown);
+    QVERIFY(window.note()->isHidden());
+}
+
+// A translated help is the English one in other words: the same sections, reached by the
+// same links, so that a link of the program or of another page finds its place in every
+// language.
+void TestHelpViewer::translatedHelpKeepsEveryAnchor()
+{
+    const auto linksOf = [](const QString& path, QStringList& hrefs, QSet<QString>& names) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+        QTextDocument document;
+        document.setHtml(QString::fromUtf8(file.readAll()));
+        collectLinks(document, hrefs, names);
+    };
+    QStringList englishHrefs;
+    QSet<QString> englishNames;
+    linksOf(QStringLiteral(":/help/email.hlp"), englishHrefs, englishNames);
+    const QStringList languages = QDir(QStringLiteral(":/help")).entryList(QDir::Dirs);
+    for (const QString& language : languages) {
+        QStringList hrefs;
+        QSet<QString> names;
+        linksOf(QStringLiteral(":/help/%1/email.hlp").arg(language), hrefs, names);
+        QCOMPARE(hrefs, englishHrefs);
+        QCOMPARE(names, englishNames);
+        QFile file(QStringLiteral(":/help/%1/email.hlp").arg(language));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // Its language said, as HTML writes it (pt-BR) or as the catalogues do (pt_BR).
+        const QByteArray text = file.readAll();
+        const QByteArray code = language.toUtf8();
+        QVERIFY2(text.contains("<html lang=\"" + code + '"') ||
+                     text.contains("<html lang=\"" + QByteArray(code).replace('_', '-') + '"'),
+                 qPrintable(language));
     }
 }
 

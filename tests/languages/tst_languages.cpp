@@ -291,7 +291,8 @@ const std::map<QString, Walk>& walks()
              QDir().mkdir(folder.path(QStringLiteral("email.hlp")));
              HelpViewerWindow viewer(folder.path(QStringLiteral("email.hlp")),
                                      QStringLiteral(TOVREL_SOURCE_DIR "/resources/email.hlp"));
-             viewer.show();
+             // The viewer always opens maximized.
+             viewer.showMaximized();
              QVERIFY(QTest::qWaitForWindowExposed(&viewer));
              userData.append(QDir::toNativeSeparators(folder.path(QStringLiteral("email.hlp"))));
              seen(viewer);

@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <sqlite3.h>
 #include <sys/file.h>
 
@@ -110,6 +111,39 @@ private slots:
                  QStringList{QStringLiteral("Welcome to Tovrel 95")});
         mainwin::doubleClickLine(*main.ui->List1, 0);
         QTRY_COMPARE(QGuiApplication::clipboard()->text(), stored.at(0).second);
+    }
+
+    // The first start writes the first entry in the language it speaks, and a start in
+    // another language later leaves it as it was written.
+    void firstEntryIsInTheLanguageOfTheFirstStart()
+    {
+        const QString catalogues = QStringLiteral(TOVREL_FIRST_ENTRY_CATALOGUES);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("first_entry_de"), catalogues));
+        QVERIFY(QCoreApplication::installTranslator(&german));
+        {
+            Forms forms;
+            const bool loaded = forms.FrmLoad_Load();
+            QCoreApplication::removeTranslator(&german);
+            QVERIFY(loaded);
+        }
+        const std::vector<fixture::Entry> written =
+            fixture::readEntries(WorkingFolder::entryFile());
+        QCOMPARE(written.size(), std::size_t(1));
+        QCOMPARE(written.at(0).first, QStringLiteral("Willkommen bei Tovrel 95"));
+        QCOMPARE(written.at(0).second,
+                 QStringLiteral("Dies ist Ihr erster Textbaustein.\n\nDoppelklick kopiert."));
+
+        QTranslator french;
+        QVERIFY(french.load(QStringLiteral("first_entry_fr"), catalogues));
+        QVERIFY(QCoreApplication::installTranslator(&french));
+        Forms forms;
+        const bool loaded = forms.FrmLoad_Load();
+        QCoreApplication::removeTranslator(&french);
+        QVERIFY(loaded);
+        QCOMPARE(mainwin::lines(*forms.frmMain.loaded()->ui->List1),
+                 QStringList{QStringLiteral("Willkommen bei Tovrel 95")});
+        QCOMPARE(fixture::readEntries(WorkingFolder::entryFile()), written);
     }
 
     // What an export killed half way left in the working folder goes at the next start; a file

@@ -157,6 +157,15 @@ class Contents(PackageTestCase):
             with open(self.path("/usr/share/doc/tovrel95/screenshots/" + name), "rb") as f:
                 self.assertEqual(f.read(), picture, name)
 
+    def test_catalogues_of_every_language(self):
+        # Where the programs look for them, relative to /usr/bin; lrelease's files, each
+        # beginning with the catalogue format's mark.
+        folder = self.path("/usr/share/tovrel95/translations")
+        for language in ("de", "fr", "es", "it", "pt_BR", "nl", "pl", "ru", "ja", "zh_CN"):
+            with open(os.path.join(folder, "tovrel95_%s.qm" % language), "rb") as f:
+                self.assertEqual(f.read(16), bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd"),
+                                 language)
+
     def test_relations(self):
         depends = package_names(field(self.deb, "Depends"))
         self.assertNotIn("qt6-qpa-plugins", depends, "it holds only a VNC plugin")

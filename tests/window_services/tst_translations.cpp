@@ -6,9 +6,12 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <cstdio>
 
 namespace {
@@ -38,6 +41,9 @@ private slots:
     void followsTheDesktopsLanguage();
     void firstLanguageSpokenWins_data();
     void firstLanguageSpokenWins();
+    void pseudoLanguageMarksEveryMessage_data();
+    void pseudoLanguageMarksEveryMessage();
+    void pseudoCatalogueIsFinished();
 };
 
 void TstTranslations::followsTheDesktopsLanguage_data()
@@ -139,6 +145,90 @@ void TstTranslations::firstLanguageSpokenWins()
     QFETCH(QStringList, uiLanguages);
     QFETCH(QString, language);
     QCOMPARE(window_services::ProgramLanguage(uiLanguages), language);
+}
+
+void TstTranslations::pseudoLanguageMarksEveryMessage_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("kept");
+
+    QTest::newRow("a button of a layout, its access key")
+        << "FrmEdit"
+        << "&Save Changes" << -1 << QStringList{"&S"};
+    QTest::newRow("an action of the help viewer") << "HelpViewerWindow"
+                                                  << "&Back" << -1 << QStringList{"&B"};
+    QTest::newRow("a cause the store gives, its placeholder")
+        << "StoreError"
+        << "The file is damaged (%1)." << -1 << QStringList{"(%1)."};
+    QTest::newRow("advice that follows a cause, its line breaks")
+        << "StoreErrorText"
+        << "\n\nTry again in a moment." << -1 << QStringList{"\u27e6\n\n"};
+    QTest::newRow("a count") << "EntryTransfer"
+                             << "%n entries" << 3 << QStringList{"3"};
+}
+
+// The pseudo-language catalogue, as the build makes it, marks each message whatever its
+// context, and keeps what the program reads in it.
+void TstTranslations::pseudoLanguageMarksEveryMessage()
+{
+#ifndef TOVREL_PSEUDO_CATALOGUE
+    QSKIP("the pseudo-language is built with Python 3 (tools/install-deps --test)");
+#else
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(int, count);
+    QFETCH(QStringList, kept);
+    QTranslator pseudo;
+    QVERIFY(pseudo.load(QStringLiteral(TOVREL_PSEUDO_CATALOGUE)));
+    QVERIFY(QCoreApplication::installTranslator(&pseudo));
+    const QByteArray text = source.toUtf8();
+    const QString said =
+        QCoreApplication::translate(context.toUtf8().constData(), text.constData(), nullptr, count);
+    QCoreApplication::removeTranslator(&pseudo);
+    QVERIFY2(said.startsWith(u'\u27e6') && said.endsWith(u'\u27e7'), qPrintable(said));
+    QVERIFY2(said.size() >= source.size() * 5 / 4, qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("%n")), qPrintable(said));
+    for (const QString& part : kept) {
+        QVERIFY2(said.contains(part), qPrintable(said));
+    }
+#endif
+}
+
+// Every message of the pseudo-language's source has its translation, every numerus form
+// filled: nothing is left for Qt to show in English.
+void TstTranslations::pseudoCatalogueIsFinished()
+{
+#ifndef TOVREL_PSEUDO_TS
+    QSKIP("the pseudo-language is built with Python 3 (tools/install-deps --test)");
+#else
+    QFile file(QStringLiteral(TOVREL_PSEUDO_TS));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    int messages = 0;
+    QString said; // the words of the translation or numerus form being read
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        const QString where = QStringLiteral("line %1").arg(xml.lineNumber());
+        if (token == QXmlStreamReader::StartElement) {
+            if (xml.name() == u"message") {
+                ++messages;
+            } else if (xml.name() == u"translation") {
+                QVERIFY2(xml.attributes().value(QStringLiteral("type")).isEmpty(),
+                         qPrintable(where));
+            }
+            said.clear();
+        } else if (token == QXmlStreamReader::Characters) {
+            said += xml.text().trimmed();
+        } else if (token == QXmlStreamReader::EndElement &&
+                   (xml.name() == u"translation" || xml.name() == u"numerusform")) {
+            QVERIFY2(said.startsWith(u'\u27e6') || said.endsWith(u'\u27e7'), qPrintable(where));
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QVERIFY(messages > 0);
+#endif
 }
 
 int main(int argc, char** argv)
