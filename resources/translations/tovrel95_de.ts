@@ -218,6 +218,49 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation>Textbausteine für E-Mails, nur einen Doppelklick entfernt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation>Tovrel 95 bewahrt die Texte auf, die Sie in Ihren E-Mails immer wieder schreiben: Grüße, Standardantworten, Signaturen, Wegbeschreibungen. Sein Hauptfenster listet ihre Namen auf; doppelklicken Sie auf einen, oder wählen Sie ihn aus und drücken Sie die Eingabetaste, und sein Text liegt in der Zwischenablage, bereit zum Einfügen in eine Nachricht in jedem E-Mail-Programm.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation>Ein zweites Fenster pflegt die Sammlung: Wählen Sie einen Eintrag aus, um seinen Namen und Text zu ändern, fügen Sie einen neuen hinzu, speichern Sie Ihre Änderungen oder entfernen Sie einen Eintrag, mit Ausschneiden, Kopieren und Einfügen für beide Felder.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation>Keine Einstellungen und kein Konto: Die Einträge liegen in einer einzigen SQLite-Datei, email.mdb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation>Aus dem Menü der Arbeitsumgebung gestartet, arbeitet es in einem eigenen Datenordner</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation>Tippen Sie einen Teil eines Namens, um die Liste auf die Einträge einzugrenzen, die ihn enthalten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation>Einträge aus einer Microsoft-Access-Datei werden umgewandelt oder importiert, jedes Zeichen genau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation>F1 öffnet in jedem Fenster die Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>CsvFile</name>
     <message>
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
@@ -249,6 +292,30 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
         <location line="+143"/>
         <source>The file holds no entries.</source>
         <translation>Die Datei enthält keine Einträge.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation>Tovrel 95</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation>E-Mail-Textbausteine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation>Textbausteine für E-Mails aufbewahren und per Doppelklick kopieren</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
+        <translation>E-Mail;Mail;Text;Textbaustein;Baustein;Vorlage;Signatur;Zwischenablage;Schnipsel;email;snippet;</translation>
     </message>
 </context>
 <context>
@@ -385,8 +452,9 @@ Bei Kennwörtern wird zwischen Groß- und Kleinbuchstaben unterschieden. Geben S
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation>Tovrel-95-Eintragsdateien (*.mdb)</translation>
     </message>
     <message>
@@ -616,22 +684,20 @@ Die Einträge der Kopie jetzt importieren? Einträge, die Sie schon haben, werde
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation>Name</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
         <translation>Text:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation>Text</translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <location/>
@@ -646,36 +712,25 @@ Die Einträge der Kopie jetzt importieren? Einträge, die Sie schon haben, werde
     <message>
         <location/>
         <source>Cut</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Ausschneiden</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location/>
         <source>Copy</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Kopieren</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <location/>
         <source>Paste</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Einfügen</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation>Hilfe</translation>
     </message>
     <message>
@@ -684,7 +739,7 @@ Die Einträge der Kopie jetzt importieren? Einträge, die Sie schon haben, werde
         <translation>Über Tovrel 95</translation>
     </message>
     <message>
-        <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
+        <location filename="../../edit_window/frm_edit.cpp" line="+142"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
         <translation>Es wird kein Eintrag bearbeitet: Wählen Sie einen in der Liste aus, oder drücken Sie Neu.</translation>
     </message>
@@ -694,8 +749,9 @@ Die Einträge der Kopie jetzt importieren? Einträge, die Sie schon haben, werde
         <translation>Ein neuer Eintrag</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation>Eintrag %1 von %2</translation>
     </message>
     <message>
@@ -867,6 +923,7 @@ Bearbeitungsfenster ohne Speichern schließen? Dann geht %3 verloren.%4</transla
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
@@ -885,7 +942,7 @@ Bearbeitungsfenster ohne Speichern schließen? Dann geht %3 verloren.%4</transla
         <translation>Über Tovrel 95</translation>
     </message>
     <message>
-        <location filename="../../main_window/frm_main.cpp" line="+143"/>
+        <location filename="../../main_window/frm_main.cpp" line="+145"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
         <translation>Kopiert: %1</translation>
@@ -906,7 +963,7 @@ Zeigt die Tovrel-95-Hilfedatei DATEI.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation>Es wurde kein Dateiname angegeben.</translation>
     </message>
@@ -966,7 +1023,7 @@ Zeigt die Tovrel-95-Hilfedatei DATEI.
         <translation>Tab und Umschalt+Tab gehen von Verweis zu Verweis, die Eingabetaste folgt einem, Alt+Nach-links geht zurück</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
@@ -990,7 +1047,7 @@ Zeigt die Tovrel-95-Hilfedatei DATEI.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation>Name und Text sollen aus derselben Spalte kommen: Wählen Sie für eines davon eine andere.</translation>
     </message>
@@ -1030,8 +1087,9 @@ hat keine Tabelle mit einem Text- oder Memofeld und enthält daher nichts zu imp
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation>Komma</translation>
     </message>
     <message>
@@ -1058,8 +1116,9 @@ hat keine Tabelle mit einem Text- oder Memofeld und enthält daher nichts zu imp
         <translation>Einträge importieren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation>Eintrags-, Access- und CSV-Dateien (*.mdb *.accdb *.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
@@ -1146,7 +1205,7 @@ Schon vorhanden, nicht noch einmal hinzugefügt: %3%4</translation>
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../window_services/password_box.cpp" line="+44"/>
+        <location filename="../../window_services/password_box.cpp" line="+46"/>
         <source>&amp;Password:</source>
         <translation>&amp;Kennwort:</translation>
     </message>

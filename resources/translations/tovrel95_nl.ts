@@ -218,6 +218,49 @@ Kies OK om de items te kopiëren, of Annuleren om Tovrel 95 af te sluiten en het
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation>Vaste teksten voor e-mail, met één dubbelklik</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation>Tovrel 95 bewaart de teksten die u steeds opnieuw in uw e-mail schrijft: begroetingen, standaardantwoorden, handtekeningen, routebeschrijvingen. Het hoofdvenster toont hun namen; dubbelklik op een naam, of selecteer hem en druk op Enter, en de tekst staat op het klembord, klaar om in een bericht te plakken, in elk e-mailprogramma.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation>Een tweede venster beheert de verzameling: selecteer een item om de naam en tekst te wijzigen, voeg een nieuw item toe, sla uw wijzigingen op of verwijder een item, met Knippen, Kopiëren en Plakken voor beide velden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation>Geen instellingen en geen account: de items staan in één SQLite-bestand, email.mdb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation>Vanuit het menu van het bureaublad gestart, werkt het in een eigen gegevensmap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation>Typ een deel van een naam om de lijst te beperken tot de items die het bevatten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation>Items uit een Microsoft Access-bestand worden omgezet of geïmporteerd, elk teken precies gelijk</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation>F1 opent de help in elk venster</translation>
+    </message>
+</context>
+<context>
     <name>CsvFile</name>
     <message>
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
@@ -249,6 +292,30 @@ Kies OK om de items te kopiëren, of Annuleren om Tovrel 95 af te sluiten en het
         <location line="+143"/>
         <source>The file holds no entries.</source>
         <translation>Het bestand bevat geen items.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation>Tovrel 95</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation>Vaste teksten voor e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation>Bewaar uw vaste teksten voor e-mail en kopieer er een met een dubbelklik</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
+        <translation>e-mail;mail;tekst;standaardtekst;sjabloon;tekstblok;handtekening;klembord;snippet;email;</translation>
     </message>
 </context>
 <context>
@@ -385,8 +452,9 @@ Bij wachtwoorden maakt het verschil of u hoofdletters of kleine letters gebruikt
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation>Tovrel 95-itembestanden (*.mdb)</translation>
     </message>
     <message>
@@ -616,22 +684,20 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation>Naam</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
         <translation>Tekst:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation>Tekst</translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <location/>
@@ -646,36 +712,25 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
     <message>
         <location/>
         <source>Cut</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Knippen</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location/>
         <source>Copy</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Kopiëren</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <location/>
         <source>Paste</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Plakken</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation>Help</translation>
     </message>
     <message>
@@ -684,7 +739,7 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
         <translation>Over Tovrel 95</translation>
     </message>
     <message>
-        <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
+        <location filename="../../edit_window/frm_edit.cpp" line="+142"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
         <translation>Er wordt geen item bewerkt: selecteer er een in de lijst, of druk op Nieuw.</translation>
     </message>
@@ -694,8 +749,9 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
         <translation>Een nieuw item</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation>Item %1 van %2</translation>
     </message>
     <message>
@@ -867,6 +923,7 @@ Het bewerkvenster sluiten zonder ze op te slaan? Dan gaat %3 verloren.%4</transl
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation>Afsluiten</translation>
     </message>
     <message>
@@ -885,7 +942,7 @@ Het bewerkvenster sluiten zonder ze op te slaan? Dan gaat %3 verloren.%4</transl
         <translation>Over Tovrel 95</translation>
     </message>
     <message>
-        <location filename="../../main_window/frm_main.cpp" line="+143"/>
+        <location filename="../../main_window/frm_main.cpp" line="+145"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
         <translation>Gekopieerd: %1</translation>
@@ -906,7 +963,7 @@ Toont het helpbestand BESTAND van Tovrel 95.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation>Er is geen bestandsnaam opgegeven.</translation>
     </message>
@@ -966,7 +1023,7 @@ Toont het helpbestand BESTAND van Tovrel 95.
         <translation>Tab en Shift+Tab gaan van koppeling naar koppeling, Enter volgt er een, Alt+Pijl-links gaat terug</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
@@ -990,7 +1047,7 @@ Toont het helpbestand BESTAND van Tovrel 95.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation>Naam en tekst komen nu uit dezelfde kolom: kies voor een van beide een andere.</translation>
     </message>
@@ -1030,8 +1087,9 @@ heeft geen tabel met een tekst- of memoveld, dus er is niets te importeren.</tra
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation>Komma</translation>
     </message>
     <message>
@@ -1058,8 +1116,9 @@ heeft geen tabel met een tekst- of memoveld, dus er is niets te importeren.</tra
         <translation>Items importeren</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation>Item-, Access- en CSV-bestanden (*.mdb *.accdb *.csv);;Alle bestanden (*)</translation>
     </message>
     <message>
@@ -1146,7 +1205,7 @@ Al aanwezig, niet nog eens toegevoegd: %3%4</translation>
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../window_services/password_box.cpp" line="+44"/>
+        <location filename="../../window_services/password_box.cpp" line="+46"/>
         <source>&amp;Password:</source>
         <translation>&amp;Wachtwoord:</translation>
     </message>
