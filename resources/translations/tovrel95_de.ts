@@ -45,7 +45,7 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
         <translation>Die Eintragsdatei
 %1
 
-ist eine Microsoft-Access-Datenbank, die Art Datei, in der frühere Versionen von Tovrel 95 ihre Einträge führten.
+ist eine Microsoft-Access-Datenbank, die Art von Datei, in der frühere Versionen von Tovrel 95 ihre Einträge führten.
 
 Tovrel 95 kann die Einträge (%2) in eine neue email.mdb kopieren und die Access-Datei unverändert daneben behalten, als %3.
 
@@ -659,7 +659,7 @@ Die Einträge der Kopie jetzt importieren? Einträge, die Sie schon haben, werde
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation>Entfernt den bearbeiteten Eintrag nach einer Rückfrage; der letzte Eintrag bleibt immer</translation>
+        <translation>Entfernt den bearbeiteten Eintrag nach einer Rückfrage; der letzte Eintrag bleibt immer erhalten</translation>
     </message>
     <message>
         <location/>

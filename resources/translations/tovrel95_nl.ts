@@ -659,7 +659,7 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation>Verwijdert het item dat u bewerkt, na een vraag; het laatste item blijft altijd</translation>
+        <translation>Verwijdert het item dat u bewerkt, na bevestiging; het laatste item blijft altijd bestaan</translation>
     </message>
     <message>
         <location/>
