@@ -217,6 +217,49 @@ Elija Aceptar para copiar las entradas, o Cancelar para cerrar Tovrel 95 y dejar
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation>Textos fijos para el correo electrónico, a un doble clic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation>Tovrel 95 guarda los textos que escribe una y otra vez en sus correos: saludos, respuestas habituales, firmas, indicaciones para llegar. Su ventana principal muestra sus nombres; haga doble clic en uno, o selecciónelo y pulse Intro, y su texto estará en el portapapeles, listo para pegarlo en un mensaje de cualquier programa de correo.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation>Una segunda ventana mantiene la colección: seleccione una entrada para cambiar su nombre y su texto, añada una nueva, guarde sus cambios o elimine una entrada, con Cortar, Copiar y Pegar en ambos campos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation>Sin ajustes y sin cuenta: las entradas se guardan en un único archivo SQLite, email.mdb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation>Iniciado desde el menú del escritorio, trabaja en una carpeta de datos propia de usted</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation>Escriba una parte de un nombre para reducir la lista a las entradas que la contienen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation>Las entradas guardadas en un archivo de Microsoft Access se convierten o se importan, con cada carácter exacto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation>F1 abre su ayuda en todas las ventanas</translation>
+    </message>
+</context>
+<context>
     <name>CsvFile</name>
     <message>
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
@@ -248,6 +291,30 @@ Elija Aceptar para copiar las entradas, o Cancelar para cerrar Tovrel 95 y dejar
         <location line="+143"/>
         <source>The file holds no entries.</source>
         <translation>El archivo no contiene entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation>Tovrel 95</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation>Textos fijos para correo electrónico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation>Guarde sus textos fijos para el correo electrónico y copie uno con un doble clic</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
+        <translation>correo;correo electrónico;email;e-mail;mail;texto;plantilla;fragmento;firma;portapapeles;respuesta;</translation>
     </message>
 </context>
 <context>
@@ -384,8 +451,9 @@ Las contraseñas distinguen mayúsculas de minúsculas. Escríbala de nuevo o el
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation>Archivos de entradas de Tovrel 95 (*.mdb)</translation>
     </message>
     <message>
@@ -615,22 +683,20 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation>Nombre</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
         <translation>Texto:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation>Texto</translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <location/>
@@ -645,36 +711,25 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location/>
         <source>Cut</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Cortar</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location/>
         <source>Copy</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Copiar</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <location/>
         <source>Paste</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Pegar</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation>Ayuda</translation>
     </message>
     <message>
@@ -683,7 +738,7 @@ Import its entries now? Entries you already have are not added again. Once they 
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
+        <location filename="../../edit_window/frm_edit.cpp" line="+142"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
         <translation>No se está editando ninguna entrada: seleccione una en la lista o pulse Nuevo.</translation>
     </message>
@@ -693,8 +748,9 @@ Import its entries now? Entries you already have are not added again. Once they 
         <translation>Una entrada nueva</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation>Entrada %1 de %2</translation>
     </message>
     <message>
@@ -866,6 +922,7 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation>Salir</translation>
     </message>
     <message>
@@ -884,7 +941,7 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
         <translation>Acerca de</translation>
     </message>
     <message>
-        <location filename="../../main_window/frm_main.cpp" line="+143"/>
+        <location filename="../../main_window/frm_main.cpp" line="+145"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
         <translation>Copiado: %1</translation>
@@ -905,7 +962,7 @@ Muestra el archivo de ayuda de Tovrel 95 ARCHIVO.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation>No se ha indicado ningún nombre de archivo.</translation>
     </message>
@@ -965,7 +1022,7 @@ Muestra el archivo de ayuda de Tovrel 95 ARCHIVO.
         <translation>Tab y Mayús+Tab van de enlace en enlace, Intro sigue uno, Alt+Flecha izquierda retrocede</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
@@ -989,7 +1046,7 @@ Muestra el archivo de ayuda de Tovrel 95 ARCHIVO.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation>El nombre y el texto vendrían de la misma columna: elija otra para uno de los dos.</translation>
     </message>
@@ -1029,8 +1086,9 @@ no tiene ninguna tabla con un campo de texto o de memo, así que no contiene nad
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation>Coma</translation>
     </message>
     <message>
@@ -1057,8 +1115,9 @@ no tiene ninguna tabla con un campo de texto o de memo, así que no contiene nad
         <translation>Importar entradas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation>Archivos de entradas, de Access y CSV (*.mdb *.accdb *.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
@@ -1145,7 +1204,7 @@ Ya estaban, no se han vuelto a añadir: %3%4</translation>
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../window_services/password_box.cpp" line="+44"/>
+        <location filename="../../window_services/password_box.cpp" line="+46"/>
         <source>&amp;Password:</source>
         <translation>&amp;Contraseña:</translation>
     </message>
@@ -1238,7 +1297,7 @@ Add it to your entries now, as new entries? Cancel leaves it there until the nex
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation>Tovrel 95 no puede recoger las entradas conservadas en
+        <translation>Tovrel 95 no puede incorporar las entradas conservadas en
 %1
 
 %2

@@ -72,7 +72,7 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location filename="../../access_reader/access_entry_table.cpp" line="+23"/>
         <source>This is a Microsoft Access database. It has no table Main, so it holds no tovrel entries.%1</source>
-        <translation>C&apos;est une base de données Microsoft Access. Elle n&apos;a pas de table Main : elle ne contient donc aucune entrée tovrel.%1</translation>
+        <translation>C&apos;est une base de données Microsoft Access. Elle n&apos;a pas de table Main&#xa0;: elle ne contient donc aucune entrée tovrel.%1</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -82,12 +82,12 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location filename="../../access_reader/access_file.cpp" line="+78"/>
         <source>the file is cut short: it ends after %1 bytes, before the end of what it holds, as when a copy or a download did not finish. Copy it again from where it came from.</source>
-        <translation>le fichier est tronqué : il se termine après %1 octets, avant la fin de son contenu, comme lorsqu&apos;une copie ou un téléchargement ne s&apos;est pas terminé. Copiez-le de nouveau depuis son origine.</translation>
+        <translation>le fichier est tronqué&#xa0;: il se termine après %1 octets, avant la fin de son contenu, comme lorsqu&apos;une copie ou un téléchargement ne s&apos;est pas terminé. Copiez-le de nouveau depuis son origine.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>its list of tables is damaged: %1</source>
-        <translation>sa liste de tables est endommagée : %1</translation>
+        <translation>sa liste de tables est endommagée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -117,7 +117,7 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+86"/>
         <source>its first page is damaged: it gives the version of the format as %1, but the file is laid out as %2.</source>
-        <translation>sa première page est endommagée : elle indique la version de format %1, mais le fichier est organisé selon la version %2.</translation>
+        <translation>sa première page est endommagée&#xa0;: elle indique la version de format %1, mais le fichier est organisé selon la version %2.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -133,7 +133,7 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+179"/>
         <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -143,12 +143,12 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+8"/>
         <source>This Microsoft Access database is encrypted with a password (Access 2007 and later encrypt a database that has one), and Tovrel 95 cannot read encrypted files. Open it in Access and remove the password (File &gt; Info &gt; Decrypt Database), then import it again; or export its table from Access to a CSV file and import that.</source>
-        <translation>Cette base de données Microsoft Access est chiffrée avec un mot de passe (Access 2007 et les versions suivantes chiffrent une base de données qui en a un), et Tovrel 95 ne peut pas lire les fichiers chiffrés. Ouvrez-la dans Access et retirez le mot de passe (Fichier &gt; Informations &gt; Déchiffrer la base de données), puis importez-la de nouveau ; ou exportez sa table depuis Access vers un fichier CSV et importez celui-ci.</translation>
+        <translation>Cette base de données Microsoft Access est chiffrée avec un mot de passe (Access 2007 et les versions suivantes chiffrent une base de données qui en a un), et Tovrel 95 ne peut pas lire les fichiers chiffrés. Ouvrez-la dans Access et retirez le mot de passe (Fichier &gt; Informations &gt; Déchiffrer la base de données), puis importez-la de nouveau&#xa0;; ou exportez sa table depuis Access vers un fichier CSV et importez celui-ci.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>This is a Microsoft Access database. It cannot be read: %1</source>
-        <translation>C&apos;est une base de données Microsoft Access. Elle ne peut pas être lue : %1</translation>
+        <translation>C&apos;est une base de données Microsoft Access. Elle ne peut pas être lue&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -178,7 +178,7 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+33"/>
         <source> Its list of tables is damaged: %1 of the objects it counts cannot be found, and the table may be among them.</source>
-        <translation> Sa liste de tables est endommagée : %1 des objets qu&apos;elle compte sont introuvables, et la table est peut-être parmi eux.</translation>
+        <translation> Sa liste de tables est endommagée&#xa0;: %1 des objets qu&apos;elle compte sont introuvables, et la table est peut-être parmi eux.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -203,7 +203,7 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+7"/>
         <source>The file is damaged: the list of pages of table %1 cannot be read.</source>
-        <translation>Le fichier est endommagé : la liste des pages de la table %1 ne peut pas être lue.</translation>
+        <translation>Le fichier est endommagé&#xa0;: la liste des pages de la table %1 ne peut pas être lue.</translation>
     </message>
     <message>
         <location line="+15"/>
@@ -213,7 +213,50 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+12"/>
         <source>The file is damaged: only %1 of the %2 entries of table %3 could be read.</source>
-        <translation>Le fichier est endommagé : seules %1 des %2 entrées de la table %3 ont pu être lues.</translation>
+        <translation>Le fichier est endommagé&#xa0;: seules %1 des %2 entrées de la table %3 ont pu être lues.</translation>
+    </message>
+</context>
+<context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -222,17 +265,17 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
         <location line="+45"/>
         <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The file ends in the middle of a character, on line %1: it is cut short.</source>
-        <translation>Le fichier se termine au milieu d&apos;un caractère, à la ligne %1 : il est tronqué.</translation>
+        <translation>Le fichier se termine au milieu d&apos;un caractère, à la ligne %1&#xa0;: il est tronqué.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The file ends inside a field in quotes: a closing quote is missing.</source>
-        <translation>Le fichier se termine à l&apos;intérieur d&apos;un champ entre guillemets : il manque un guillemet fermant.</translation>
+        <translation>Le fichier se termine à l&apos;intérieur d&apos;un champ entre guillemets&#xa0;: il manque un guillemet fermant.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -251,6 +294,30 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     </message>
 </context>
 <context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation type="unfinished">Tovrel 95</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DisplayCheck</name>
     <message>
         <location filename="../../window_services/display_check.cpp" line="+43"/>
@@ -264,8 +331,8 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
         <location filename="../../transfer/entry_export.cpp" line="+336"/>
         <source>%n of the entries hold bytes that are not UTF-8 text, which a CSV file cannot keep; the first is &quot;%1&quot;.</source>
         <translation>
-            <numerusform>%n entrée contient des octets qui ne sont pas du texte UTF-8, qu&apos;un fichier CSV ne peut pas garder : « %1 ».</numerusform>
-            <numerusform>%n entrées contiennent des octets qui ne sont pas du texte UTF-8, qu&apos;un fichier CSV ne peut pas garder ; la première est « %1 ».</numerusform>
+            <numerusform>%n entrée contient des octets qui ne sont pas du texte UTF-8, qu&apos;un fichier CSV ne peut pas garder&#xa0;: «&#xa0;%1&#xa0;».</numerusform>
+            <numerusform>%n entrées contiennent des octets qui ne sont pas du texte UTF-8, qu&apos;un fichier CSV ne peut pas garder&#xa0;; la première est «&#xa0;%1&#xa0;».</numerusform>
         </translation>
     </message>
     <message>
@@ -276,17 +343,17 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+5"/>
         <source>This is the entry file in use; the entries cannot be exported onto it.</source>
-        <translation>C&apos;est le fichier des entrées en cours d&apos;utilisation ; les entrées ne peuvent pas être exportées par-dessus.</translation>
+        <translation>C&apos;est le fichier des entrées en cours d&apos;utilisation&#xa0;; les entrées ne peuvent pas être exportées par-dessus.</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>No file can be made in its folder: %1.</source>
-        <translation>Aucun fichier ne peut être créé dans son dossier : %1.</translation>
+        <translation>Aucun fichier ne peut être créé dans son dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A file of this name has appeared meanwhile; it is left as it is.</source>
-        <translation>Un fichier de ce nom est apparu entre-temps ; il est laissé tel quel.</translation>
+        <translation>Un fichier de ce nom est apparu entre-temps&#xa0;; il est laissé tel quel.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +361,7 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location filename="../../transfer/entry_import.cpp" line="+140"/>
         <source>The Access file cannot be kept as %1: %2.</source>
-        <translation>Le fichier Access ne peut pas être conservé sous le nom %1 : %2.</translation>
+        <translation>Le fichier Access ne peut pas être conservé sous le nom %1&#xa0;: %2.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -304,17 +371,17 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+147"/>
         <source>The new entry file cannot be made in the folder of the Access file: %1.</source>
-        <translation>Le nouveau fichier des entrées ne peut pas être créé dans le dossier du fichier Access : %1.</translation>
+        <translation>Le nouveau fichier des entrées ne peut pas être créé dans le dossier du fichier Access&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Copying the entries into a new file failed: %1</source>
-        <translation>La copie des entrées dans un nouveau fichier a échoué : %1</translation>
+        <translation>La copie des entrées dans un nouveau fichier a échoué&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>The new entry file cannot take the name of the Access file: %1.</source>
-        <translation>Le nouveau fichier des entrées ne peut pas prendre le nom du fichier Access : %1.</translation>
+        <translation>Le nouveau fichier des entrées ne peut pas prendre le nom du fichier Access&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -348,14 +415,14 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location line="+11"/>
         <source>1 character of the Access file&apos;s text was half of a UTF-16 pair, which is no character; it is stored as �, the replacement character.</source>
-        <translation>1 caractère du texte du fichier Access était la moitié d&apos;une paire UTF-16, qui n&apos;est pas un caractère ; il est enregistré sous la forme �, le caractère de remplacement.</translation>
+        <translation>1 caractère du texte du fichier Access était la moitié d&apos;une paire UTF-16, qui n&apos;est pas un caractère&#xa0;; il est enregistré sous la forme �, le caractère de remplacement.</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
         <source>%n characters of the Access file&apos;s text were half of a UTF-16 pair, which is no character; each is stored as �, the replacement character.</source>
         <translation>
-            <numerusform>%n caractère du texte du fichier Access était la moitié d&apos;une paire UTF-16, qui n&apos;est pas un caractère ; il est enregistré sous la forme �, le caractère de remplacement.</numerusform>
-            <numerusform>%n caractères du texte du fichier Access étaient des moitiés de paires UTF-16, qui ne sont pas des caractères ; chacun est enregistré sous la forme �, le caractère de remplacement.</numerusform>
+            <numerusform>%n caractère du texte du fichier Access était la moitié d&apos;une paire UTF-16, qui n&apos;est pas un caractère&#xa0;; il est enregistré sous la forme �, le caractère de remplacement.</numerusform>
+            <numerusform>%n caractères du texte du fichier Access étaient des moitiés de paires UTF-16, qui ne sont pas des caractères&#xa0;; chacun est enregistré sous la forme �, le caractère de remplacement.</numerusform>
         </translation>
     </message>
     <message>
@@ -384,8 +451,9 @@ Les mots de passe distinguent les majuscules des minuscules. Tapez-le de nouveau
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation>Fichiers d&apos;entrées Tovrel 95 (*.mdb)</translation>
     </message>
     <message>
@@ -405,7 +473,7 @@ Les mots de passe distinguent les majuscules des minuscules. Tapez-le de nouveau
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
         <translation>
 
-C&apos;est un lien vers %1, qui n&apos;existe pas. C&apos;est le lien lui-même qui est remplacé ; rien n&apos;est écrit là où il pointe.</translation>
+C&apos;est un lien vers %1, qui n&apos;existe pas. C&apos;est le lien lui-même qui est remplacé&#xa0;; rien n&apos;est écrit là où il pointe.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -414,7 +482,7 @@ C&apos;est un lien vers %1, qui n&apos;existe pas. C&apos;est le lien lui-même 
 Do you want to replace it?</source>
         <translation>%1 existe déjà.%2
 
-Voulez-vous le remplacer ?</translation>
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -426,7 +494,7 @@ Voulez-vous le remplacer ?</translation>
         <source>%1 hold characters that a CSV file cannot keep: their names or texts hold bytes that are not UTF-8 text, as another program may have stored them. The first is &quot;%2&quot;.
 
 Choose OK to export them with those bytes replaced by �, the replacement character, or Cancel to export nothing. Export as a Tovrel 95 entry file (.mdb) keeps every byte as it is.</source>
-        <translation>Des noms ou des textes contiennent des octets qui ne sont pas du texte UTF-8, tels qu&apos;un autre programme a pu les enregistrer, et qu&apos;un fichier CSV ne peut pas garder. Entrées concernées : %1 ; la première est « %2 ».
+        <translation>Des noms ou des textes contiennent des octets qui ne sont pas du texte UTF-8, tels qu&apos;un autre programme a pu les enregistrer, et qu&apos;un fichier CSV ne peut pas garder. Entrées concernées&#xa0;: %1&#xa0;; la première est «&#xa0;%2&#xa0;».
 
 Choisissez OK pour les exporter avec ces octets remplacés par �, le caractère de remplacement, ou Annuler pour ne rien exporter. L&apos;exportation en fichier d&apos;entrées Tovrel 95 (.mdb) garde chaque octet tel quel.</translation>
     </message>
@@ -463,7 +531,7 @@ Exported: %2%3</source>
         <translation>Entrées exportées vers
 %1
 
-Exportées : %2%3</translation>
+Exportées&#xa0;: %2%3</translation>
     </message>
 </context>
 <context>
@@ -482,7 +550,7 @@ Double-click a name in the main window and its text is on the clipboard: paste i
 Choose Edit Tovrels to add your own entries (New), change them (Save Changes) or remove them (Remove). Press F1 for help.</source>
         <translation>Voici votre première entrée tovrel.
 
-Double-cliquez sur un nom dans la fenêtre principale et son texte est dans le presse-papiers : collez-le dans n&apos;importe quel courriel avec Ctrl+V.
+Double-cliquez sur un nom dans la fenêtre principale et son texte est dans le presse-papiers&#xa0;: collez-le dans n&apos;importe quel courriel avec Ctrl+V.
 
 Choisissez Modifier les tovrels pour ajouter vos propres entrées (Nouveau), les modifier (Enregistrer) ou les supprimer (Supprimer). Appuyez sur F1 pour obtenir de l&apos;aide.</translation>
     </message>
@@ -493,7 +561,7 @@ Choisissez Modifier les tovrels pour ajouter vos propres entrées (Nouveau), les
 The main window shows only with its list. Close Tovrel 95 now? Cancel keeps the edit window open until the list can be read.</source>
         <translation>
 
-La fenêtre principale ne s&apos;affiche qu&apos;avec sa liste. Fermer Tovrel 95 maintenant ? Annuler garde la fenêtre de modification ouverte jusqu&apos;à ce que la liste puisse être lue.</translation>
+La fenêtre principale ne s&apos;affiche qu&apos;avec sa liste. Fermer Tovrel 95 maintenant&#xa0;? Annuler garde la fenêtre de modification ouverte jusqu&apos;à ce que la liste puisse être lue.</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -501,10 +569,10 @@ La fenêtre principale ne s&apos;affiche qu&apos;avec sa liste. Fermer Tovrel 95
 %1
 
 Import its entries now? Entries you already have are not added again. Once they are in, you can delete the copy; Tovrel 95 never deletes or renames it, and asks again at the next start while it is there.</source>
-        <translation>À côté de vos entrées se trouve une copie de celles-ci laissée par un client de synchronisation quand les entrées ont été modifiées sur deux ordinateurs à la fois :
+        <translation>À côté de vos entrées se trouve une copie de celles-ci laissée par un client de synchronisation quand les entrées ont été modifiées sur deux ordinateurs à la fois&#xa0;:
 %1
 
-Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pas ajoutées de nouveau. Une fois qu&apos;elles sont importées, vous pouvez supprimer la copie ; Tovrel 95 ne la supprime ni ne la renomme jamais, et redemande au prochain démarrage tant qu&apos;elle est là.</translation>
+Importer ses entrées maintenant&#xa0;? Les entrées que vous avez déjà ne sont pas ajoutées de nouveau. Une fois qu&apos;elles sont importées, vous pouvez supprimer la copie&#xa0;; Tovrel 95 ne la supprime ni ne la renomme jamais, et redemande au prochain démarrage tant qu&apos;elle est là.</translation>
     </message>
 </context>
 <context>
@@ -547,7 +615,7 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
     <message>
         <location/>
         <source>Entry file in use:</source>
-        <translation>Fichier des entrées utilisé :</translation>
+        <translation>Fichier des entrées utilisé&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -560,7 +628,7 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
     <message>
         <location/>
         <source>Edit window: add, change and remove tovrel entries</source>
-        <translation>Fenêtre de modification : ajouter, modifier et supprimer des entrées tovrel</translation>
+        <translation>Fenêtre de modification&#xa0;: ajouter, modifier et supprimer des entrées tovrel</translation>
     </message>
     <message>
         <location/>
@@ -580,7 +648,7 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
     <message>
         <location/>
         <source>Begins a new entry: type its name and text</source>
-        <translation>Commence une nouvelle entrée : tapez son nom et son texte</translation>
+        <translation>Commence une nouvelle entrée&#xa0;: tapez son nom et son texte</translation>
     </message>
     <message>
         <location/>
@@ -590,7 +658,7 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation>Supprime l&apos;entrée en cours de modification, après confirmation ; la dernière entrée reste toujours</translation>
+        <translation>Supprime l&apos;entrée en cours de modification, après confirmation&#xa0;; la dernière entrée reste toujours</translation>
     </message>
     <message>
         <location/>
@@ -610,27 +678,25 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
     <message>
         <location/>
         <source>Name:</source>
-        <translation>Nom :</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation>Nom</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
-        <translation>Texte :</translation>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
+        <translation>Texte&#xa0;:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation>Texte</translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <location/>
@@ -645,36 +711,25 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
     <message>
         <location/>
         <source>Cut</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Couper</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location/>
         <source>Copy</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Copier</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <location/>
         <source>Paste</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Coller</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation>Aide</translation>
     </message>
     <message>
@@ -683,9 +738,9 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
+        <location filename="../../edit_window/frm_edit.cpp" line="+142"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
-        <translation>Aucune entrée n&apos;est en cours de modification : sélectionnez-en une dans la liste, ou appuyez sur Nouveau.</translation>
+        <translation>Aucune entrée n&apos;est en cours de modification&#xa0;: sélectionnez-en une dans la liste, ou appuyez sur Nouveau.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -693,8 +748,9 @@ Importer ses entrées maintenant ? Les entrées que vous avez déjà ne sont pa
         <translation>Une nouvelle entrée</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation>Entrée %1 sur %2</translation>
     </message>
     <message>
@@ -717,7 +773,7 @@ Tovrel 95 fonctionne normalement. Par prudence, modifiez les entrées dans un se
 Change it anyway? Cancel leaves the entry as it is.</source>
         <translation>
 
-Le modifier quand même ? Annuler laisse l&apos;entrée telle quelle.</translation>
+Le modifier quand même&#xa0;? Annuler laisse l&apos;entrée telle quelle.</translation>
     </message>
     <message>
         <location line="+140"/>
@@ -727,7 +783,7 @@ Le modifier quand même ? Annuler laisse l&apos;entrée telle quelle.</translat
     <message>
         <location line="+60"/>
         <source>You must have at least one tovrel entry!</source>
-        <translation>Il doit rester au moins une entrée tovrel !</translation>
+        <translation>Il doit rester au moins une entrée tovrel&#xa0;!</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -737,12 +793,12 @@ Le modifier quand même ? Annuler laisse l&apos;entrée telle quelle.</translat
     <message>
         <location line="+11"/>
         <source>Tovrel 95 did not remove the entry: it could not read the entry, so this window has not shown it. Select it in the list again; once its name and text show, Remove removes it.</source>
-        <translation>Tovrel 95 n&apos;a pas supprimé l&apos;entrée : il n&apos;a pas pu lire l&apos;entrée, et cette fenêtre ne l&apos;a donc pas affichée. Sélectionnez-la de nouveau dans la liste ; une fois son nom et son texte affichés, Supprimer la supprime.</translation>
+        <translation>Tovrel 95 n&apos;a pas supprimé l&apos;entrée&#xa0;: il n&apos;a pas pu lire l&apos;entrée, et cette fenêtre ne l&apos;a donc pas affichée. Sélectionnez-la de nouveau dans la liste&#xa0;; une fois son nom et son texte affichés, Supprimer la supprime.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Are you sure?</source>
-        <translation>Voulez-vous vraiment continuer ?</translation>
+        <translation>Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -766,12 +822,12 @@ Ce que vous avez tapé est conservé dans les champs.</translation>
     <message>
         <location line="+0"/>
         <source>the new entry &quot;%1&quot;</source>
-        <translation>la nouvelle entrée « %1 »</translation>
+        <translation>la nouvelle entrée «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>what you typed into &quot;%1&quot;</source>
-        <translation>ce que vous avez tapé dans « %1 »</translation>
+        <translation>ce que vous avez tapé dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -795,7 +851,7 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
 
 %2
 
-Fermer la fenêtre de modification sans les enregistrer ? Vous perdrez alors %3.%4</translation>
+Fermer la fenêtre de modification sans les enregistrer&#xa0;? Vous perdrez alors %3.%4</translation>
     </message>
 </context>
 <context>
@@ -808,12 +864,12 @@ Fermer la fenêtre de modification sans les enregistrer ? Vous perdrez alors %3
     <message>
         <location/>
         <source>&amp;Table:</source>
-        <translation>&amp;Table :</translation>
+        <translation>&amp;Table&#xa0;:</translation>
     </message>
     <message>
         <location/>
         <source>&amp;Separator:</source>
-        <translation>&amp;Séparateur :</translation>
+        <translation>&amp;Séparateur&#xa0;:</translation>
     </message>
     <message>
         <location/>
@@ -823,12 +879,12 @@ Fermer la fenêtre de modification sans les enregistrer ? Vous perdrez alors %3
     <message>
         <location/>
         <source>&amp;Name from:</source>
-        <translation>&amp;Nom pris dans :</translation>
+        <translation>&amp;Nom pris dans&#xa0;:</translation>
     </message>
     <message>
         <location/>
         <source>Te&amp;xt from:</source>
-        <translation>Te&amp;xte pris dans :</translation>
+        <translation>Te&amp;xte pris dans&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -866,6 +922,7 @@ Fermer la fenêtre de modification sans les enregistrer ? Vous perdrez alors %3
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation>Quitter</translation>
     </message>
     <message>
@@ -884,10 +941,10 @@ Fermer la fenêtre de modification sans les enregistrer ? Vous perdrez alors %3
         <translation>À propos</translation>
     </message>
     <message>
-        <location filename="../../main_window/frm_main.cpp" line="+143"/>
+        <location filename="../../main_window/frm_main.cpp" line="+145"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
-        <translation>Copié : %1</translation>
+        <translation>Copié&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -897,7 +954,7 @@ Fermer la fenêtre de modification sans les enregistrer ? Vous perdrez alors %3
         <source>Usage: tovrel95-help FILE
 Shows the Tovrel 95 help file FILE.
 </source>
-        <translation>Utilisation : tovrel95-help FICHIER
+        <translation>Utilisation&#xa0;: tovrel95-help FICHIER
 Affiche le fichier d&apos;aide de Tovrel 95 FICHIER.
 </translation>
     </message>
@@ -905,7 +962,7 @@ Affiche le fichier d&apos;aide de Tovrel 95 FICHIER.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation>Aucun nom de fichier n&apos;a été indiqué.</translation>
     </message>
@@ -922,7 +979,7 @@ Affiche le fichier d&apos;aide de Tovrel 95 FICHIER.
     <message>
         <location line="+5"/>
         <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -965,7 +1022,7 @@ Affiche le fichier d&apos;aide de Tovrel 95 FICHIER.
         <translation>Tab et Maj+Tab vont de lien en lien, Entrée suit un lien, Alt+Gauche revient en arrière</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
@@ -989,19 +1046,19 @@ Affiche le fichier d&apos;aide de Tovrel 95 FICHIER.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
-        <translation>Le nom et le texte viendraient de la même colonne : choisissez-en une autre pour l&apos;un des deux.</translation>
+        <translation>Le nom et le texte viendraient de la même colonne&#xa0;: choisissez-en une autre pour l&apos;un des deux.</translation>
     </message>
     <message>
         <location line="+68"/>
         <source>Column %1: %2</source>
-        <translation>Colonne %1 : %2</translation>
+        <translation>Colonne %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Open the file in the program that made it, save it as CSV UTF-8 (in a text editor: with the encoding UTF-8), and import it again.</source>
-        <translation>Ouvrez le fichier dans le programme qui l&apos;a créé, enregistrez-le au format CSV UTF-8 (dans un éditeur de texte : avec l&apos;encodage UTF-8), et importez-le de nouveau.</translation>
+        <translation>Ouvrez le fichier dans le programme qui l&apos;a créé, enregistrez-le au format CSV UTF-8 (dans un éditeur de texte&#xa0;: avec l&apos;encodage UTF-8), et importez-le de nouveau.</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -1012,7 +1069,7 @@ has no table with a text or memo field, so it holds nothing to import.</source>
         <translation>La base de données Access
 %1
 
-n&apos;a aucune table avec un champ texte ou mémo : elle ne contient donc rien à importer.</translation>
+n&apos;a aucune table avec un champ texte ou mémo&#xa0;: elle ne contient donc rien à importer.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -1029,8 +1086,9 @@ n&apos;a aucune table avec un champ texte ou mémo : elle ne contient donc rien
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation>Virgule</translation>
     </message>
     <message>
@@ -1047,8 +1105,8 @@ n&apos;a aucune table avec un champ texte ou mémo : elle ne contient donc rien
         <location line="+18"/>
         <source>Entries to import: %n</source>
         <translation>
-            <numerusform>Entrées à importer : %n</numerusform>
-            <numerusform>Entrées à importer : %n</numerusform>
+            <numerusform>Entrées à importer&#xa0;: %n</numerusform>
+            <numerusform>Entrées à importer&#xa0;: %n</numerusform>
         </translation>
     </message>
     <message>
@@ -1057,8 +1115,9 @@ n&apos;a aucune table avec un champ texte ou mémo : elle ne contient donc rien
         <translation>Importer des entrées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation>Fichiers d&apos;entrées, Access et CSV (*.mdb *.accdb *.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
@@ -1113,8 +1172,8 @@ Already there, not added again: %3%4</source>
         <translation>Entrées importées depuis
 %1
 
-Ajoutées : %2
-Déjà présentes, non ajoutées de nouveau : %3%4</translation>
+Ajoutées&#xa0;: %2
+Déjà présentes, non ajoutées de nouveau&#xa0;: %3%4</translation>
     </message>
 </context>
 <context>
@@ -1134,20 +1193,20 @@ Déjà présentes, non ajoutées de nouveau : %3%4</translation>
     <message>
         <location filename="../../main_window/list_find.cpp" line="+333"/>
         <source>%1: no match (0 of %2)</source>
-        <translation>%1 : aucun résultat (0 sur %2)</translation>
+        <translation>%1&#xa0;: aucun résultat (0 sur %2)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1: %2 of %3</source>
-        <translation>%1 : %2 sur %3</translation>
+        <translation>%1&#xa0;: %2 sur %3</translation>
     </message>
 </context>
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../window_services/password_box.cpp" line="+44"/>
+        <location filename="../../window_services/password_box.cpp" line="+46"/>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1155,17 +1214,17 @@ Déjà présentes, non ajoutées de nouveau : %3%4</translation>
     <message>
         <location filename="../../main_window/program_end.cpp" line="+60"/>
         <source>what you typed for &quot;%1&quot;</source>
-        <translation>ce que vous avez tapé pour « %1 »</translation>
+        <translation>ce que vous avez tapé pour «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Tovrel 95 stored %1 as a new entry in %2: %3</source>
-        <translation>Tovrel 95 a enregistré %1 comme nouvelle entrée dans %2 : %3</translation>
+        <translation>Tovrel 95 a enregistré %1 comme nouvelle entrée dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+15"/>
         <source>Tovrel 95 could not store %1 in %2: %3</source>
-        <translation>Tovrel 95 n&apos;a pas pu enregistrer %1 dans %2 : %3</translation>
+        <translation>Tovrel 95 n&apos;a pas pu enregistrer %1 dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1175,12 +1234,12 @@ Déjà présentes, non ajoutées de nouveau : %3%4</translation>
     <message>
         <location line="+8"/>
         <source>%1 Nor could it keep it in %2: %3</source>
-        <translation>%1 Il n&apos;a pas pu non plus le conserver dans %2 : %3</translation>
+        <translation>%1 Il n&apos;a pas pu non plus le conserver dans %2&#xa0;: %3</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1, or in %2: %3. What you typed is lost.</source>
-        <translation>%1, ni dans %2 : %3. Ce que vous avez tapé est perdu.</translation>
+        <translation>%1, ni dans %2&#xa0;: %3. Ce que vous avez tapé est perdu.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1208,7 +1267,7 @@ The file stays as it is; a text editor shows what is in it.</source>
 
 %2
 
-Le fichier reste tel quel ; un éditeur de texte montre ce qu&apos;il contient.</translation>
+Le fichier reste tel quel&#xa0;; un éditeur de texte montre ce qu&apos;il contient.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1228,7 +1287,7 @@ Add it to your entries now, as new entries? Cancel leaves it there until the nex
 
 %2
 
-L&apos;ajouter maintenant à vos entrées, sous forme de nouvelles entrées ? Annuler le laisse là jusqu&apos;au prochain démarrage.</translation>
+L&apos;ajouter maintenant à vos entrées, sous forme de nouvelles entrées&#xa0;? Annuler le laisse là jusqu&apos;au prochain démarrage.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1262,7 +1321,7 @@ to
 
 %3
 
-%4 sur %5 sont ajoutées ; les autres restent là jusqu&apos;au prochain démarrage.</translation>
+%4 sur %5 sont ajoutées&#xa0;; les autres restent là jusqu&apos;au prochain démarrage.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1273,7 +1332,7 @@ are added, but Tovrel 95 could not remove that file: %2
 Remove it yourself, or the next start offers them again.</source>
         <translation>Les entrées conservées dans
 %1
-sont ajoutées, mais Tovrel 95 n&apos;a pas pu supprimer ce fichier : %2
+sont ajoutées, mais Tovrel 95 n&apos;a pas pu supprimer ce fichier&#xa0;: %2
 
 Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.</translation>
     </message>
@@ -1293,7 +1352,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+18"/>
         <source>The program %1 could not be started: %2.</source>
-        <translation>Le programme %1 n&apos;a pas pu être lancé : %2.</translation>
+        <translation>Le programme %1 n&apos;a pas pu être lancé&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1301,7 +1360,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation>%1 %2 n&apos;accepte aucun argument : %3</translation>
+        <translation>%1 %2 n&apos;accepte aucun argument&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -1325,7 +1384,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+10"/>
         <source>This entry has been changed or replaced by another window or program since this window read it; storing your changes would have overwritten what is there now.</source>
-        <translation>Cette entrée a été modifiée ou remplacée par une autre fenêtre ou un autre programme depuis que cette fenêtre l&apos;a lue ; enregistrer vos modifications aurait écrasé ce qui s&apos;y trouve maintenant.</translation>
+        <translation>Cette entrée a été modifiée ou remplacée par une autre fenêtre ou un autre programme depuis que cette fenêtre l&apos;a lue&#xa0;; enregistrer vos modifications aurait écrasé ce qui s&apos;y trouve maintenant.</translation>
     </message>
     <message>
         <location line="+59"/>
@@ -1335,7 +1394,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+7"/>
         <source>The %1 of this entry, as another program stored it, holds bytes that are not valid text; Tovrel 95 shows each of them as &quot;�&quot;. Storing your change stores that character in their place, and the bytes are lost.</source>
-        <translation>Le %1 de cette entrée, tel qu&apos;un autre programme l&apos;a enregistré, contient des octets qui ne sont pas du texte valide ; Tovrel 95 affiche chacun d&apos;eux sous la forme « � ». Enregistrer votre modification enregistre ce caractère à leur place, et les octets sont perdus.</translation>
+        <translation>Le %1 de cette entrée, tel qu&apos;un autre programme l&apos;a enregistré, contient des octets qui ne sont pas du texte valide&#xa0;; Tovrel 95 affiche chacun d&apos;eux sous la forme «&#xa0;�&#xa0;». Enregistrer votre modification enregistre ce caractère à leur place, et les octets sont perdus.</translation>
     </message>
     <message>
         <location filename="../../store/entry_file.cpp" line="+34"/>
@@ -1350,7 +1409,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+4"/>
         <source>The file cannot be read: %1.</source>
-        <translation>Le fichier ne peut pas être lu : %1.</translation>
+        <translation>Le fichier ne peut pas être lu&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1360,7 +1419,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+5"/>
         <source>This is a Microsoft Access database. Tovrel 95 keeps its entries in an SQLite database under the same name; start Tovrel 95 again to convert the Access file.</source>
-        <translation>C&apos;est une base de données Microsoft Access. Tovrel 95 conserve ses entrées dans une base de données SQLite portant le même nom ; relancez Tovrel 95 pour convertir le fichier Access.</translation>
+        <translation>C&apos;est une base de données Microsoft Access. Tovrel 95 conserve ses entrées dans une base de données SQLite portant le même nom&#xa0;; relancez Tovrel 95 pour convertir le fichier Access.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1371,17 +1430,17 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+3"/>
         <source>The file is damaged: it ends inside its own header.</source>
-        <translation>Le fichier est endommagé : il se termine à l&apos;intérieur de son propre en-tête.</translation>
+        <translation>Le fichier est endommagé&#xa0;: il se termine à l&apos;intérieur de son propre en-tête.</translation>
     </message>
     <message>
         <location line="+130"/>
         <source>The file does not exist and cannot be created in its folder: %1.</source>
-        <translation>Le fichier n&apos;existe pas et ne peut pas être créé dans son dossier : %1.</translation>
+        <translation>Le fichier n&apos;existe pas et ne peut pas être créé dans son dossier&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The file does not exist and cannot be created: %1</source>
-        <translation>Le fichier n&apos;existe pas et ne peut pas être créé : %1</translation>
+        <translation>Le fichier n&apos;existe pas et ne peut pas être créé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -1391,7 +1450,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+131"/>
         <source>The database has no table %1, so it holds no tovrel entries.</source>
-        <translation>La base de données n&apos;a pas de table %1 : elle ne contient donc aucune entrée tovrel.</translation>
+        <translation>La base de données n&apos;a pas de table %1&#xa0;: elle ne contient donc aucune entrée tovrel.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1412,27 +1471,27 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+80"/>
         <source>The file refused the change: a rule stored in the file itself (a trigger) keeps this entry as it is.</source>
-        <translation>Le fichier a refusé la modification : une règle enregistrée dans le fichier lui-même (un déclencheur) maintient cette entrée telle qu&apos;elle est.</translation>
+        <translation>Le fichier a refusé la modification&#xa0;: une règle enregistrée dans le fichier lui-même (un déclencheur) maintient cette entrée telle qu&apos;elle est.</translation>
     </message>
     <message>
         <location line="+37"/>
         <source>The file would not keep the %1 as you typed it: its field %2 turns a text that looks like a number into that number, so &quot;%3&quot; would read back as &quot;%4&quot;.</source>
-        <translation>Le fichier ne garderait pas le %1 tel que vous l&apos;avez tapé : son champ %2 transforme un texte qui ressemble à un nombre en ce nombre, si bien que « %3 » reviendrait sous la forme « %4 ».</translation>
+        <translation>Le fichier ne garderait pas le %1 tel que vous l&apos;avez tapé&#xa0;: son champ %2 transforme un texte qui ressemble à un nombre en ce nombre, si bien que «&#xa0;%3&#xa0;» reviendrait sous la forme «&#xa0;%4&#xa0;».</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The file would not keep the %1 as you typed it: a rule stored in the file itself changes what is stored in its field %2.</source>
-        <translation>Le fichier ne garderait pas le %1 tel que vous l&apos;avez tapé : une règle enregistrée dans le fichier lui-même modifie ce qui est enregistré dans son champ %2.</translation>
+        <translation>Le fichier ne garderait pas le %1 tel que vous l&apos;avez tapé&#xa0;: une règle enregistrée dans le fichier lui-même modifie ce qui est enregistré dans son champ %2.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>This entry has been changed or replaced by another window or program since this window read it; what is there now may be another entry.</source>
-        <translation>Cette entrée a été modifiée ou remplacée par une autre fenêtre ou un autre programme depuis que cette fenêtre l&apos;a lue ; ce qui s&apos;y trouve maintenant est peut-être une autre entrée.</translation>
+        <translation>Cette entrée a été modifiée ou remplacée par une autre fenêtre ou un autre programme depuis que cette fenêtre l&apos;a lue&#xa0;; ce qui s&apos;y trouve maintenant est peut-être une autre entrée.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>It is the last entry in the file: another window or program has removed the others.</source>
-        <translation>C&apos;est la dernière entrée du fichier : une autre fenêtre ou un autre programme a supprimé les autres.</translation>
+        <translation>C&apos;est la dernière entrée du fichier&#xa0;: une autre fenêtre ou un autre programme a supprimé les autres.</translation>
     </message>
     <message>
         <location filename="../../store/recordset.cpp" line="+112"/>
@@ -1447,17 +1506,17 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+165"/>
         <source>The entry &quot;%1&quot; has been removed by another window or program since the list was read.</source>
-        <translation>L&apos;entrée « %1 » a été supprimée par une autre fenêtre ou un autre programme depuis la lecture de la liste.</translation>
+        <translation>L&apos;entrée «&#xa0;%1&#xa0;» a été supprimée par une autre fenêtre ou un autre programme depuis la lecture de la liste.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The line &quot;%1&quot; no longer names the entry in its place: another window or program has changed the file since the list was read.</source>
-        <translation>La ligne « %1 » ne désigne plus l&apos;entrée qui occupe sa place : une autre fenêtre ou un autre programme a modifié le fichier depuis la lecture de la liste.</translation>
+        <translation>La ligne «&#xa0;%1&#xa0;» ne désigne plus l&apos;entrée qui occupe sa place&#xa0;: une autre fenêtre ou un autre programme a modifié le fichier depuis la lecture de la liste.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Another window or program has changed the file since the list was read, so the line &quot;%1&quot; may no longer name the entry it named then.</source>
-        <translation>Une autre fenêtre ou un autre programme a modifié le fichier depuis la lecture de la liste : la ligne « %1 » ne désigne donc peut-être plus l&apos;entrée qu&apos;elle désignait alors.</translation>
+        <translation>Une autre fenêtre ou un autre programme a modifié le fichier depuis la lecture de la liste&#xa0;: la ligne «&#xa0;%1&#xa0;» ne désigne donc peut-être plus l&apos;entrée qu&apos;elle désignait alors.</translation>
     </message>
     <message>
         <location filename="../../store/recovery_file.cpp" line="+85"/>
@@ -1503,7 +1562,7 @@ Supprimez-le vous-même, sinon le prochain démarrage les proposera de nouveau.<
     <message>
         <location line="+3"/>
         <source>The disk is full for you: your disk quota is used up.</source>
-        <translation>Le disque est plein pour vous : votre quota de disque est épuisé.</translation>
+        <translation>Le disque est plein pour vous&#xa0;: votre quota de disque est épuisé.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1610,7 +1669,7 @@ Réessayez dans un instant.</translation>
     <message>
         <location line="+32"/>
         <source>The file needs a value in a field that Tovrel 95 does not fill in (%1), so it takes no new entry from Tovrel 95.</source>
-        <translation>Le fichier exige une valeur dans un champ que Tovrel 95 ne remplit pas (%1) : il n&apos;accepte donc aucune nouvelle entrée de Tovrel 95.</translation>
+        <translation>Le fichier exige une valeur dans un champ que Tovrel 95 ne remplit pas (%1)&#xa0;: il n&apos;accepte donc aucune nouvelle entrée de Tovrel 95.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1677,7 +1736,7 @@ Ce que vous avez tapé est conservé dans les champs.</translation>
 What you typed is kept in the fields. New keeps it as a new entry; Remove discards it.</source>
         <translation>
 
-Ce que vous avez tapé est conservé dans les champs. Nouveau le garde comme nouvelle entrée ; Supprimer l&apos;abandonne.</translation>
+Ce que vous avez tapé est conservé dans les champs. Nouveau le garde comme nouvelle entrée&#xa0;; Supprimer l&apos;abandonne.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1686,7 +1745,7 @@ Ce que vous avez tapé est conservé dans les champs. Nouveau le garde comme nou
 What you typed is kept in the fields, and the entry keeps what was stored there. New keeps your text as a new entry; Remove discards your text and removes nothing from the file.</source>
         <translation>
 
-Ce que vous avez tapé est conservé dans les champs, et l&apos;entrée garde ce qui y était enregistré. Nouveau garde votre texte comme nouvelle entrée ; Supprimer abandonne votre texte et ne supprime rien du fichier.</translation>
+Ce que vous avez tapé est conservé dans les champs, et l&apos;entrée garde ce qui y était enregistré. Nouveau garde votre texte comme nouvelle entrée&#xa0;; Supprimer abandonne votre texte et ne supprime rien du fichier.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -1695,7 +1754,7 @@ Ce que vous avez tapé est conservé dans les champs, et l&apos;entrée garde ce
 What you typed is kept in the fields; the entry in the file is as it was.</source>
         <translation>
 
-Ce que vous avez tapé est conservé dans les champs ; l&apos;entrée du fichier est telle qu&apos;elle était.</translation>
+Ce que vous avez tapé est conservé dans les champs&#xa0;; l&apos;entrée du fichier est telle qu&apos;elle était.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1704,7 +1763,7 @@ Ce que vous avez tapé est conservé dans les champs ; l&apos;entrée du fichie
 The list was out of date. It now shows the entries as the file holds them; the clipboard is unchanged.</source>
         <translation>
 
-La liste n&apos;était plus à jour. Elle affiche maintenant les entrées telles que le fichier les contient ; le presse-papiers n&apos;a pas changé.</translation>
+La liste n&apos;était plus à jour. Elle affiche maintenant les entrées telles que le fichier les contient&#xa0;; le presse-papiers n&apos;a pas changé.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -217,6 +217,49 @@ Scegli OK per copiare le voci, oppure Annulla per chiudere Tovrel 95 e lasciare 
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsvFile</name>
     <message>
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
@@ -248,6 +291,30 @@ Scegli OK per copiare le voci, oppure Annulla per chiudere Tovrel 95 e lasciare 
         <location line="+143"/>
         <source>The file holds no entries.</source>
         <translation>Il file non contiene voci.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation type="unfinished">Tovrel 95</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -384,8 +451,9 @@ Le password distinguono le maiuscole dalle minuscole. Scrivila di nuovo, oppure 
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation>File di voci Tovrel 95 (*.mdb)</translation>
     </message>
     <message>
@@ -615,22 +683,20 @@ Importarne ora le voci? Le voci che hai già non vengono aggiunte di nuovo. Quan
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
         <translation>Testo:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation>Testo</translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <location/>
@@ -645,36 +711,25 @@ Importarne ora le voci? Le voci che hai già non vengono aggiunte di nuovo. Quan
     <message>
         <location/>
         <source>Cut</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Taglia</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location/>
         <source>Copy</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Copia</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <location/>
         <source>Paste</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Incolla</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation>Guida</translation>
     </message>
     <message>
@@ -683,7 +738,7 @@ Importarne ora le voci? Le voci che hai già non vengono aggiunte di nuovo. Quan
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
+        <location filename="../../edit_window/frm_edit.cpp" line="+142"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
         <translation>Nessuna voce è in modifica: selezionane una nell&apos;elenco, oppure premi Nuova.</translation>
     </message>
@@ -693,8 +748,9 @@ Importarne ora le voci? Le voci che hai già non vengono aggiunte di nuovo. Quan
         <translation>Una nuova voce</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation>Voce %1 di %2</translation>
     </message>
     <message>
@@ -866,6 +922,7 @@ Chiudere la finestra di modifica senza salvarle? Perderai così %3.%4</translati
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation>Esci</translation>
     </message>
     <message>
@@ -884,7 +941,7 @@ Chiudere la finestra di modifica senza salvarle? Perderai così %3.%4</translati
         <translation>Informazioni</translation>
     </message>
     <message>
-        <location filename="../../main_window/frm_main.cpp" line="+143"/>
+        <location filename="../../main_window/frm_main.cpp" line="+145"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
         <translation>Copiato: %1</translation>
@@ -905,7 +962,7 @@ Mostra il file della guida di Tovrel 95 FILE.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation>Non è stato indicato nessun nome di file.</translation>
     </message>
@@ -965,7 +1022,7 @@ Mostra il file della guida di Tovrel 95 FILE.
         <translation>Tab e Maiusc+Tab vanno da un collegamento all&apos;altro, Invio ne segue uno, Alt+Sinistra torna indietro</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
@@ -989,7 +1046,7 @@ Mostra il file della guida di Tovrel 95 FILE.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation>Il nome e il testo verrebbero dalla stessa colonna: scegline un&apos;altra per uno dei due.</translation>
     </message>
@@ -1029,8 +1086,9 @@ non ha nessuna tabella con un campo di testo o memo, quindi non contiene nulla d
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation>Virgola</translation>
     </message>
     <message>
@@ -1057,8 +1115,9 @@ non ha nessuna tabella con un campo di testo o memo, quindi non contiene nulla d
         <translation>Importa voci</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation>File di voci, Access e CSV (*.mdb *.accdb *.csv);;Tutti i file (*)</translation>
     </message>
     <message>
@@ -1145,7 +1204,7 @@ Già presenti, non aggiunte di nuovo: %3%4</translation>
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../window_services/password_box.cpp" line="+44"/>
+        <location filename="../../window_services/password_box.cpp" line="+46"/>
         <source>&amp;Password:</source>
         <translation>&amp;Password:</translation>
     </message>

@@ -217,6 +217,49 @@ Wybierz OK, aby skopiować wpisy, lub Anuluj, aby zamknąć Tovrel 95 i pozostaw
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsvFile</name>
     <message>
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
@@ -248,6 +291,30 @@ Wybierz OK, aby skopiować wpisy, lub Anuluj, aby zamknąć Tovrel 95 i pozostaw
         <location line="+143"/>
         <source>The file holds no entries.</source>
         <translation>Plik nie zawiera żadnych wpisów.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation type="unfinished">Tovrel 95</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -387,8 +454,9 @@ W hasłach rozróżniane są wielkie i małe litery. Wpisz je ponownie lub wybie
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation>Pliki wpisów Tovrel 95 (*.mdb)</translation>
     </message>
     <message>
@@ -618,22 +686,20 @@ Zaimportować teraz jej wpisy? Wpisy, które już masz, nie są dodawane ponowni
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation>Nazwa</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
         <translation>Tekst:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation>Tekst</translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <location/>
@@ -648,36 +714,25 @@ Zaimportować teraz jej wpisy? Wpisy, które już masz, nie są dodawane ponowni
     <message>
         <location/>
         <source>Cut</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Wytnij</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location/>
         <source>Copy</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Kopiuj</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <location/>
         <source>Paste</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Wklej</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation>Pomoc</translation>
     </message>
     <message>
@@ -686,7 +741,7 @@ Zaimportować teraz jej wpisy? Wpisy, które już masz, nie są dodawane ponowni
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
+        <location filename="../../edit_window/frm_edit.cpp" line="+142"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
         <translation>Żaden wpis nie jest edytowany: wybierz wpis na liście lub naciśnij Nowy.</translation>
     </message>
@@ -696,8 +751,9 @@ Zaimportować teraz jej wpisy? Wpisy, które już masz, nie są dodawane ponowni
         <translation>Nowy wpis</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation>Wpis %1 z %2</translation>
     </message>
     <message>
@@ -869,6 +925,7 @@ Zamknąć okno edycji bez zapisywania? Wtedy przepadnie %3.%4</translation>
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation>Zakończ</translation>
     </message>
     <message>
@@ -887,7 +944,7 @@ Zamknąć okno edycji bez zapisywania? Wtedy przepadnie %3.%4</translation>
         <translation>O programie</translation>
     </message>
     <message>
-        <location filename="../../main_window/frm_main.cpp" line="+143"/>
+        <location filename="../../main_window/frm_main.cpp" line="+145"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
         <translation>Skopiowano: %1</translation>
@@ -908,7 +965,7 @@ Wyświetla plik pomocy Tovrel 95 o nazwie PLIK.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation>Nie podano nazwy pliku.</translation>
     </message>
@@ -968,7 +1025,7 @@ Wyświetla plik pomocy Tovrel 95 o nazwie PLIK.
         <translation>Tab i Shift+Tab przechodzą od łącza do łącza, Enter otwiera łącze, Alt+Strzałka w lewo cofa</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
@@ -992,7 +1049,7 @@ Wyświetla plik pomocy Tovrel 95 o nazwie PLIK.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation>Nazwa i tekst miałyby pochodzić z tej samej kolumny: wybierz inną dla jednego z nich.</translation>
     </message>
@@ -1032,8 +1089,9 @@ nie ma tabeli z polem tekstowym ani polem nota, więc nie ma w niej nic do zaimp
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation>Przecinek</translation>
     </message>
     <message>
@@ -1061,8 +1119,9 @@ nie ma tabeli z polem tekstowym ani polem nota, więc nie ma w niej nic do zaimp
         <translation>Importuj wpisy</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation>Pliki wpisów, Access i CSV (*.mdb *.accdb *.csv);;Wszystkie pliki (*)</translation>
     </message>
     <message>
@@ -1149,7 +1208,7 @@ Już istniejące, nie dodane ponownie: %3%4</translation>
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../window_services/password_box.cpp" line="+44"/>
+        <location filename="../../window_services/password_box.cpp" line="+46"/>
         <source>&amp;Password:</source>
         <translation>&amp;Hasło:</translation>
     </message>

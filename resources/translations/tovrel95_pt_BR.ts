@@ -107,7 +107,7 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
     <message>
         <location line="+18"/>
         <source>it lacks the fields Id, Name, Type and Flags.</source>
-        <translation>faltam nele os campos Id, Name, Type e Flags.</translation>
+        <translation>ele não tem os campos Id, Name, Type e Flags.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -217,6 +217,49 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
     </message>
 </context>
 <context>
+    <name>AppStream</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="+37"/>
+        <source>Stock texts for e-mail, one double-click away</source>
+        <translation>Textos prontos para e-mail, a um clique duplo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
+        <translation>O Tovrel 95 guarda os textos que você escreve repetidas vezes nos seus e-mails: saudações, respostas padrão, assinaturas, instruções de como chegar. A janela principal lista os nomes deles; clique duas vezes em um, ou selecione-o e pressione Enter, e o texto dele estará na área de transferência, pronto para ser colado em uma mensagem de qualquer programa de e-mail.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
+        <translation>Uma segunda janela mantém a coleção: selecione uma entrada para alterar o nome e o texto dela, adicione uma nova, armazene suas alterações ou remova uma entrada, com Recortar, Copiar e Colar nos dois campos.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
+        <translation>Sem configurações e sem conta: as entradas ficam em um único arquivo SQLite, email.mdb</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
+        <translation>Iniciado pelo menu da área de trabalho, ele trabalha em uma pasta de dados sua</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Type a part of a name to narrow the list to the entries that contain it</source>
+        <translation>Digite uma parte de um nome para reduzir a lista às entradas que a contêm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
+        <translation>Entradas guardadas em um arquivo do Microsoft Access são convertidas ou importadas, com cada caractere exato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>F1 opens its help in every window</source>
+        <translation>F1 abre a ajuda dele em todas as janelas</translation>
+    </message>
+</context>
+<context>
     <name>CsvFile</name>
     <message>
         <location filename="../../transfer/csv_file.cpp" line="+269"/>
@@ -248,6 +291,30 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
         <location line="+143"/>
         <source>The file holds no entries.</source>
         <translation>O arquivo não contém entradas.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="desktop_words_tool.cpp" line="-30"/>
+        <source>Tovrel 95</source>
+        <translation>Tovrel 95</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>E-mail Stock Texts</source>
+        <translation>Textos prontos para e-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keep your stock texts for e-mail and copy one with a double-click</source>
+        <translation>Guarde seus textos prontos para e-mail e copie um com um clique duplo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
+        <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
+        <translation>e-mail;email;mail;correio;mensagem;texto;modelo;trecho;assinatura;área de transferência;resposta;</translation>
     </message>
 </context>
 <context>
@@ -384,8 +451,9 @@ As senhas diferenciam maiúsculas de minúsculas. Digite-a de novo ou escolha Ca
 <context>
     <name>ExportEntries</name>
     <message>
-        <location line="+417"/>
+        <location line="+421"/>
         <source>Tovrel 95 entry files (*.mdb)</source>
+        <extracomment>A filter of the file dialog: the pattern in brackets stays as it is</extracomment>
         <translation>Arquivos de entradas do Tovrel 95 (*.mdb)</translation>
     </message>
     <message>
@@ -615,22 +683,20 @@ Importar as entradas dela agora? As entradas que você já tem não são adicion
     <message>
         <location/>
         <source>Name</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s name</extracomment>
         <translation>Nome</translation>
     </message>
     <message>
         <location/>
         <source>Text:</source>
+        <extracomment>The label of the field of the entry&apos;s text (the words pasted into an e-mail), not of its name</extracomment>
         <translation>Texto:</translation>
     </message>
     <message>
         <location/>
         <source>Text</source>
+        <extracomment>What a screen reader calls the field of the entry&apos;s text (the words pasted into an e-mail)</extracomment>
         <translation>Texto</translation>
-    </message>
-    <message>
-        <location/>
-        <source>1</source>
-        <translation>1</translation>
     </message>
     <message>
         <location/>
@@ -645,36 +711,25 @@ Importar as entradas dela agora? As entradas que você já tem não são adicion
     <message>
         <location/>
         <source>Cut</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Recortar</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+X</source>
-        <translation>Ctrl+X</translation>
-    </message>
-    <message>
-        <location/>
         <source>Copy</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Copiar</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+C</source>
-        <translation>Ctrl+C</translation>
-    </message>
-    <message>
-        <location/>
         <source>Paste</source>
+        <extracomment>The command of the Edit menu</extracomment>
         <translation>Colar</translation>
     </message>
     <message>
         <location/>
-        <source>Ctrl+V</source>
-        <translation>Ctrl+V</translation>
-    </message>
-    <message>
-        <location/>
         <source>Help</source>
+        <extracomment>The command of the Help menu that opens the help</extracomment>
         <translation>Ajuda</translation>
     </message>
     <message>
@@ -683,7 +738,7 @@ Importar as entradas dela agora? As entradas que você já tem não são adicion
         <translation>Sobre</translation>
     </message>
     <message>
-        <location filename="../../edit_window/frm_edit.cpp" line="+139"/>
+        <location filename="../../edit_window/frm_edit.cpp" line="+142"/>
         <source>No entry is being edited: select one in the list, or press New.</source>
         <translation>Nenhuma entrada está sendo editada: selecione uma na lista ou pressione Novo.</translation>
     </message>
@@ -693,8 +748,9 @@ Importar as entradas dela agora? As entradas que você já tem não são adicion
         <translation>Uma nova entrada</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Entry %1 of %2</source>
+        <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
         <translation>Entrada %1 de %2</translation>
     </message>
     <message>
@@ -866,6 +922,7 @@ Fechar a janela de edição sem armazená-las? Então %3 será perdido.%4</trans
     <message>
         <location/>
         <source>Exit</source>
+        <extracomment>The command of the File menu that ends the program</extracomment>
         <translation>Sair</translation>
     </message>
     <message>
@@ -884,7 +941,7 @@ Fechar a janela de edição sem armazená-las? Então %3 será perdido.%4</trans
         <translation>Sobre</translation>
     </message>
     <message>
-        <location filename="../../main_window/frm_main.cpp" line="+143"/>
+        <location filename="../../main_window/frm_main.cpp" line="+145"/>
         <source>Copied: %1</source>
         <extracomment>Said in the strip under the list once a double-click has copied the entry named %1</extracomment>
         <translation>Copiado: %1</translation>
@@ -905,7 +962,7 @@ Mostra o arquivo de ajuda do Tovrel 95 ARQUIVO.
 <context>
     <name>HelpViewerWindow</name>
     <message>
-        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+28"/>
+        <location filename="../../help_about/viewer/help_viewer_window.cpp" line="+29"/>
         <source>No file name was given.</source>
         <translation>Nenhum nome de arquivo foi informado.</translation>
     </message>
@@ -965,7 +1022,7 @@ Mostra o arquivo de ajuda do Tovrel 95 ARQUIVO.
         <translation>Tab e Shift+Tab vão de link em link, Enter segue um, Alt+Seta para a esquerda volta</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+66"/>
         <source>Tovrel 95 could not open the help file
 %1
 %2
@@ -989,7 +1046,7 @@ Mostra o arquivo de ajuda do Tovrel 95 ARQUIVO.
 <context>
     <name>ImportEntries</name>
     <message>
-        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-344"/>
+        <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
         <translation>O nome e o texto viriam da mesma coluna: escolha outra para um deles.</translation>
     </message>
@@ -1029,8 +1086,9 @@ não tem nenhuma tabela com um campo de texto ou de memorando, então não cont�
 %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Comma</source>
+        <extracomment>The characters that may separate the fields of a CSV file: &quot;Tab&quot; is the tab character</extracomment>
         <translation>Vírgula</translation>
     </message>
     <message>
@@ -1057,8 +1115,9 @@ não tem nenhuma tabela com um campo de texto ou de memorando, então não cont�
         <translation>Importar entradas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filters: the patterns in brackets and the ;; between two filters stay as they are</extracomment>
         <translation>Arquivos de entradas, do Access e CSV (*.mdb *.accdb *.csv);;Todos os arquivos (*)</translation>
     </message>
     <message>
@@ -1145,7 +1204,7 @@ Já existiam, não adicionadas de novo: %3%4</translation>
 <context>
     <name>PasswordBox</name>
     <message>
-        <location filename="../../window_services/password_box.cpp" line="+44"/>
+        <location filename="../../window_services/password_box.cpp" line="+46"/>
         <source>&amp;Password:</source>
         <translation>&amp;Senha:</translation>
     </message>
@@ -1170,7 +1229,7 @@ Já existiam, não adicionadas de novo: %3%4</translation>
     <message>
         <location line="+4"/>
         <source>%1 It is kept in %2, and the next start of Tovrel 95 offers to add it to the entries.</source>
-        <translation>%1 Isso fica guardado em %2, e o próximo início do Tovrel 95 oferece adicioná-lo às entradas.</translation>
+        <translation>%1 Ele fica guardado em %2, e o próximo início do Tovrel 95 oferece adicioná-lo às entradas.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1185,7 +1244,7 @@ Já existiam, não adicionadas de novo: %3%4</translation>
     <message>
         <location line="+4"/>
         <source>%1. It is kept in %2 instead, and the next start of Tovrel 95 in %3 offers to add it to the entries.</source>
-        <translation>%1. Em vez disso, fica guardado em %2, e o próximo início do Tovrel 95 em %3 oferece adicioná-lo às entradas.</translation>
+        <translation>%1. Em vez disso, ele fica guardado em %2, e o próximo início do Tovrel 95 em %3 oferece adicioná-lo às entradas.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
@@ -1238,7 +1297,7 @@ Adicionar isso às suas entradas agora, como entradas novas? Cancelar deixa isso
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation>O Tovrel 95 não consegue pegar as entradas guardadas em
+        <translation>O Tovrel 95 não consegue incorporar as entradas guardadas em
 %1
 
 %2
@@ -1396,7 +1455,7 @@ Remova-o você mesmo, ou o próximo início as oferecerá de novo.</translation>
     <message>
         <location line="+8"/>
         <source>Table %1 lacks the field %2.</source>
-        <translation>Falta na tabela %1 o campo %2.</translation>
+        <translation>A tabela %1 não tem o campo %2.</translation>
     </message>
     <message>
         <location filename="../../store/entry_writer.cpp" line="+67"/>

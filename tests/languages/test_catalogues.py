@@ -20,6 +20,8 @@ PLURAL_FORMS = {"de": (2, True), "nl": (2, True), "es": (2, True), "it": (2, Tru
 PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)")
 TAG = re.compile(r"</?[A-Za-z][A-Za-z0-9]*(?:\s[^<>]*)?/?>")
 ENTITY = re.compile(r"&(?:[A-Za-z]+|#\d+|#x[0-9A-Fa-f]+);")
+# The file patterns of a file dialog's filter, which the dialog reads back out of the text.
+FILE_PATTERNS = re.compile(r"\((?:\*[^()\s]*\s*)+\)")
 
 
 def access_keys(text):
@@ -81,6 +83,9 @@ class Catalogues(unittest.TestCase):
                         self.assertEqual(have, wanted, f"placeholders of {form!r}")
                         self.assertEqual(sorted(TAG.findall(form)),
                                          sorted(TAG.findall(source)), f"markup of {form!r}")
+                        self.assertEqual(FILE_PATTERNS.findall(form),
+                                         FILE_PATTERNS.findall(source),
+                                         f"file patterns of {form!r}")
                         self.assertEqual(access_keys(form), access_keys(source),
                                          f"access key of {form!r}")
                         self.assertEqual(edges(form), edges(source),
