@@ -78,15 +78,24 @@ struct FoldTables {
         }
         const QChar ch(unit);
         std::u16string parts;
+        // Qt folds case one character to one; German writes ss where ß cannot be typed, and
+        // the capital ẞ folds to ß first.
+        const auto add = [&parts](char16_t folded) {
+            if (folded == u'\u00DF') {
+                parts += u"ss";
+            } else {
+                parts.push_back(folded);
+            }
+        };
         if (ch.decompositionTag() == QChar::NoDecomposition) {
             if (ch.category() != QChar::Mark_NonSpacing) {
                 const char32_t folded = QChar::toCaseFolded(c);
-                parts.push_back(folded < 0x10000 ? char16_t(folded) : unit);
+                add(folded < 0x10000 ? char16_t(folded) : unit);
             }
         } else {
             for (const QChar part : QString(ch).normalized(QString::NormalizationForm_KD)) {
                 if (part.category() != QChar::Mark_NonSpacing) {
-                    parts.push_back(part.toCaseFolded().unicode());
+                    add(part.toCaseFolded().unicode());
                 }
             }
         }

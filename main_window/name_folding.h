@@ -1,8 +1,9 @@
 #pragma once
 
 // The form entry names and find queries are compared in: accents and other combining marks
-// dropped, compatibility forms (ligatures, full-width letters) taken apart, case folded; and
-// the folded copy of the names of a whole list that find as you type searches.
+// dropped, compatibility forms (ligatures, full-width letters and spaces) taken apart, case
+// folded, ß written as ss; and the folded copy of the names of a whole list that find as you type
+// searches.
 //
 // It owns the folding tables, the decomposition of characters, the comparison of ASCII names
 // byte for byte with their letters in lower case, and the block that holds the folded names
