@@ -465,6 +465,49 @@ private slots:
         QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
     }
 
+    // A list long enough for its names to be folded in several runs at once: every name is
+    // found whichever run it fell in, by a search through all of them and by the narrowing
+    // of a few matches one by one.
+    void longListFoldedInRuns_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("prefix"); // of the number in the names shown
+
+        QTest::newRow("many, from every run") << QStringList{"cafe n1"} << QStringLiteral("1");
+        QTest::newRow("near the end") << QStringList{"caf", "é n299"} << QStringLiteral("299");
+        QTest::newRow("narrowing near the end")
+            << QStringList{"cafe n29", "9", "9"} << QStringLiteral("2999");
+        QTest::newRow("the first name") << QStringList{"cafe n00000"} << QStringLiteral("00000");
+        QTest::newRow("the last name") << QStringList{"cafe n29999"} << QStringLiteral("29999");
+    }
+
+    void longListFoldedInRuns()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, prefix);
+        constexpr int kCount = 30000;
+        const auto wide = [](int line) {
+            return line % 7 == 0 || line == kCount - 1;
+        };
+        QStringList names;
+        QList<int> expected;
+        for (int line = 0; line < kCount; ++line) {
+            const QString number = QStringLiteral("%1").arg(line, 5, 10, QLatin1Char('0'));
+            names.append((wide(line) ? QStringLiteral("Café n") : QStringLiteral("Plain n")) +
+                         number + QStringLiteral(" with some more words"));
+            if (wide(line) && number.startsWith(prefix)) {
+                expected.append(line);
+            }
+        }
+        QVERIFY(start(names));
+        window_services::ListBox& list = *m_main->ui->List1;
+
+        press(list, steps);
+
+        QCOMPARE(shownLines(list), expected);
+        QCOMPARE(window_services::ListIndex(list), expected.first());
+    }
+
     // Down from a match near the top to one far below, past every hidden line, scrolls it into
     // view; with every line back it stays there, and Up moves on from it.
     void downToAFarMatchScrollsToIt()
