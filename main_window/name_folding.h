@@ -25,11 +25,12 @@ public:
 
     // Folds the names of a list that are not ASCII alone ("wide" names: their bytes are not
     // their folded form), from their bytes to the UTF-8 of their folded form, one after the
-    // other in a block for each run of lines; the runs of a long list are folded on threads
-    // of their own at once, and read() returns when all are done. An ASCII name folds to its
+    // other in a block for each run of lines; the runs of a long list are folded at once, on
+    // up to `threads` threads (the caller's among them, four at most), and read() returns
+    // when all are done. An ASCII name folds to its
     // bytes with the letters in lower case, so that it is compared in the list's own block of
     // names, and costs nothing here. One quick pass over the bytes finds the wide names.
-    void read(const names::Titles& names);
+    void read(const names::Titles& names, size_t threads);
     // Lets go of the memory of the names folded last.
     void clear();
 
