@@ -124,9 +124,11 @@ void ListFind::readNames()
     // shows the list, in a few milliseconds, on processors beside the one that paints it: a
     // key typed the moment the list is shown waits for what is left, well within what a key
     // may take. More would make that key wait too long: those are folded here, on every
-    // processor the fold takes.
+    // processor the fold takes; and so are a few thousand names, a fraction of a millisecond,
+    // so that the start with a collection of usual size starts no thread for them.
     const size_t processors = std::max(1u, std::thread::hardware_concurrency());
-    if (names.bytes().size() <= 16 * 1024 * 1024) {
+    const auto bytes = size_t(names.bytes().size());
+    if (bytes > FoldedNames::kBytesAlone && bytes <= 16 * 1024 * 1024) {
         m_reading = std::jthread([this, &names, processors] {
             m_names.read(names, std::max<size_t>(1, processors - 1));
         });

@@ -334,10 +334,8 @@ void FoldedNames::read(const names::Titles& names, size_t threads)
     clear();
     const auto lines = size_t(names.size());
     const auto bytes = size_t(names.bytes().size());
-    // A quarter of a megabyte of names is folded in well under a millisecond; above that the
-    // names are cut into runs of whole lines, each folded on a thread of its own; four at
-    // most, so that a long list never takes every processor of the machine.
-    constexpr size_t kBytesAlone = 256 * 1024;
+    // Above kBytesAlone the names are cut into runs of whole lines, each folded on a thread
+    // of its own; four at most, so that a long list never takes every processor of the machine.
     const size_t count =
         std::clamp<size_t>(bytes / kBytesAlone, 1, std::clamp<size_t>(threads, 1, 4));
     std::vector<size_t> firstLines{0};

@@ -31,6 +31,9 @@ public:
     // bytes with the letters in lower case, so that it is compared in the list's own block of
     // names, and costs nothing here. One quick pass over the bytes finds the wide names.
     void read(const names::Titles& names, size_t threads);
+    // Names of up to this many bytes are folded in one run, on the calling thread: a quarter
+    // of a megabyte takes well under a millisecond.
+    static constexpr size_t kBytesAlone = 256 * 1024;
     // Lets go of the memory of the names folded last.
     void clear();
 
