@@ -1374,7 +1374,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+62"/>
         <source>This entry has been removed by another window or program since it was opened.</source>
-        <translation>このエントリは、開いたあとで別のウィンドウまたはプログラムによって削除されました。</translation>
+        <translation>このエントリは、別のウィンドウまたはプログラムによって削除されました (開いたあと)。</translation>
     </message>
     <message>
         <location line="+10"/>
