@@ -82,7 +82,7 @@ Tovrel 95 は、その %2を新しい email.mdb にコピーし、Access ファ�
     <message>
         <location filename="../../access_reader/access_file.cpp" line="+78"/>
         <source>the file is cut short: it ends after %1 bytes, before the end of what it holds, as when a copy or a download did not finish. Copy it again from where it came from.</source>
-        <translation>ファイルが途中で切れています。コピーやダウンロードが完了しなかったときのように、内容の終わりより前の %1 バイトで終わっています。入手元からもう一度コピーしてください。</translation>
+        <translation>ファイルが途中で切れています。内容の終わりに達する前に、%1 バイトで終わっています。コピーやダウンロードが完了しなかったときに起こることです。入手元からもう一度コピーしてください。</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -1374,7 +1374,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+62"/>
         <source>This entry has been removed by another window or program since it was opened.</source>
-        <translation>このエントリは、開いたあとで別のウィンドウまたはプログラムによって削除されました。</translation>
+        <translation>このエントリは、別のウィンドウまたはプログラムによって削除されました (開いたあと)。</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1461,7 +1461,7 @@ Remove it yourself, or the next start offers them again.</source>
         <location line="+5"/>
         <location filename="../../store/store_error.cpp" line="-33"/>
         <source>The file has been deleted, renamed or replaced since Tovrel 95 opened it.</source>
-        <translation>Tovrel 95 が開いたあとで、ファイルが削除された、名前が変更された、または置き換えられました。</translation>
+        <translation>Tovrel 95 が開いたあとで、ファイルが削除されたか、名前が変更されたか、置き換えられました。</translation>
     </message>
     <message>
         <location line="+80"/>

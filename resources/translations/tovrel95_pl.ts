@@ -241,7 +241,7 @@ Wybierz OK, aby skopiować wpisy, lub Anuluj, aby zamknąć Tovrel 95 i pozostaw
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation>Uruchomiony z menu pulpitu pracuje w twoim własnym folderze danych</translation>
+        <translation>Uruchomiony z menu pulpitu, pracuje w twoim własnym folderze danych</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -987,7 +987,7 @@ Wyświetla plik pomocy Tovrel 95 o nazwie PLIK.
     <message>
         <location line="+11"/>
         <source>Tovrel 95 Help</source>
-        <translation>Pomoc Tovrel 95</translation>
+        <translation>Pomoc programu Tovrel 95</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1228,7 +1228,7 @@ Już istniejące, nie dodane ponownie: %3%4</translation>
     <message>
         <location line="+15"/>
         <source>Tovrel 95 could not store %1 in %2: %3</source>
-        <translation>Tovrel 95: %1 nie został zapisany w %2: %3</translation>
+        <translation>Tovrel 95 nie mógł zapisać %1 w %2: %3</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1567,7 +1567,7 @@ Usuń go samodzielnie, inaczej przy następnym uruchomieniu zostaną zaproponowa
     <message>
         <location line="+3"/>
         <source>The disk is full for you: your disk quota is used up.</source>
-        <translation>Dysk jest dla ciebie pełny: twój przydział miejsca na dysku został wyczerpany.</translation>
+        <translation>Brak miejsca na dysku dla ciebie: twój przydział miejsca na dysku został wyczerpany.</translation>
     </message>
     <message>
         <location line="+13"/>

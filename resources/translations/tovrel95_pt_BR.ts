@@ -256,7 +256,7 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation>F1 abre a ajuda dele em todas as janelas</translation>
+        <translation>F1 abre a ajuda em todas as janelas</translation>
     </message>
 </context>
 <context>
@@ -331,7 +331,7 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
         <location filename="../../transfer/entry_export.cpp" line="+336"/>
         <source>%n of the entries hold bytes that are not UTF-8 text, which a CSV file cannot keep; the first is &quot;%1&quot;.</source>
         <translation>
-            <numerusform>%n das entradas contém bytes que não são texto UTF-8, que um arquivo CSV não consegue manter; é &quot;%1&quot;.</numerusform>
+            <numerusform>%n das entradas contém bytes que não são texto UTF-8, que um arquivo CSV não consegue manter; é a entrada &quot;%1&quot;.</numerusform>
             <numerusform>%n das entradas contêm bytes que não são texto UTF-8, que um arquivo CSV não consegue manter; a primeira é &quot;%1&quot;.</numerusform>
         </translation>
     </message>
@@ -851,7 +851,7 @@ Close the edit window without storing them? Then %3 is lost.%4</source>
 
 %2
 
-Fechar a janela de edição sem armazená-las? Então %3 será perdido.%4</translation>
+Fechar a janela de edição sem armazená-las? Nesse caso, %3 se perde.%4</translation>
     </message>
 </context>
 <context>
@@ -955,7 +955,7 @@ Fechar a janela de edição sem armazená-las? Então %3 será perdido.%4</trans
 Shows the Tovrel 95 help file FILE.
 </source>
         <translation>Uso: tovrel95-help ARQUIVO
-Mostra o arquivo de ajuda do Tovrel 95 ARQUIVO.
+Mostra ARQUIVO, um arquivo de ajuda do Tovrel 95.
 </translation>
     </message>
 </context>

@@ -1051,7 +1051,7 @@ Shows the Tovrel 95 help file FILE.
     <message>
         <location filename="../../main_window/entry_transfer_dialogs.cpp" line="-348"/>
         <source>Name and text are to come from the same column: choose another for one of them.</source>
-        <translation>Название и текст должны были бы браться из одного столбца: выберите для одного из них другой.</translation>
+        <translation>Название и текст берутся из одного и того же столбца: выберите для одного из них другой.</translation>
     </message>
     <message>
         <location line="+68"/>
@@ -1287,7 +1287,7 @@ The file stays as it is; a text editor shows what is in it.</source>
 %2
 
 Add it to your entries now, as new entries? Cancel leaves it there until the next start.</source>
-        <translation>При последнем завершении Tovrel 95 не смог сохранить то, что вы ввели, и сохранил это в
+        <translation>При последнем завершении Tovrel 95 не смог сохранить то, что вы ввели, и оставил это в
 %1
 
 %2
@@ -1471,7 +1471,7 @@ Remove it yourself, or the next start offers them again.</source>
         <location line="+5"/>
         <location filename="../../store/store_error.cpp" line="-33"/>
         <source>The file has been deleted, renamed or replaced since Tovrel 95 opened it.</source>
-        <translation>После того как Tovrel 95 открыл файл, он был удалён, переименован или заменён.</translation>
+        <translation>Файл был удалён, переименован или заменён после того, как Tovrel 95 его открыл.</translation>
     </message>
     <message>
         <location line="+80"/>
@@ -1567,7 +1567,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+3"/>
         <source>The disk is full for you: your disk quota is used up.</source>
-        <translation>Для вас диск заполнен: ваша дисковая квота исчерпана.</translation>
+        <translation>Для вас на диске нет места: ваша дисковая квота исчерпана.</translation>
     </message>
     <message>
         <location line="+13"/>

@@ -1374,7 +1374,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+62"/>
         <source>This entry has been removed by another window or program since it was opened.</source>
-        <translation>此条目在打开后已被其他窗口或程序删除。</translation>
+        <translation>此条目已被其他窗口或程序删除（在它打开之后）。</translation>
     </message>
     <message>
         <location line="+10"/>
