@@ -176,8 +176,12 @@ inline QList<Text> textsOf(QWidget& window)
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             add(name, group->title());
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // A file dialog's file types end in their patterns, which are no words.
+            static const QRegularExpression patterns(QStringLiteral(" \\(\\*[^()]*\\)$"));
+            const bool types = combo->objectName() == QLatin1String("fileTypeCombo");
             for (int i = 0; i < combo->count(); ++i) {
-                add(name + QStringLiteral(" item %1").arg(i), combo->itemText(i));
+                add(name + QStringLiteral(" item %1").arg(i),
+                    types ? combo->itemText(i).remove(patterns) : combo->itemText(i));
             }
         } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
             add(name + QStringLiteral(" placeholder"), field->placeholderText());
