@@ -70,6 +70,9 @@ private:
 
 ListFind::ListFind(window_services::ListBox& list) : m_list(list), m_lines(new Lines(*this, list))
 {
+    // The names are folded beside the window's other work; nothing may change them meanwhile.
+    QObject::connect(m_list.model(), &QAbstractItemModel::modelAboutToBeReset, m_lines,
+                     [this] { waitForNames(); });
     // Every line has the height of the first one asked, which spares a load of the list a
     // question for each line; lines hidden take no room through the list box's showOnly,
     // which lays out nothing anew.
@@ -79,6 +82,7 @@ ListFind::ListFind(window_services::ListBox& list) : m_list(list), m_lines(new L
 
 ListFind::~ListFind()
 {
+    waitForNames();
     // The list may outlive the find while its window is torn down.
     if (m_list.itemDelegate() == m_lines) {
         m_list.setItemDelegate(nullptr);
@@ -92,8 +96,9 @@ void ListFind::listLoaded()
     m_query.clear();
     m_foldedQuery.clear();
     // The old names' memory goes before the new names are folded, so that the two are never
-    // held at once. They are folded here, with the load, not when the user first types: at a
+    // held at once. They are folded with the load, not when the user first types: at a
     // million names of many scripts folding them takes longer than a key may.
+    waitForNames();
     m_names.clear();
     std::vector<unsigned char>().swap(m_shown);
     m_lines->forgetSize();
@@ -103,17 +108,41 @@ void ListFind::listLoaded()
 
 void ListFind::forgetNames()
 {
+    waitForNames();
     m_names.clear();
     m_namesRead = false;
 }
 
 void ListFind::readNames()
 {
+    waitForNames();
     const int count = m_list.count();
-    m_names.read(m_list.lines());
     m_shown.assign(size_t(count), true);
     m_shownCount = count;
     m_namesRead = true;
+    const names::Titles& names = m_list.lines();
+    // Up to some sixteen megabytes of names (about 400,000) they are folded while the window
+    // shows the list, in a few milliseconds, on processors beside the one that paints it: a
+    // key typed the moment the list is shown waits for what is left, well within what a key
+    // may take. More would make that key wait too long: those are folded here, on every
+    // processor the fold takes; and so are a few thousand names, a fraction of a millisecond,
+    // so that the start with a collection of usual size starts no thread for them.
+    const size_t processors = std::max(1u, std::thread::hardware_concurrency());
+    const auto bytes = size_t(names.bytes().size());
+    if (bytes > FoldedNames::kBytesAlone && bytes <= 16 * 1024 * 1024) {
+        m_reading = std::jthread([this, &names, processors] {
+            m_names.read(names, std::max<size_t>(1, processors - 1));
+        });
+    } else {
+        m_names.read(names, processors);
+    }
+}
+
+void ListFind::waitForNames()
+{
+    if (m_reading.joinable()) {
+        m_reading.join();
+    }
 }
 
 bool ListFind::keyPressed(const QKeyEvent& key)
@@ -215,9 +244,10 @@ void ListFind::setQuery(const QString& query)
         readNames();
     } else if (!m_namesRead) {
         // Let go of by forgetNames(), the lines shown as they were.
-        m_names.read(m_list.lines());
+        m_names.read(m_list.lines(), std::max(1u, std::thread::hardware_concurrency()));
         m_namesRead = true;
     }
+    waitForNames();
     const QString folded = FoldedNames::fold(query);
     // A longer query can only match fewer names: lines already hidden stay hidden unread.
     const bool narrowing = !m_foldedQuery.isEmpty() && folded.contains(m_foldedQuery);

@@ -8,6 +8,7 @@
 #include "name_folding.h"
 
 #include <QString>
+#include <thread>
 #include <vector>
 
 class QKeyEvent;
@@ -38,7 +39,8 @@ public:
     ListFind& operator=(const ListFind&) = delete;
 
     // After every load of the list: the query is forgotten, and the names are folded anew
-    // (nothing for an ASCII name; see docs/architecture.md for what it costs).
+    // (nothing for an ASCII name; see docs/architecture.md for what it costs); those of a list
+    // of up to some 400,000 names beside the thread that called it, until the next key or load.
     void listLoaded();
 
     // Lets go of the folded names before the list is loaded again or while it is out of
@@ -66,6 +68,7 @@ private:
 
     void setQuery(const QString& query);
     void readNames();
+    void waitForNames();
     bool moveKey(const QKeyEvent& key);
     int nextShown(int from, int step) const;
 
@@ -76,6 +79,9 @@ private:
     // The list's wide names folded at each load; the ASCII ones are compared where the list
     // keeps them.
     FoldedNames m_names;
+    // Folds m_names after the load of a list that is not too long; only it touches them, and
+    // nothing changes the list's names, until it is joined.
+    std::jthread m_reading;
     // One byte a line, not a bit: every layout asks each line whether it shows.
     std::vector<unsigned char> m_shown;
     int m_shownCount = 0;

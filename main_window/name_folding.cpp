@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -78,15 +79,24 @@ struct FoldTables {
         }
         const QChar ch(unit);
         std::u16string parts;
+        // Qt folds case one character to one; German writes ss where ß cannot be typed, and
+        // the capital ẞ folds to ß first.
+        const auto add = [&parts](char16_t folded) {
+            if (folded == u'\u00DF') {
+                parts += u"ss";
+            } else {
+                parts.push_back(folded);
+            }
+        };
         if (ch.decompositionTag() == QChar::NoDecomposition) {
             if (ch.category() != QChar::Mark_NonSpacing) {
                 const char32_t folded = QChar::toCaseFolded(c);
-                parts.push_back(folded < 0x10000 ? char16_t(folded) : unit);
+                add(folded < 0x10000 ? char16_t(folded) : unit);
             }
         } else {
             for (const QChar part : QString(ch).normalized(QString::NormalizationForm_KD)) {
                 if (part.category() != QChar::Mark_NonSpacing) {
-                    parts.push_back(part.toCaseFolded().unicode());
+                    add(part.toCaseFolded().unicode());
                 }
             }
         }
@@ -319,17 +329,66 @@ QString FoldedNames::fold(QStringView text)
     return QString(reinterpret_cast<const QChar*>(folded.data()), qsizetype(folded.size()));
 }
 
-void FoldedNames::read(const names::Titles& names)
+void FoldedNames::read(const names::Titles& names, size_t threads)
 {
-    m_wideLines.clear();
-    m_starts.clear();
-    const QByteArrayView bytes = names.bytes();
+    clear();
+    const auto lines = size_t(names.size());
+    const auto bytes = size_t(names.bytes().size());
+    // Above kBytesAlone the names are cut into runs of whole lines, each folded on a thread
+    // of its own; four at most, so that a long list never takes every processor of the machine.
+    const size_t count =
+        std::clamp<size_t>(bytes / kBytesAlone, 1, std::clamp<size_t>(threads, 1, 4));
+    std::vector<size_t> firstLines{0};
     const std::vector<qsizetype>& ends = names.ends();
+    for (size_t part = 1; part < count; ++part) {
+        // The first line that begins at or past this part's share of the bytes.
+        const auto share = qsizetype(bytes * part / count);
+        const size_t line =
+            size_t(std::upper_bound(ends.begin(), ends.end(), share) - ends.begin());
+        if (line > firstLines.back() && line < lines) {
+            firstLines.push_back(line);
+        }
+    }
+    firstLines.push_back(lines);
+    std::vector<std::vector<int>> wideLines(firstLines.size() - 1);
+    m_parts.resize(firstLines.size() - 1);
+    {
+        std::vector<std::jthread> others;
+        for (size_t part = 1; part < m_parts.size(); ++part) {
+            others.emplace_back([&, part] {
+                readPart(names, firstLines[part], firstLines[part + 1], m_parts[part],
+                         wideLines[part]);
+            });
+        }
+        readPart(names, 0, firstLines[1], m_parts[0], wideLines[0]);
+    }
+    size_t wide = 0;
+    for (size_t part = 0; part < m_parts.size(); ++part) {
+        m_parts[part].firstRank = wide;
+        wide += wideLines[part].size();
+    }
+    m_wideLines.reserve(wide);
+    for (std::vector<int>& partLines : wideLines) {
+        m_wideLines.insert(m_wideLines.end(), partLines.begin(), partLines.end());
+        std::vector<int>().swap(partLines);
+    }
+}
+
+void FoldedNames::readPart(const names::Titles& names, size_t firstLine, size_t endLine, Part& part,
+                           std::vector<int>& wideLines)
+{
+    if (firstLine >= endLine) {
+        part.starts.push_back(0);
+        return;
+    }
+    const std::vector<qsizetype>& ends = names.ends();
+    const qsizetype begin = firstLine == 0 ? 0 : ends[firstLine - 1];
+    const QByteArrayView bytes = names.bytes().first(ends[endLine - 1]);
     // Where the wide names are first, one quick pass, then their bytes folded: room for as
     // many bytes as they have is nearly always enough, since a name seldom folds longer.
     size_t wideBytes = 0;
-    auto after = ends.begin();
-    for (size_t at = firstHighByte(bytes, 0); at < size_t(bytes.size());
+    auto after = ends.begin() + qsizetype(firstLine);
+    for (size_t at = firstHighByte(bytes, size_t(begin)); at < size_t(bytes.size());
          at = firstHighByte(bytes, at)) {
         // The name this byte is in: the first that ends after it, mostly a few names on
         // (a search halving the rest each time went through all of memory's levels for each).
@@ -337,23 +396,35 @@ void FoldedNames::read(const names::Titles& names)
             ++after;
         }
         const auto line = int(after - ends.begin());
-        m_wideLines.push_back(line);
+        wideLines.push_back(line);
         wideBytes += size_t(*after - (line == 0 ? 0 : ends[size_t(line) - 1]));
         at = size_t(*after);
     }
-    m_starts.reserve(m_wideLines.size() + 1);
-    std::string().swap(m_folded);
-    m_folded.resize(wideBytes + wideBytes / 16 + 16);
+    part.starts.reserve(wideLines.size() + 1);
+    part.folded.resize(wideBytes + wideBytes / 16 + 16);
     size_t used = 0;
-    for (const int line : m_wideLines) {
-        m_starts.push_back(qsizetype(used));
+    for (const int line : wideLines) {
+        part.starts.push_back(qsizetype(used));
         const QByteArrayView name = names.utf8(line);
-        if (!appendFoldedUtf8(std::string_view(name.data(), size_t(name.size())), m_folded, used)) {
-            foldDecoded(names.at(line), m_folded, used);
+        if (!appendFoldedUtf8(std::string_view(name.data(), size_t(name.size())), part.folded,
+                              used)) {
+            foldDecoded(names.at(line), part.folded, used);
         }
     }
-    m_starts.push_back(qsizetype(used));
-    m_folded.resize(used);
+    part.starts.push_back(qsizetype(used));
+    part.folded.resize(used);
+}
+
+bool FoldedNames::wideContains(size_t rank, std::string_view needle) const
+{
+    // The last part whose first name is at or before this rank; there are a few at most.
+    auto part = m_parts.end() - 1;
+    while (part->firstRank > rank) {
+        --part;
+    }
+    const size_t local = rank - part->firstRank;
+    return findAscii(part->folded, needle, size_t(part->starts[local]),
+                     size_t(part->starts[local + 1])) != std::string_view::npos;
 }
 
 size_t FoldedNames::findAscii(std::string_view bytes, std::string_view needle, size_t from,
@@ -385,32 +456,36 @@ size_t FoldedNames::findAscii(std::string_view bytes, std::string_view needle, s
 
 void FoldedNames::markWide(std::string_view needle, unsigned char* shown) const
 {
-    const size_t count = m_wideLines.size();
-    size_t rank = 0;
-    size_t from = 0;
-    // Where the next match begins tells which names before it have none.
-    while (rank < count) {
-        const size_t at = findAscii(m_folded, needle, from, m_folded.size());
-        const size_t end = at == std::string_view::npos ? m_folded.size() + 1 : at;
-        for (; rank < count && size_t(m_starts[rank + 1]) <= end; ++rank) {
-            shown[m_wideLines[rank]] = 0;
+    for (const Part& part : m_parts) {
+        const std::string& folded = part.folded;
+        const std::vector<qsizetype>& starts = part.starts;
+        const int* lines = m_wideLines.data() + part.firstRank;
+        const size_t count = starts.size() - 1;
+        size_t rank = 0;
+        size_t from = 0;
+        // Where the next match begins tells which names before it have none.
+        while (rank < count) {
+            const size_t at = findAscii(folded, needle, from, folded.size());
+            const size_t end = at == std::string_view::npos ? folded.size() + 1 : at;
+            for (; rank < count && size_t(starts[rank + 1]) <= end; ++rank) {
+                shown[lines[rank]] = 0;
+            }
+            if (rank == count) {
+                break;
+            }
+            if (at + needle.size() > size_t(starts[rank + 1])) {
+                from = at + 1; // runs on into the next name
+                continue;
+            }
+            shown[lines[rank]] = 1;
+            from = size_t(starts[rank + 1]);
+            ++rank;
         }
-        if (rank == count) {
-            break;
-        }
-        if (at + needle.size() > size_t(m_starts[rank + 1])) {
-            from = at + 1; // runs on into the next name
-            continue;
-        }
-        shown[m_wideLines[rank]] = 1;
-        from = size_t(m_starts[rank + 1]);
-        ++rank;
     }
 }
 
 void FoldedNames::clear()
 {
     std::vector<int>().swap(m_wideLines);
-    std::string().swap(m_folded);
-    std::vector<qsizetype>().swap(m_starts);
+    std::vector<Part>().swap(m_parts);
 }

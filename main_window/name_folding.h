@@ -1,8 +1,9 @@
 #pragma once
 
 // The form entry names and find queries are compared in: accents and other combining marks
-// dropped, compatibility forms (ligatures, full-width letters) taken apart, case folded; and
-// the folded copy of the names of a whole list that find as you type searches.
+// dropped, compatibility forms (ligatures, full-width letters and spaces) taken apart, case
+// folded, ß written as ss; and the folded copy of the names of a whole list that find as you type
+// searches.
 //
 // It owns the folding tables, the decomposition of characters, the comparison of ASCII names
 // byte for byte with their letters in lower case, and the block that holds the folded names
@@ -24,10 +25,15 @@ public:
 
     // Folds the names of a list that are not ASCII alone ("wide" names: their bytes are not
     // their folded form), from their bytes to the UTF-8 of their folded form, one after the
-    // other in one block; an ASCII name folds to its bytes with the letters in lower case, so
-    // that it is compared in the list's own block of names, and costs nothing here. One quick
-    // pass over the bytes finds the wide names.
-    void read(const names::Titles& names);
+    // other in a block for each run of lines; the runs of a long list are folded at once, on
+    // up to `threads` threads (the caller's among them, four at most), and read() returns
+    // when all are done. An ASCII name folds to its
+    // bytes with the letters in lower case, so that it is compared in the list's own block of
+    // names, and costs nothing here. One quick pass over the bytes finds the wide names.
+    void read(const names::Titles& names, size_t threads);
+    // Names of up to this many bytes are folded in one run, on the calling thread: a quarter
+    // of a megabyte takes well under a millisecond.
+    static constexpr size_t kBytesAlone = 256 * 1024;
     // Lets go of the memory of the names folded last.
     void clear();
 
@@ -44,19 +50,23 @@ public:
     // The wide names' lines, in order; a wide name is known by its rank among them.
     const std::vector<int>& wideLines() const { return m_wideLines; }
     // Whether the wide name of rank `rank`, folded, holds `needle` (a folded query in UTF-8).
-    bool wideContains(size_t rank, std::string_view needle) const
-    {
-        return findAscii(m_folded, needle, size_t(m_starts[rank]), size_t(m_starts[rank + 1])) !=
-               std::string_view::npos;
-    }
+    bool wideContains(size_t rank, std::string_view needle) const;
     // Sets, for every wide name, shown[its line] to whether it holds `needle` (as
     // wideContains), in one search through them all.
     void markWide(std::string_view needle, unsigned char* shown) const;
 
 private:
-    // One block of memory for the folded wide names whatever their number, with where each
-    // begins.
+    // The folded wide names of a run of lines, in one block of memory whatever their number,
+    // with where each begins; the wide names of all the runs are ranked one after the other.
+    struct Part {
+        std::string folded;
+        std::vector<qsizetype> starts;
+        size_t firstRank = 0;
+    };
+
+    static void readPart(const names::Titles& names, size_t firstLine, size_t endLine, Part& part,
+                         std::vector<int>& wideLines);
+
     std::vector<int> m_wideLines;
-    std::string m_folded;
-    std::vector<qsizetype> m_starts;
+    std::vector<Part> m_parts;
 };

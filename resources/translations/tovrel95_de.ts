@@ -45,7 +45,7 @@ Choose OK to copy the entries, or Cancel to close Tovrel 95 and leave the file a
         <translation>Die Eintragsdatei
 %1
 
-ist eine Microsoft-Access-Datenbank, die Art Datei, in der frühere Versionen von Tovrel 95 ihre Einträge führten.
+ist eine Microsoft-Access-Datenbank, die Art von Datei, in der frühere Versionen von Tovrel 95 ihre Einträge führten.
 
 Tovrel 95 kann die Einträge (%2) in eine neue email.mdb kopieren und die Access-Datei unverändert daneben behalten, als %3.
 
@@ -73,52 +73,52 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location filename="../../access_reader/access_entry_table.cpp" line="+23"/>
         <source>This is a Microsoft Access database. It has no table Main, so it holds no tovrel entries.%1</source>
-        <translation>Dies ist eine Microsoft-Access-Datenbank. Sie hat keine Tabelle Main und enthält daher keine Tovrel-Einträge.%1</translation>
+        <translation>Dies ist eine Microsoft-Access-Datenbank ohne Tabelle Main; sie enthält daher keine Tovrel-Einträge.%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>This is a Microsoft Access database. Its table Main has no text field %1.</source>
-        <translation>Dies ist eine Microsoft-Access-Datenbank. Ihre Tabelle Main hat kein Textfeld %1.</translation>
+        <translation>Dies ist eine Microsoft-Access-Datenbank, deren Tabelle Main kein Textfeld %1 hat.</translation>
     </message>
     <message>
         <location filename="../../access_reader/access_file.cpp" line="+78"/>
         <source>the file is cut short: it ends after %1 bytes, before the end of what it holds, as when a copy or a download did not finish. Copy it again from where it came from.</source>
-        <translation>Die Datei ist abgeschnitten: Sie endet nach %1 Bytes, vor dem Ende dessen, was sie enthält, wie wenn eine Kopie oder ein Download nicht fertig wurde. Kopieren Sie sie erneut von dort, woher sie stammt.</translation>
+        <translation>Die Datei ist abgeschnitten und endet nach %1 Bytes, vor dem Ende ihres Inhalts, wie wenn eine Kopie oder ein Download nicht fertig wurde. Kopieren Sie sie erneut von dort, woher sie stammt.</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>its list of tables is damaged: %1</source>
-        <translation>ihre Tabellenliste ist beschädigt: %1</translation>
+        <translation>Die Tabellenliste ist beschädigt: %1</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>its definition cannot be read.</source>
-        <translation>ihre Definition kann nicht gelesen werden.</translation>
+        <translation>Die Definition kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the list of its pages cannot be read.</source>
-        <translation>die Liste ihrer Seiten kann nicht gelesen werden.</translation>
+        <translation>Die Liste der Seiten kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>its fields cannot be read.</source>
-        <translation>ihre Felder können nicht gelesen werden.</translation>
+        <translation>Die Felder können nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>it lacks the fields Id, Name, Type and Flags.</source>
-        <translation>ihr fehlen die Felder Id, Name, Type und Flags.</translation>
+        <translation>Es fehlen die Felder Id, Name, Type und Flags.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>the name of object %1 cannot be read.</source>
-        <translation>der Name des Objekts %1 kann nicht gelesen werden.</translation>
+        <translation>Der Name des Objekts %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
         <location line="+86"/>
         <source>its first page is damaged: it gives the version of the format as %1, but the file is laid out as %2.</source>
-        <translation>ihre erste Seite ist beschädigt: Sie gibt als Version des Formats %1 an, die Datei ist aber als %2 aufgebaut.</translation>
+        <translation>Die erste Seite ist beschädigt: Dort steht als Version des Formats %1, die Datei ist aber als %2 aufgebaut.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -129,7 +129,7 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location line="+3"/>
         <source>the page that should define its list of tables holds something else.</source>
-        <translation>die Seite, die ihre Tabellenliste festlegen sollte, enthält etwas anderes.</translation>
+        <translation>Die Seite, die die Tabellenliste festlegen sollte, enthält etwas anderes.</translation>
     </message>
     <message>
         <location line="+179"/>
@@ -149,12 +149,12 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location line="+9"/>
         <source>This is a Microsoft Access database. It cannot be read: %1</source>
-        <translation>Dies ist eine Microsoft-Access-Datenbank. Sie kann nicht gelesen werden: %1</translation>
+        <translation>Dies ist eine Microsoft-Access-Datenbank, die sich nicht lesen lässt: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>its first page is damaged or of an unknown version.</source>
-        <translation>ihre erste Seite ist beschädigt oder von unbekannter Version.</translation>
+        <translation>Die erste Seite ist beschädigt oder von unbekannter Version.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -169,17 +169,17 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location line="+8"/>
         <source>its text is in code page %1, which this system cannot convert.</source>
-        <translation>ihr Text ist in Codepage %1, die dieses System nicht umwandeln kann.</translation>
+        <translation>Der Text ist in Codepage %1 gespeichert, die dieses System nicht umwandeln kann.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>the definition of table %1 is damaged.</source>
-        <translation>die Definition der Tabelle %1 ist beschädigt.</translation>
+        <translation>Die Definition der Tabelle %1 ist beschädigt.</translation>
     </message>
     <message>
         <location line="+33"/>
         <source> Its list of tables is damaged: %1 of the objects it counts cannot be found, and the table may be among them.</source>
-        <translation> Ihre Tabellenliste ist beschädigt: %1 der Objekte, die sie zählt, sind nicht auffindbar, und die Tabelle ist womöglich darunter.</translation>
+        <translation> Die Tabellenliste ist beschädigt: %1 der Objekte, die sie zählt, sind nicht auffindbar, und die Tabelle ist womöglich darunter.</translation>
     </message>
     <message>
         <location line="+33"/>
@@ -222,42 +222,42 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbausteine für E-Mails, nur einen Doppelklick entfernt</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 bewahrt die Texte auf, die Sie in Ihren E-Mails immer wieder schreiben: Grüße, Standardantworten, Signaturen, Wegbeschreibungen. Sein Hauptfenster listet ihre Namen auf; doppelklicken Sie auf einen, oder wählen Sie ihn aus und drücken Sie die Eingabetaste, und sein Text liegt in der Zwischenablage, bereit zum Einfügen in eine Nachricht in jedem E-Mail-Programm.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweites Fenster pflegt die Sammlung: Wählen Sie einen Eintrag aus, um seinen Namen und Text zu ändern, fügen Sie einen neuen hinzu, speichern Sie Ihre Änderungen oder entfernen Sie einen Eintrag, mit Ausschneiden, Kopieren und Einfügen für beide Felder.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Einstellungen und kein Konto: Die Einträge liegen in einer einzigen SQLite-Datei, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Menü der Arbeitsumgebung gestartet, arbeitet es in einem eigenen Datenordner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tippen Sie einen Teil eines Namens, um die Liste auf die Einträge einzugrenzen, die ihn enthalten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Einträge aus einer Microsoft-Access-Datei werden umgewandelt oder importiert, jedes Zeichen genau</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 öffnet in jedem Fenster die Hilfe</translation>
     </message>
 </context>
 <context>
@@ -271,7 +271,7 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location line="+10"/>
         <source>The file ends in the middle of a character, on line %1: it is cut short.</source>
-        <translation>Die Datei endet mitten in einem Zeichen, in Zeile %1: Sie ist abgeschnitten.</translation>
+        <translation>Die Datei endet mitten in einem Zeichen, in Zeile %1: Die Datei ist abgeschnitten.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -299,23 +299,23 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail-Textbausteine</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Textbausteine für E-Mails aufbewahren und per Doppelklick kopieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>E-Mail;Mail;Text;Textbaustein;Baustein;Vorlage;Signatur;Zwischenablage;Schnipsel;email;snippet;</translation>
     </message>
 </context>
 <context>
@@ -474,7 +474,7 @@ Bei Kennwörtern wird zwischen Groß- und Kleinbuchstaben unterschieden. Geben S
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
         <translation>
 
-Sie ist eine Verknüpfung auf %1, das es nicht gibt. Ersetzt wird die Verknüpfung selbst; dort, wohin sie zeigt, wird nichts geschrieben.</translation>
+Die Datei ist eine Verknüpfung auf das nicht vorhandene Ziel %1. Ersetzt wird die Verknüpfung selbst; dort, wohin sie zeigt, wird nichts geschrieben.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -495,7 +495,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1 hold characters that a CSV file cannot keep: their names or texts hold bytes that are not UTF-8 text, as another program may have stored them. The first is &quot;%2&quot;.
 
 Choose OK to export them with those bytes replaced by �, the replacement character, or Cancel to export nothing. Export as a Tovrel 95 entry file (.mdb) keeps every byte as it is.</source>
-        <translation>Einträge mit Zeichen, die eine CSV-Datei nicht aufnehmen kann: %1. Ihre Namen oder Texte enthalten Bytes, die kein UTF-8-Text sind, so wie ein anderes Programm sie gespeichert haben kann. Der erste ist „%2“.
+        <translation>Einträge mit Zeichen, die eine CSV-Datei nicht aufnehmen kann: %1. Deren Namen oder Texte enthalten Bytes, die kein UTF-8-Text sind, so wie ein anderes Programm sie gespeichert haben kann. Der erste ist „%2“.
 
 Wählen Sie OK, um sie zu exportieren, wobei diese Bytes durch �, das Ersatzzeichen, ersetzt werden, oder Abbrechen, um nichts zu exportieren. Ein Export als Tovrel-95-Eintragsdatei (.mdb) behält jedes Byte, wie es ist.</translation>
     </message>
@@ -573,7 +573,7 @@ Import its entries now? Entries you already have are not added again. Once they 
         <translation>Neben Ihren Einträgen liegt eine Kopie davon, die ein Sync-Programm hinterlassen hat, als die Einträge auf zwei Rechnern zugleich geändert wurden:
 %1
 
-Ihre Einträge jetzt importieren? Einträge, die Sie schon haben, werden nicht noch einmal hinzugefügt. Sobald sie übernommen sind, können Sie die Kopie löschen; Tovrel 95 löscht sie nie und benennt sie nie um, und es fragt beim nächsten Start erneut, solange sie da ist.</translation>
+Die Einträge der Kopie jetzt importieren? Einträge, die Sie schon haben, werden nicht noch einmal hinzugefügt. Sobald sie übernommen sind, können Sie die Kopie löschen; Tovrel 95 löscht sie nie und benennt sie nie um, und es fragt beim nächsten Start erneut, solange sie da ist.</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@ Ihre Einträge jetzt importieren? Einträge, die Sie schon haben, werden nicht n
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation>Tovrel 95 - E-Mail-Texte, nur einen Doppelklick entfernt</translation>
+        <translation>Tovrel 95 - E-Mail-Texte mit einem Doppelklick</translation>
     </message>
     <message>
         <location/>
@@ -659,7 +659,7 @@ Ihre Einträge jetzt importieren? Einträge, die Sie schon haben, werden nicht n
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation>Entfernt den bearbeiteten Eintrag nach einer Rückfrage; der letzte Eintrag bleibt immer</translation>
+        <translation>Entfernt den bearbeiteten Eintrag nach einer Rückfrage; der letzte Eintrag bleibt immer erhalten</translation>
     </message>
     <message>
         <location/>
@@ -1273,7 +1273,7 @@ Die Datei bleibt, wie sie ist; ein Texteditor zeigt, was darin steht.</translati
     <message>
         <location line="+5"/>
         <source>It holds no entry in the form Tovrel 95 writes.</source>
-        <translation>Sie enthält keinen Eintrag in der Form, die Tovrel 95 schreibt.</translation>
+        <translation>Die Datei enthält keinen Eintrag in der Form, die Tovrel 95 schreibt.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1440,7 +1440,7 @@ Entfernen Sie sie selbst, sonst bietet der nächste Start sie erneut an.</transl
     <message>
         <location line="+3"/>
         <source>The file is damaged: it ends inside its own header.</source>
-        <translation>Die Datei ist beschädigt: Sie endet innerhalb ihres eigenen Kopfes.</translation>
+        <translation>Die Datei ist beschädigt und endet mitten in ihrem eigenen Kopf.</translation>
     </message>
     <message>
         <location line="+130"/>
@@ -1486,7 +1486,7 @@ Entfernen Sie sie selbst, sonst bietet der nächste Start sie erneut an.</transl
     <message>
         <location line="+37"/>
         <source>The file would not keep the %1 as you typed it: its field %2 turns a text that looks like a number into that number, so &quot;%3&quot; would read back as &quot;%4&quot;.</source>
-        <translation>Die Datei würde das Feld „%1“ nicht so behalten, wie Sie es getippt haben: Ihr Feld %2 macht aus einem Text, der wie eine Zahl aussieht, diese Zahl, sodass „%3“ als „%4“ zurückkäme.</translation>
+        <translation>Die Datei würde das Feld „%1“ nicht so behalten, wie Sie es getippt haben: Das Feld %2 der Datei macht aus einem Text, der wie eine Zahl aussieht, diese Zahl, sodass „%3“ als „%4“ zurückkäme.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1531,17 +1531,17 @@ Entfernen Sie sie selbst, sonst bietet der nächste Start sie erneut an.</transl
     <message>
         <location filename="../../store/recovery_file.cpp" line="+85"/>
         <source>It is a symbolic link.</source>
-        <translation>Sie ist eine symbolische Verknüpfung.</translation>
+        <translation>Die Datei ist eine symbolische Verknüpfung.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>It belongs to another user.</source>
-        <translation>Sie gehört einem anderen Benutzer.</translation>
+        <translation>Die Datei gehört einem anderen Benutzer.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>It is not a plain file.</source>
-        <translation>Sie ist keine gewöhnliche Datei.</translation>
+        <translation>Das ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1774,7 +1774,7 @@ Was Sie getippt haben, bleibt in den Feldern; der Eintrag in der Datei ist, wie 
 The list was out of date. It now shows the entries as the file holds them; the clipboard is unchanged.</source>
         <translation>
 
-Die Liste war nicht mehr aktuell. Sie zeigt die Einträge jetzt so, wie die Datei sie enthält; die Zwischenablage ist unverändert.</translation>
+Die Liste war nicht mehr aktuell. Jetzt zeigt sie die Einträge so, wie die Datei sie enthält; die Zwischenablage ist unverändert.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -221,42 +221,42 @@ Elija Aceptar para copiar las entradas, o Cancelar para cerrar Tovrel 95 y dejar
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos fijos para el correo electrónico, a un doble clic</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 guarda los textos que escribe una y otra vez en sus correos: saludos, respuestas habituales, firmas, indicaciones para llegar. Su ventana principal muestra sus nombres; haga doble clic en uno, o selecciónelo y pulse Intro, y su texto estará en el portapapeles, listo para pegarlo en un mensaje de cualquier programa de correo.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una segunda ventana mantiene la colección: seleccione una entrada para cambiar su nombre y su texto, añada una nueva, guarde sus cambios o elimine una entrada, con Cortar, Copiar y Pegar en ambos campos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ajustes y sin cuenta: las entradas se guardan en un único archivo SQLite, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado desde el menú del escritorio, trabaja en una carpeta de datos propia de usted</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una parte de un nombre para reducir la lista a las entradas que la contienen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Las entradas guardadas en un archivo de Microsoft Access se convierten o se importan, con cada carácter exacto</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 abre su ayuda en todas las ventanas</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Elija Aceptar para copiar las entradas, o Cancelar para cerrar Tovrel 95 y dejar
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos fijos para correo electrónico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde sus textos fijos para el correo electrónico y copie uno con un doble clic</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>correo;correo electrónico;email;e-mail;mail;texto;plantilla;fragmento;firma;portapapeles;respuesta;</translation>
     </message>
 </context>
 <context>
@@ -1297,7 +1297,7 @@ Add it to your entries now, as new entries? Cancel leaves it there until the nex
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation>Tovrel 95 no puede recoger las entradas conservadas en
+        <translation>Tovrel 95 no puede incorporar las entradas conservadas en
 %1
 
 %2

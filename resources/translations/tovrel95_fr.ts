@@ -221,42 +221,42 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Des textes types pour le courrier électronique, à un double-clic</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 conserve les textes que vous écrivez encore et encore dans vos courriels&#xa0;: formules de salutation, réponses types, signatures, itinéraires. Sa fenêtre principale affiche leurs noms&#xa0;; double-cliquez sur l&apos;un d&apos;eux, ou sélectionnez-le et appuyez sur Entrée, et son texte est dans le presse-papiers, prêt à être collé dans un message, quel que soit votre logiciel de messagerie.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une seconde fenêtre gère la collection&#xa0;: sélectionnez une entrée pour modifier son nom et son texte, ajoutez-en une nouvelle, enregistrez vos modifications ou supprimez une entrée, avec Couper, Copier et Coller pour les deux champs.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni réglages ni compte&#xa0;: les entrées sont conservées dans un seul fichier SQLite, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancé depuis le menu du bureau, il travaille dans un dossier de données à vous</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapez une partie d&apos;un nom pour limiter la liste aux entrées qui la contiennent</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées conservées dans un fichier Microsoft Access sont converties ou importées, chaque caractère à l&apos;identique</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 ouvre son aide dans chaque fenêtre</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Choisissez OK pour copier les entrées, ou Annuler pour fermer Tovrel 95 et lais
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textes types pour courriel</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservez vos textes types pour le courrier électronique et copiez-en un d&apos;un double-clic</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>courriel;e-mail;email;mail;messagerie;texte;modèle;texte type;signature;presse-papiers;</translation>
     </message>
 </context>
 <context>

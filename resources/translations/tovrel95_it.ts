@@ -221,42 +221,42 @@ Scegli OK per copiare le voci, oppure Annulla per chiudere Tovrel 95 e lasciare 
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi pronti per le email, a un doppio clic</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 conserva i testi che scrivi sempre uguali nelle tue email: saluti, risposte standard, firme, indicazioni stradali. La sua finestra principale ne elenca i nomi; fai doppio clic su uno di essi, oppure selezionalo e premi Invio, e il suo testo è negli appunti, pronto da incollare in un messaggio di qualsiasi programma di posta.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una seconda finestra gestisce la raccolta: seleziona una voce per cambiarne il nome e il testo, aggiungine una nuova, salva le modifiche o rimuovi una voce, con Taglia, Copia e Incolla per entrambi i campi.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna impostazione e nessun account: le voci stanno in un solo file SQLite, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviato dal menu del desktop, lavora in una cartella di dati tua</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi una parte di un nome per limitare l&apos;elenco alle voci che la contengono</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Le voci conservate in un file Microsoft Access vengono convertite o importate, con ogni carattere identico</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 apre la guida in ogni finestra</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Scegli OK per copiare le voci, oppure Annulla per chiudere Tovrel 95 e lasciare 
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Testi pronti per email</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva i tuoi testi pronti per le email e copiane uno con un doppio clic</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>email;e-mail;posta;posta elettronica;testo;modello;template;frammento;snippet;firma;appunti;</translation>
     </message>
 </context>
 <context>

@@ -221,42 +221,42 @@ Tovrel 95 は、その %2を新しい email.mdb にコピーし、Access ファ�
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>ダブルクリック 1 回で使えるメールの定型文</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 は、メールで何度も書く文章を保管します。あいさつ、決まった回答、署名、道案内などです。メインウィンドウにはその名前が一覧で表示されます。名前をダブルクリックするか、選択して Enter キーを押すと、そのテキストがクリップボードに入り、どのメールプログラムでもメッセージに貼り付けられます。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>2 つ目のウィンドウでコレクションを管理します。エントリを選択して名前とテキストを変更したり、新しいエントリを追加したり、変更を保存したり、エントリを削除したりできます。どちらのフィールドでも切り取り、コピー、貼り付けが使えます。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>設定もアカウントも不要: エントリは 1 つの SQLite ファイル email.mdb に保存されます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップのメニューから起動すると、自分専用のデータフォルダーで動作します</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>名前の一部を入力すると、それを含むエントリだけに一覧が絞り込まれます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Microsoft Access ファイルに保存されたエントリを、すべての文字を正確に保ったまま変換またはインポートできます</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>どのウィンドウでも F1 キーでヘルプが開きます</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Tovrel 95 は、その %2を新しい email.mdb にコピーし、Access ファ�
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>メール定型文</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>メールの定型文を保管し、ダブルクリックでコピーします</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e-mail;email;mail;メール;電子メール;定型文;テンプレート;テキスト;署名;スニペット;クリップボード;</translation>
     </message>
 </context>
 <context>
@@ -582,7 +582,7 @@ Import its entries now? Entries you already have are not added again. Once they 
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation>Tovrel 95 - メールの定型文をダブルクリック 1 回で</translation>
+        <translation>Tovrel 95 - ダブルクリック 1 回で使えるメールの定型文</translation>
     </message>
     <message>
         <location/>
@@ -748,7 +748,7 @@ Import its entries now? Entries you already have are not added again. Once they 
         <location line="+3"/>
         <source>Entry %1 of %2</source>
         <extracomment>Told to a screen reader with the fields: the entry&apos;s place %1 in the list of %2</extracomment>
-        <translation>エントリ %1/%2</translation>
+        <translation>%2 件中 %1 件目のエントリ</translation>
     </message>
     <message>
         <location line="+38"/>

@@ -222,42 +222,42 @@ Kies OK om de items te kopiëren, of Annuleren om Tovrel 95 af te sluiten en het
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste teksten voor e-mail, met één dubbelklik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 bewaart de teksten die u steeds opnieuw in uw e-mail schrijft: begroetingen, standaardantwoorden, handtekeningen, routebeschrijvingen. Het hoofdvenster toont hun namen; dubbelklik op een naam, of selecteer hem en druk op Enter, en de tekst staat op het klembord, klaar om in een bericht te plakken, in elk e-mailprogramma.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een tweede venster beheert de verzameling: selecteer een item om de naam en tekst te wijzigen, voeg een nieuw item toe, sla uw wijzigingen op of verwijder een item, met Knippen, Kopiëren en Plakken voor beide velden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen instellingen en geen account: de items staan in één SQLite-bestand, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Vanuit het menu van het bureaublad gestart, werkt het in een eigen gegevensmap</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ een deel van een naam om de lijst te beperken tot de items die het bevatten</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Items uit een Microsoft Access-bestand worden omgezet of geïmporteerd, elk teken precies gelijk</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 opent de help in elk venster</translation>
     </message>
 </context>
 <context>
@@ -299,23 +299,23 @@ Kies OK om de items te kopiëren, of Annuleren om Tovrel 95 af te sluiten en het
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaste teksten voor e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Bewaar uw vaste teksten voor e-mail en kopieer er een met een dubbelklik</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e-mail;mail;tekst;standaardtekst;sjabloon;tekstblok;handtekening;klembord;snippet;email;</translation>
     </message>
 </context>
 <context>
@@ -586,7 +586,7 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
     <message>
         <location/>
         <source>Tovrel 95 - e-mail texts, one double-click away</source>
-        <translation>Tovrel 95 - e-mailteksten, één dubbelklik verwijderd</translation>
+        <translation>Tovrel 95 - e-mailteksten met één dubbelklik</translation>
     </message>
     <message>
         <location/>
@@ -659,7 +659,7 @@ De items ervan nu importeren? Items die u al hebt, worden niet nog eens toegevoe
     <message>
         <location/>
         <source>Removes the entry being edited, after asking; the last entry always stays</source>
-        <translation>Verwijdert het item dat u bewerkt, na een vraag; het laatste item blijft altijd</translation>
+        <translation>Verwijdert het item dat u bewerkt, na bevestiging; het laatste item blijft altijd bestaan</translation>
     </message>
     <message>
         <location/>

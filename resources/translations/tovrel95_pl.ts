@@ -221,42 +221,42 @@ Wybierz OK, aby skopiować wpisy, lub Anuluj, aby zamknąć Tovrel 95 i pozostaw
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe teksty do e-maili na dwukrotne kliknięcie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 przechowuje teksty, które wciąż na nowo piszesz w e-mailach: powitania, standardowe odpowiedzi, podpisy, wskazówki dojazdu. Okno główne zawiera listę ich nazw; kliknij jedną dwukrotnie albo zaznacz ją i naciśnij Enter, a jej tekst trafi do schowka, gotowy do wklejenia do wiadomości w dowolnym programie pocztowym.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugie okno służy do zarządzania zbiorem: wybierz wpis, aby zmienić jego nazwę i tekst, dodaj nowy, zapisz zmiany lub usuń wpis; w obu polach działają Wytnij, Kopiuj i Wklej.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez ustawień i bez konta: wpisy są przechowywane w jednym pliku SQLite, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchomiony z menu pulpitu pracuje w twoim własnym folderze danych</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisz fragment nazwy, aby zawęzić listę do wpisów, które go zawierają</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Wpisy z pliku Microsoft Access są konwertowane lub importowane co do znaku</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 otwiera pomoc w każdym oknie</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Wybierz OK, aby skopiować wpisy, lub Anuluj, aby zamknąć Tovrel 95 i pozostaw
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe teksty e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowuj gotowe teksty do e-maili i kopiuj je dwukrotnym kliknięciem</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e-mail;email;mail;poczta;wiadomość;tekst;szablon;wzór;fragment;podpis;schowek;odpowiedź;text;template;snippet;signature;clipboard;</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@ W hasłach rozróżniane są wielkie i małe litery. Wpisz je ponownie lub wybie
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
         <translation>
 
-Jest to dowiązanie do %1, które nie istnieje. Zastąpione zostanie samo dowiązanie; nic nie zostanie zapisane tam, gdzie wskazuje.</translation>
+Jest to dowiązanie do %1, a taki plik nie istnieje. Zastąpione zostanie samo dowiązanie; nic nie zostanie zapisane tam, gdzie wskazuje.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -593,7 +593,7 @@ Zaimportować teraz jej wpisy? Wpisy, które już masz, nie są dodawane ponowni
     <message>
         <location/>
         <source>Made for Linux desktops with Qt 6, such as Debian 12 and later.</source>
-        <translation>Stworzony dla pulpitów Linuksa z Qt 6, takich jak Debian 12 i nowsze.</translation>
+        <translation>Przeznaczony dla pulpitów Linuksa z Qt 6, takich jak Debian 12 i nowsze.</translation>
     </message>
     <message>
         <location/>
@@ -987,7 +987,7 @@ Wyświetla plik pomocy Tovrel 95 o nazwie PLIK.
     <message>
         <location line="+11"/>
         <source>Tovrel 95 Help</source>
-        <translation>Pomoc programu Tovrel 95</translation>
+        <translation>Pomoc Tovrel 95</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1374,7 +1374,7 @@ Usuń go samodzielnie, inaczej przy następnym uruchomieniu zostaną zaproponowa
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation>%1: %2 nie przyjmuje argumentów: %3</translation>
+        <translation>%1 %2 nie przyjmuje argumentów: %3</translation>
     </message>
 </context>
 <context>
@@ -1550,7 +1550,7 @@ Usuń go samodzielnie, inaczej przy następnym uruchomieniu zostaną zaproponowa
     <message>
         <location line="+21"/>
         <source>Another process keeps it locked.</source>
-        <translation>Inny proces trzyma go zablokowanym.</translation>
+        <translation>Inny proces utrzymuje na nim blokadę.</translation>
     </message>
     <message>
         <location line="+18"/>
@@ -1576,7 +1576,7 @@ Usuń go samodzielnie, inaczej przy następnym uruchomieniu zostaną zaproponowa
     <message>
         <location line="+3"/>
         <source>The disk is full for you: your disk quota is used up.</source>
-        <translation>Dysk jest pełny dla ciebie: twój przydział miejsca na dysku został wyczerpany.</translation>
+        <translation>Dysk jest dla ciebie pełny: twój przydział miejsca na dysku został wyczerpany.</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -1715,12 +1715,12 @@ Spróbuj ponownie za chwilę.</translation>
         <location line="+3"/>
         <location line="+24"/>
         <source>The disk could not read or write the file (%1).</source>
-        <translation>Dysk nie mógł odczytać ani zapisać pliku (%1).</translation>
+        <translation>Błąd dysku podczas odczytu lub zapisu pliku (%1).</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>The file has grown larger than its file system takes.</source>
-        <translation>Plik urósł ponad rozmiar, jaki przyjmuje jego system plików.</translation>
+        <translation>Plik przekroczył największy rozmiar, jaki dopuszcza jego system plików.</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
     <message>
         <location line="+18"/>
         <source>it lacks the fields Id, Name, Type and Flags.</source>
-        <translation>faltam nele os campos Id, Name, Type e Flags.</translation>
+        <translation>ele não tem os campos Id, Name, Type e Flags.</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -221,42 +221,42 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos prontos para e-mail, a um clique duplo</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Tovrel 95 guarda os textos que você escreve repetidas vezes nos seus e-mails: saudações, respostas padrão, assinaturas, instruções de como chegar. A janela principal lista os nomes deles; clique duas vezes em um, ou selecione-o e pressione Enter, e o texto dele estará na área de transferência, pronto para ser colado em uma mensagem de qualquer programa de e-mail.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma segunda janela mantém a coleção: selecione uma entrada para alterar o nome e o texto dela, adicione uma nova, armazene suas alterações ou remova uma entrada, com Recortar, Copiar e Colar nos dois campos.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem configurações e sem conta: as entradas ficam em um único arquivo SQLite, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciado pelo menu da área de trabalho, ele trabalha em uma pasta de dados sua</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite uma parte de um nome para reduzir a lista às entradas que a contêm</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Entradas guardadas em um arquivo do Microsoft Access são convertidas ou importadas, com cada caractere exato</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 abre a ajuda dele em todas as janelas</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Escolha OK para copiar as entradas, ou Cancelar para fechar o Tovrel 95 e deixar
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Textos prontos para e-mail</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarde seus textos prontos para e-mail e copie um com um clique duplo</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e-mail;email;mail;correio;mensagem;texto;modelo;trecho;assinatura;área de transferência;resposta;</translation>
     </message>
 </context>
 <context>
@@ -1229,7 +1229,7 @@ Já existiam, não adicionadas de novo: %3%4</translation>
     <message>
         <location line="+4"/>
         <source>%1 It is kept in %2, and the next start of Tovrel 95 offers to add it to the entries.</source>
-        <translation>%1 Isso fica guardado em %2, e o próximo início do Tovrel 95 oferece adicioná-lo às entradas.</translation>
+        <translation>%1 Ele fica guardado em %2, e o próximo início do Tovrel 95 oferece adicioná-lo às entradas.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -1244,7 +1244,7 @@ Já existiam, não adicionadas de novo: %3%4</translation>
     <message>
         <location line="+4"/>
         <source>%1. It is kept in %2 instead, and the next start of Tovrel 95 in %3 offers to add it to the entries.</source>
-        <translation>%1. Em vez disso, fica guardado em %2, e o próximo início do Tovrel 95 em %3 oferece adicioná-lo às entradas.</translation>
+        <translation>%1. Em vez disso, ele fica guardado em %2, e o próximo início do Tovrel 95 em %3 oferece adicioná-lo às entradas.</translation>
     </message>
     <message numerus="yes">
         <location line="+70"/>
@@ -1297,7 +1297,7 @@ Adicionar isso às suas entradas agora, como entradas novas? Cancelar deixa isso
 %2
 
 The file stays as it is, and the next start offers them again.</source>
-        <translation>O Tovrel 95 não consegue pegar as entradas guardadas em
+        <translation>O Tovrel 95 não consegue incorporar as entradas guardadas em
 %1
 
 %2
@@ -1464,7 +1464,7 @@ Remova-o você mesmo, ou o próximo início as oferecerá de novo.</translation>
     <message>
         <location line="+8"/>
         <source>Table %1 lacks the field %2.</source>
-        <translation>Falta na tabela %1 o campo %2.</translation>
+        <translation>A tabela %1 não tem o campo %2.</translation>
     </message>
     <message>
         <location filename="../../store/entry_writer.cpp" line="+67"/>

@@ -221,42 +221,42 @@ Tovrel 95 может скопировать из него %2 в новый email
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовые тексты для писем в один двойной щелчок</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 хранит тексты, которые вы снова и снова пишете в письмах: приветствия, типовые ответы, подписи, схемы проезда. В главном окне перечислены их названия; дважды щёлкните одно из них или выделите его и нажмите Enter, и его текст окажется в буфере обмена, готовый для вставки в письмо в любой почтовой программе.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>Во втором окне ведётся коллекция: выберите запись, чтобы изменить её название и текст, добавьте новую, сохраните изменения или удалите запись; в обоих полях работают «Вырезать», «Копировать» и «Вставить».</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>Без настроек и учётной записи: записи хранятся в одном файле SQLite, email.mdb</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>При запуске из меню рабочего стола программа работает в вашей собственной папке данных</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>Наберите часть названия, чтобы оставить в списке только записи, которые её содержат</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>Записи из файла Microsoft Access преобразуются или импортируются с точностью до символа</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>F1 открывает справку в любом окне</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Tovrel 95 может скопировать из него %2 в новый email
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>Готовые тексты для писем</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>Храните готовые тексты для писем и копируйте их двойным щелчком</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e-mail;email;mail;почта;письмо;текст;шаблон;заготовка;фрагмент;подпись;буфер обмена;ответ;text;template;snippet;signature;clipboard;</translation>
     </message>
 </context>
 <context>
@@ -322,7 +322,7 @@ Tovrel 95 может скопировать из него %2 в новый email
     <message>
         <location filename="../../window_services/display_check.cpp" line="+43"/>
         <source>Tovrel 95 needs a graphical desktop session (X11 or Wayland).</source>
-        <translation>Tovrel 95 нужен графический сеанс рабочего стола (X11 или Wayland).</translation>
+        <translation>Для работы Tovrel 95 нужен графический сеанс рабочего стола (X11 или Wayland).</translation>
     </message>
 </context>
 <context>
@@ -476,7 +476,7 @@ Passwords tell capital letters from small ones. Type it again, or choose Cancel.
 It is a link to %1, which does not exist. The link itself is replaced; nothing is written where it points.</source>
         <translation>
 
-Это ссылка на %1, который не существует. Заменена будет сама ссылка; туда, куда она указывает, ничего не записывается.</translation>
+Это ссылка на %1, а такого файла нет. Заменена будет сама ссылка; туда, куда она указывает, ничего не записывается.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1374,7 +1374,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>
         <source>%1 %2 takes no arguments: %3</source>
-        <translation>%1: %2 не принимает аргументов: %3</translation>
+        <translation>%1 %2 не принимает аргументов: %3</translation>
     </message>
 </context>
 <context>
@@ -1505,7 +1505,7 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+36"/>
         <source>It is the last entry in the file: another window or program has removed the others.</source>
-        <translation>Это последняя запись в файле: другое окно или программа удалили остальные.</translation>
+        <translation>Это последняя запись в файле: другое окно или программа удалила остальные.</translation>
     </message>
     <message>
         <location filename="../../store/recordset.cpp" line="+112"/>
@@ -1525,12 +1525,12 @@ Remove it yourself, or the next start offers them again.</source>
     <message>
         <location line="+4"/>
         <source>The line &quot;%1&quot; no longer names the entry in its place: another window or program has changed the file since the list was read.</source>
-        <translation>Строка «%1» больше не обозначает запись на своём месте: другое окно или программа изменили файл после чтения списка.</translation>
+        <translation>Строка «%1» больше не обозначает запись на своём месте: другое окно или программа изменила файл после чтения списка.</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>Another window or program has changed the file since the list was read, so the line &quot;%1&quot; may no longer name the entry it named then.</source>
-        <translation>Другое окно или программа изменили файл после чтения списка, поэтому строка «%1» может уже не обозначать ту запись, которую обозначала тогда.</translation>
+        <translation>Другое окно или программа изменила файл после чтения списка, поэтому строка «%1» может уже не обозначать ту запись, которую обозначала тогда.</translation>
     </message>
     <message>
         <location filename="../../store/recovery_file.cpp" line="+85"/>
@@ -1688,7 +1688,7 @@ Try again in a moment.</source>
     <message>
         <location line="+10"/>
         <source>Another window or program is using the file and did not let go of it within 3 seconds.</source>
-        <translation>Другое окно или программа использует файл и не освободили его в течение 3 секунд.</translation>
+        <translation>Другое окно или программа использует файл и не освободила его в течение 3 секунд.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1715,7 +1715,7 @@ Try again in a moment.</source>
         <location line="+3"/>
         <location line="+24"/>
         <source>The disk could not read or write the file (%1).</source>
-        <translation>Диску не удалось прочитать или записать файл (%1).</translation>
+        <translation>Ошибка диска при чтении или записи файла (%1).</translation>
     </message>
     <message>
         <location line="-6"/>

@@ -221,42 +221,42 @@ Tovrel 95 可以把其中的 %2复制到一个新的 email.mdb 中，并把 Acce
     <message>
         <location filename="desktop_words_tool.cpp" line="+37"/>
         <source>Stock texts for e-mail, one double-click away</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件常用文本，双击即得</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Tovrel 95 keeps the texts you write again and again in your e-mail: greetings, standard answers, signatures, directions. Its main window lists their names; double-click one, or select it and press Enter, and its text is on the clipboard, ready to paste into a message in any mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrel 95 保存您在电子邮件中一再书写的文本：问候语、标准答复、签名、路线说明。它的主窗口列出这些文本的名称；双击一个名称，或选中后按 Enter 键，它的文本就会放到剪贴板上，可以粘贴到任何邮件程序的邮件中。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A second window maintains the collection: select an entry to change its name and text, add a new one, store your changes or remove an entry, with Cut, Copy and Paste for both fields.</source>
-        <translation type="unfinished"></translation>
+        <translation>第二个窗口用来维护这些文本：选择一个条目即可更改其名称和文本，还可以添加新条目、保存更改或删除条目，两个字段都可以剪切、复制和粘贴。</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>No settings and no account: the entries live in one SQLite file, email.mdb</source>
-        <translation type="unfinished"></translation>
+        <translation>无需设置，无需帐户：条目保存在一个 SQLite 文件 email.mdb 中</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation type="unfinished"></translation>
+        <translation>从桌面菜单启动时，它在您自己的数据文件夹中工作</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Type a part of a name to narrow the list to the entries that contain it</source>
-        <translation type="unfinished"></translation>
+        <translation>输入名称的一部分，即可把列表缩小到包含它的条目</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Entries kept in a Microsoft Access file are converted or imported, every character exact</source>
-        <translation type="unfinished"></translation>
+        <translation>保存在 Microsoft Access 文件中的条目可以转换或导入，每个字符都准确无误</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>F1 opens its help in every window</source>
-        <translation type="unfinished"></translation>
+        <translation>在每个窗口中按 F1 键都会打开帮助</translation>
     </message>
 </context>
 <context>
@@ -298,23 +298,23 @@ Tovrel 95 可以把其中的 %2复制到一个新的 email.mdb 中，并把 Acce
     <message>
         <location filename="desktop_words_tool.cpp" line="-30"/>
         <source>Tovrel 95</source>
-        <translation type="unfinished">Tovrel 95</translation>
+        <translation>Tovrel 95</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>E-mail Stock Texts</source>
-        <translation type="unfinished"></translation>
+        <translation>电子邮件常用文本</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Keep your stock texts for e-mail and copy one with a double-click</source>
-        <translation type="unfinished"></translation>
+        <translation>保存电子邮件常用文本，双击即可复制</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>e-mail;email;mail;text;template;snippet;signature;clipboard;</source>
         <extracomment>Words the desktop&apos;s menu search finds the program by: each ends in a semicolon, and none holds one. English ones may stay beside yours.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>e-mail;email;mail;邮件;电子邮件;常用语;模板;文本;签名;片段;剪贴板;</translation>
     </message>
 </context>
 <context>

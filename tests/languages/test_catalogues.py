@@ -1,5 +1,6 @@
-"""The translation catalogues and translated help files, read as a translator's tools leave
-them: every message translated, nothing the program fills in or relies on lost on the way."""
+"""The translation catalogues, read as a translator's tools leave them: every message
+translated, nothing the program fills in or relies on lost on the way. (The translated help
+files are checked against the English one by tst_help_viewer.)"""
 
 import glob
 import os
@@ -9,7 +10,6 @@ import xml.etree.ElementTree as ET
 
 SOURCE = os.environ["TOVREL_SOURCE_DIR"]
 CATALOGUES = sorted(glob.glob(os.path.join(SOURCE, "resources", "translations", "tovrel95_*.ts")))
-HELP_FILES = sorted(glob.glob(os.path.join(SOURCE, "resources", "help", "*", "email.hlp")))
 
 # How many plural forms Qt asks of each language, and whether its first form is used for
 # one alone (so "one line" may be written without the number).
@@ -20,6 +20,8 @@ PLURAL_FORMS = {"de": (2, True), "nl": (2, True), "es": (2, True), "it": (2, Tru
 PLACEHOLDER = re.compile(r"%L?(?:\d{1,2}|n)")
 TAG = re.compile(r"</?[A-Za-z][A-Za-z0-9]*(?:\s[^<>]*)?/?>")
 ENTITY = re.compile(r"&(?:[A-Za-z]+|#\d+|#x[0-9A-Fa-f]+);")
+# The file patterns of a file dialog's filter, which the dialog reads back out of the text.
+FILE_PATTERNS = re.compile(r"\((?:\*[^()\s]*\s*)+\)")
 
 
 def file_patterns(text):
@@ -88,6 +90,9 @@ class Catalogues(unittest.TestCase):
                         self.assertEqual(have, wanted, f"placeholders of {form!r}")
                         self.assertEqual(sorted(TAG.findall(form)),
                                          sorted(TAG.findall(source)), f"markup of {form!r}")
+                        self.assertEqual(FILE_PATTERNS.findall(form),
+                                         FILE_PATTERNS.findall(source),
+                                         f"file patterns of {form!r}")
                         self.assertEqual(access_keys(form), access_keys(source),
                                          f"access key of {form!r}")
                         self.assertEqual(file_patterns(form), file_patterns(source),
@@ -102,23 +107,6 @@ class Catalogues(unittest.TestCase):
                     name = location.get("filename")
                     if name is not None:
                         self.assertFalse(os.path.isabs(name), f"{path}: {name}")
-
-
-class HelpFiles(unittest.TestCase):
-    def links(self, path):
-        with open(path, encoding="utf-8") as f:
-            text = f.read()
-        return text, re.findall(r'<a\s+(?:name|href)="[^"]*"', text)
-
-    def test_every_help_file_keeps_the_anchors_and_links_of_the_english_one(self):
-        _, english = self.links(os.path.join(SOURCE, "resources", "email.hlp"))
-        self.assertTrue(HELP_FILES)
-        for path in HELP_FILES:
-            language = os.path.basename(os.path.dirname(path))
-            with self.subTest(language):
-                text, links = self.links(path)
-                self.assertEqual(links, english)
-                self.assertIn(f'<html lang="{language.replace("_", "-")}">', text)
 
 
 if __name__ == "__main__":

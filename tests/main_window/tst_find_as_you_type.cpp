@@ -425,6 +425,89 @@ private slots:
         QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
     }
 
+    // Forms that read as the same letters: ß and ss, and the full-width letters, digits and
+    // space that Japanese and Chinese input methods type, both as typed and in names. ß is
+    // two letters, never one.
+    void formsReadAlike_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QList<int>>("shown");
+
+        QTest::newRow("ss finds sharp s") << QStringLiteral("strasse") << QList<int>{0, 1};
+        QTest::newRow("sharp s finds ss") << QStringLiteral("straße") << QList<int>{0, 1};
+        QTest::newRow("capital sharp s") << QStringLiteral("STRAẞE") << QList<int>{0, 1};
+        QTest::newRow("sharp s alone") << QStringLiteral("ß") << QList<int>{0, 1, 8};
+        QTest::newRow("sharp s is no single s") << QStringLiteral("strase") << QList<int>{};
+        QTest::newRow("single s is no sharp s") << QStringLiteral("roß") << QList<int>{};
+        QTest::newRow("full-width finds usual") << QStringLiteral("ＯＦＦ") << QList<int>{2, 3, 7};
+        QTest::newRow("usual finds full-width") << QStringLiteral("off") << QList<int>{2, 3, 7};
+        QTest::newRow("full-width digits") << QStringLiteral("１２") << QList<int>{4, 5};
+        QTest::newRow("usual digits") << QStringLiteral("12") << QList<int>{4, 5};
+        QTest::newRow("ideographic space typed") << QStringLiteral("ｙｏ\u3000ｏ") << QList<int>{7};
+        QTest::newRow("ideographic space in a name")
+            << QStringLiteral("tokyo off") << QList<int>{7};
+    }
+
+    void formsReadAlike()
+    {
+        QFETCH(QString, query);
+        QFETCH(QList<int>, shown);
+        QVERIFY(
+            start({QStringLiteral("Straße 5"), QStringLiteral("Strasse 7"), QStringLiteral("Offer"),
+                   QStringLiteral("ＯＦＦＩＣＥ"), QStringLiteral("Room １２"),
+                   QStringLiteral("Floor #12"), QStringLiteral("Rose"),
+                   QStringLiteral("Tokyo\u3000office"), QStringLiteral("Grüsse")}));
+        window_services::ListBox& list = *m_main->ui->List1;
+
+        type(list, query);
+
+        QCOMPARE(shownLines(list), shown);
+        QCOMPARE(window_services::ListIndex(list), shown.isEmpty() ? -1 : shown.first());
+    }
+
+    // A list long enough for its names to be folded in several runs at once: every name is
+    // found whichever run it fell in, by a search through all of them and by the narrowing
+    // of a few matches one by one.
+    void longListFoldedInRuns_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("prefix"); // of the number in the names shown
+
+        QTest::newRow("many, from every run") << QStringList{"cafe n1"} << QStringLiteral("1");
+        QTest::newRow("near the end") << QStringList{"caf", "é n299"} << QStringLiteral("299");
+        QTest::newRow("narrowing near the end")
+            << QStringList{"cafe n29", "9", "9"} << QStringLiteral("2999");
+        QTest::newRow("the first name") << QStringList{"cafe n00000"} << QStringLiteral("00000");
+        QTest::newRow("the last name") << QStringList{"cafe n29999"} << QStringLiteral("29999");
+    }
+
+    void longListFoldedInRuns()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, prefix);
+        constexpr int kCount = 30000;
+        const auto wide = [](int line) {
+            return line % 7 == 0 || line == kCount - 1;
+        };
+        QStringList names;
+        QList<int> expected;
+        for (int line = 0; line < kCount; ++line) {
+            const QString number = QStringLiteral("%1").arg(line, 5, 10, QLatin1Char('0'));
+            names.append((wide(line) ? QStringLiteral("Café n") : QStringLiteral("Plain n")) +
+                         number + QStringLiteral(" with some more words"));
+            if (wide(line) && number.startsWith(prefix)) {
+                expected.append(line);
+            }
+        }
+        QVERIFY(start(names));
+        window_services::ListBox& list = *m_main->ui->List1;
+
+        press(list, steps);
+
+        QCOMPARE(shownLines(list), expected);
+        QCOMPARE(window_services::ListIndex(list), expected.first());
+    }
+
     // Down from a match near the top to one far below, past every hidden line, scrolls it into
     // view; with every line back it stays there, and Up moves on from it.
     void downToAFarMatchScrollsToIt()
