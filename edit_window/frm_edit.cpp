@@ -191,7 +191,7 @@ void FrmEdit::TellAboutNetworkFolder()
               "safe, change the entries in one Tovrel 95 at a time, on one "
               "computer at a time.")
                .arg(file, kind),
-           OkOnly, QString::fromLatin1(kProgramTitle));
+           OkOnly, ProgramTitle());
 }
 
 void FrmEdit::setNameText(const QString& text)
@@ -229,7 +229,7 @@ bool FrmEdit::mayChange(store::Column column)
     }
     const QString prompt = loss + tr("\n\nChange it anyway? Cancel leaves the "
                                      "entry as it is.");
-    if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+    if (MsgBox(prompt, OkCancel, ProgramTitle()) != AnswerOk) {
         return false;
     }
     rs.acceptStoreLoss(column);
@@ -552,7 +552,7 @@ void FrmEdit::Form_Unload(bool& cancel)
         const QString prompt = tr("Tovrel 95 cannot store your changes in\n%1\n\n%2\n\nClose the "
                                   "edit window without storing them? Then %3 is lost.%4")
                                    .arg(error.file, error.cause, whatIsLost(), stay);
-        if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+        if (MsgBox(prompt, OkCancel, ProgramTitle()) != AnswerOk) {
             cancel = true;
             return;
         }

@@ -68,7 +68,7 @@ public:
                    cancel ? QCoreApplication::translate("EntryTransfer", "Cancel") : QString(), 0,
                    int(std::min<qint64>(total, INT_MAX)), parent)
     {
-        m_dialog.setWindowTitle(QString::fromLatin1(kProgramTitle));
+        m_dialog.setWindowTitle(ProgramTitle());
         // A screen reader says what is being copied with the caption, and then the progress.
         m_dialog.setAccessibleDescription(label);
         m_dialog.setWindowModality(Qt::ApplicationModal);
@@ -162,8 +162,8 @@ bool openWithPassword(transfer::EntrySource& source, store::StoreError& error,
                       "EntryTransfer", "The password typed is not the password of the Microsoft "
                                        "Access database\n%1\n\nPasswords tell capital letters from "
                                        "small ones. Type it again, or choose Cancel.");
-        if (!InputPassword(prompt.arg(store::nativePath(source.path())),
-                           QString::fromLatin1(kProgramTitle), password)) {
+        if (!InputPassword(prompt.arg(store::nativePath(source.path())), ProgramTitle(),
+                           password)) {
             return false;
         }
         error = open();
@@ -212,7 +212,7 @@ bool ConvertAccessEntryFile(const QString& file)
             "new email.mdb and keep the Access file beside it, unchanged, as %3.\n\nChoose OK "
             "to copy the entries, or Cancel to close Tovrel 95 and leave the file as it is.")
             .arg(store::nativePath(file), entriesWord(entries), backup);
-    if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+    if (MsgBox(prompt, OkCancel, ProgramTitle()) != AnswerOk) {
         return false;
     }
     transfer::ConversionResult result;
@@ -237,7 +237,7 @@ bool ConvertAccessEntryFile(const QString& file)
                    "AccessConversion",
                    "The entries of the Access database have been copied into\n%1\n\n%2")
                    .arg(store::nativePath(file), replaced),
-               OkOnly, QString::fromLatin1(kProgramTitle));
+               OkOnly, ProgramTitle());
     }
     return true;
 }
@@ -571,7 +571,7 @@ bool ImportEntriesFrom(QWidget* parent, const QString& entryFile, const QString&
                .arg(store::nativePath(path), entriesWord(result.added),
                     entriesWord(result.alreadyThere),
                     replaced.isEmpty() ? QString() : QStringLiteral("\n\n") + replaced),
-           OkOnly, QString::fromLatin1(kProgramTitle));
+           OkOnly, ProgramTitle());
     return result.added > 0;
 }
 
@@ -614,7 +614,7 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
         if (MsgBox(QCoreApplication::translate("ExportEntries",
                                                "%1 already exists.%2\n\nDo you want to replace it?")
                        .arg(store::nativePath(path), link),
-                   OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+                   OkCancel, ProgramTitle()) != AnswerOk) {
             return false;
         }
     }
@@ -639,7 +639,7 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
                 "\uFFFD, the replacement character, or Cancel to export nothing. Export as a "
                 "Tovrel 95 entry file (.mdb) keeps every byte as it is.")
                 .arg(entriesWord(result.foreignEntries), result.firstForeign);
-        if (MsgBox(question, OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+        if (MsgBox(question, OkCancel, ProgramTitle()) != AnswerOk) {
             return false;
         }
         result = exportAll(transfer::ForeignBytes::Replace);
@@ -661,6 +661,6 @@ bool ExportEntries(QWidget* parent, const QString& entryFile)
     }
     MsgBox(QCoreApplication::translate("ExportEntries", "Entries exported to\n%1\n\nExported: %2%3")
                .arg(store::nativePath(path), entriesWord(result.entries), replaced),
-           OkOnly, QString::fromLatin1(kProgramTitle));
+           OkOnly, ProgramTitle());
     return true;
 }

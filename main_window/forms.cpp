@@ -105,7 +105,7 @@ bool Forms::ReturnToMain()
                            "Forms", "\n\nThe main window shows only with its list. Close "
                                     "Tovrel 95 now? Cancel keeps the edit window open until "
                                     "the list can be read."),
-                   OkCancel, QString::fromLatin1(kProgramTitle)) != AnswerOk) {
+                   OkCancel, ProgramTitle()) != AnswerOk) {
             return false;
         }
         QCoreApplication::exit(0);
@@ -134,7 +134,7 @@ void Forms::OfferConflictCopies()
                          "deletes or renames it, and asks again at the next start while it "
                          "is there.")
                 .arg(store::nativePath(copy));
-        if (MsgBox(prompt, OkCancel, QString::fromLatin1(kProgramTitle)) == AnswerOk) {
+        if (MsgBox(prompt, OkCancel, ProgramTitle()) == AnswerOk) {
             main->ImportFrom(copy);
         }
     }

@@ -185,7 +185,7 @@ void Forms::OfferRecoveredFrom(FrmMain& main, const QString& recovery)
         return;
     }
     const QString where = store::nativePath(recovery);
-    const QString title = QString::fromLatin1(kProgramTitle);
+    const QString title = ProgramTitle();
     const store::RecoveryFile kept = store::readRecoveryFile(recovery);
     if (!kept.error.isEmpty() || kept.entries.empty()) {
         if (!kept.error.isEmpty() || !kept.unreadable.isEmpty()) {

@@ -6,8 +6,8 @@
 
 namespace window_services {
 
-// The program's title, the caption of every message it shows.
-inline constexpr const char* kProgramTitle = "Tovrel 95";
+// The program's title, the caption of every message it shows, in the desktop's language.
+QString ProgramTitle();
 
 // Shows what failed under the program's title, with OK alone.
 void ReportError(const QString& message);

@@ -1356,6 +1356,15 @@ Remova-o você mesmo, ou o próximo início as oferecerá de novo.</translation>
     </message>
 </context>
 <context>
+    <name>ProgramTitle</name>
+    <message>
+        <location filename="../../window_services/report.cpp" line="+13"/>
+        <source>Tovrel 95</source>
+        <extracomment>The caption of the program&apos;s message boxes and dialogs: the program&apos;s name, which stays as it is unless the language&apos;s script needs it written otherwise</extracomment>
+        <translation>Tovrel 95</translation>
+    </message>
+</context>
+<context>
     <name>RunProgram</name>
     <message>
         <location filename="../../main_window/program.cpp" line="+34"/>

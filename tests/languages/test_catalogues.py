@@ -24,6 +24,13 @@ ENTITY = re.compile(r"&(?:[A-Za-z]+|#\d+|#x[0-9A-Fa-f]+);")
 FILE_PATTERNS = re.compile(r"\((?:\*[^()\s]*\s*)+\)")
 
 
+def file_patterns(text):
+    """The patterns of a file dialog's filters, which the dialog reads at the end of each
+    filter: "CSV files (*.csv);;All files (*)" has *.csv and *."""
+    return [m.group(1) for m in (re.search(r"\(([^()]*\*[^()]*)\)$", part)
+                                 for part in text.split(";;")) if m]
+
+
 def access_keys(text):
     """The access-key marks of a text: a single & before anything but another & or an
     entity."""
@@ -88,6 +95,8 @@ class Catalogues(unittest.TestCase):
                                          f"file patterns of {form!r}")
                         self.assertEqual(access_keys(form), access_keys(source),
                                          f"access key of {form!r}")
+                        self.assertEqual(file_patterns(form), file_patterns(source),
+                                         f"file patterns of {form!r}")
                         self.assertEqual(edges(form), edges(source),
                                          f"line breaks at the ends of {form!r}")
 

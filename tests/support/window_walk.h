@@ -6,6 +6,7 @@
 // program's own words (the rest is the user's data or Qt's own words).
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,6 +28,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
@@ -103,6 +106,42 @@ inline bool isQtsOwn(const QWidget& widget)
     return false;
 }
 
+// An item of the menu Qt makes for a text field (Undo, Cut, Select All...), whose words come
+// from Qt's catalogue: compared with the items Qt makes under the translators installed now,
+// without the shortcut after the tab, which Qt leaves out where a menu of the window has it.
+// An item the program adds to such a menu, or any item of a menu of its own, is the
+// program's.
+inline bool isQtsOwn(const QMenu& menu, const QAction& item)
+{
+    // A text edit's menu belongs to its viewport.
+    const QWidget* field = menu.parentWidget();
+    if (const auto* area =
+            field ? qobject_cast<const QAbstractScrollArea*>(field->parentWidget()) : nullptr;
+        area && area->viewport() == field) {
+        field = area;
+    }
+    if (!qobject_cast<const QLineEdit*>(field) && !qobject_cast<const QPlainTextEdit*>(field) &&
+        !qobject_cast<const QTextEdit*>(field)) {
+        return false;
+    }
+    const auto words = [](const QAction& action) {
+        return action.text().section(u'\t', 0, 0);
+    };
+    QLineEdit line;
+    QPlainTextEdit text;
+    for (QMenu* standard : {line.createStandardContextMenu(), text.createStandardContextMenu()}) {
+        const QList<QAction*> items = standard->actions();
+        const bool found = std::any_of(items.begin(), items.end(), [&](const QAction* own) {
+            return !own->isSeparator() && words(*own) == words(item);
+        });
+        delete standard;
+        if (found) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // One text a user can read, and where it is.
 struct Text {
     QString where;
@@ -137,26 +176,25 @@ inline QList<Text> textsOf(QWidget& window)
         } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
             add(name, group->title());
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+            // A file dialog's file types end in their patterns, which are no words.
+            static const QRegularExpression patterns(QStringLiteral(" \\(\\*[^()]*\\)$"));
+            const bool types = combo->objectName() == QLatin1String("fileTypeCombo");
             for (int i = 0; i < combo->count(); ++i) {
-                add(name + QStringLiteral(" item %1").arg(i), combo->itemText(i));
+                add(name + QStringLiteral(" item %1").arg(i),
+                    types ? combo->itemText(i).remove(patterns) : combo->itemText(i));
             }
         } else if (auto* field = qobject_cast<QLineEdit*>(widget)) {
             add(name + QStringLiteral(" placeholder"), field->placeholderText());
         }
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
             for (QAction* action : menu->actions()) {
-                add(name + QStringLiteral(" item ") + action->text(), action->text());
+                if (!isQtsOwn(*menu, *action)) {
+                    add(name + QStringLiteral(" item ") + action->text(), action->text());
+                }
             }
         } else if (auto* bar = qobject_cast<QMenuBar*>(widget)) {
             for (QAction* action : bar->actions()) {
                 add(name + QStringLiteral(" title ") + action->text(), action->text());
-            }
-        }
-    }
-    if (auto* menu = qobject_cast<QMenu*>(&window)) {
-        for (QAction* action : menu->actions()) {
-            if (!action->isSeparator()) {
-                add(QStringLiteral("item ") + action->text(), action->text());
             }
         }
     }

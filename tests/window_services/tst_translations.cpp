@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -167,6 +168,10 @@ void TstTranslations::pseudoLanguageMarksEveryMessage_data()
         << "\n\nTry again in a moment." << -1 << QStringList{"\u27e6\n\n"};
     QTest::newRow("a count") << "EntryTransfer"
                              << "%n entries" << 3 << QStringList{"3"};
+    QTest::newRow("file dialog filters, their patterns at their ends")
+        << "ImportEntries"
+        << "Entry, Access and CSV files (*.mdb *.accdb *.csv);;All files (*)" << -1
+        << QStringList{"\u27e7 (*.mdb *.accdb *.csv);;\u27e6"};
 }
 
 // The pseudo-language catalogue, as the build makes it, marks each message whatever its
@@ -187,7 +192,10 @@ void TstTranslations::pseudoLanguageMarksEveryMessage()
     const QString said =
         QCoreApplication::translate(context.toUtf8().constData(), text.constData(), nullptr, count);
     QCoreApplication::removeTranslator(&pseudo);
-    QVERIFY2(said.startsWith(u'\u27e6') && said.endsWith(u'\u27e7'), qPrintable(said));
+    // A file dialog reads a filter's patterns at its end.
+    const QString patterns =
+        QRegularExpression(QStringLiteral(" \\(\\*[^()]*\\)$")).match(source).captured();
+    QVERIFY2(said.startsWith(u'\u27e6') && said.endsWith(u'\u27e7' + patterns), qPrintable(said));
     QVERIFY2(said.size() >= source.size() * 5 / 4, qPrintable(said));
     QVERIFY2(!said.contains(QStringLiteral("%n")), qPrintable(said));
     for (const QString& part : kept) {
