@@ -83,7 +83,7 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location filename="../../access_reader/access_file.cpp" line="+78"/>
         <source>the file is cut short: it ends after %1 bytes, before the end of what it holds, as when a copy or a download did not finish. Copy it again from where it came from.</source>
-        <translation>Die Datei ist abgeschnitten und endet nach %1 Bytes, vor dem Ende ihres Inhalts, wie wenn eine Kopie oder ein Download nicht fertig wurde. Kopieren Sie sie erneut von dort, woher sie stammt.</translation>
+        <translation>Die Datei ist abgeschnitten und endet nach %1 Bytes, vor dem Ende ihres Inhalts, etwa weil eine Kopie oder ein Download nicht zu Ende lief. Kopieren Sie sie erneut von dort, woher sie stammt.</translation>
     </message>
     <message>
         <location line="+35"/>
@@ -242,7 +242,7 @@ Wählen Sie OK, um die Einträge zu kopieren, oder Abbrechen, um Tovrel 95 zu be
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation>Aus dem Menü der Arbeitsumgebung gestartet, arbeitet es in einem eigenen Datenordner</translation>
+        <translation>Aus dem Menü der Arbeitsumgebung gestartet, arbeitet es in Ihrem eigenen Datenordner</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -241,7 +241,7 @@ Elija Aceptar para copiar las entradas, o Cancelar para cerrar Tovrel 95 y dejar
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation>Iniciado desde el menú del escritorio, trabaja en una carpeta de datos propia de usted</translation>
+        <translation>Iniciado desde el menú del escritorio, trabaja en su propia carpeta de datos</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -422,7 +422,7 @@ Elija Aceptar para copiar las entradas, o Cancelar para cerrar Tovrel 95 y dejar
         <source>%n characters of the Access file&apos;s text were half of a UTF-16 pair, which is no character; each is stored as �, the replacement character.</source>
         <translation>
             <numerusform>%n carácter del texto del archivo de Access era la mitad de un par UTF-16, que no es ningún carácter; se guarda como �, el carácter de sustitución.</numerusform>
-            <numerusform>%n caracteres del texto del archivo de Access eran la mitad de un par UTF-16, que no es ningún carácter; cada uno se guarda como �, el carácter de sustitución.</numerusform>
+            <numerusform>%n caracteres del texto del archivo de Access eran mitades de pares UTF-16, que no son caracteres; cada uno se guarda como �, el carácter de sustitución.</numerusform>
         </translation>
     </message>
     <message>
@@ -1683,7 +1683,7 @@ Inténtelo de nuevo dentro de un momento.</translation>
     <message>
         <location line="+10"/>
         <source>Another window or program is using the file and did not let go of it within 3 seconds.</source>
-        <translation>Otra ventana u otro programa está usando el archivo y no lo ha soltado en 3 segundos.</translation>
+        <translation>Otra ventana u otro programa está usando el archivo y no lo ha liberado en 3 segundos.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1754,7 +1754,7 @@ Lo que ha escrito se conserva en los campos. Nuevo lo conserva como una entrada 
 What you typed is kept in the fields, and the entry keeps what was stored there. New keeps your text as a new entry; Remove discards your text and removes nothing from the file.</source>
         <translation>
 
-Lo que ha escrito se conserva en los campos, y la entrada conserva lo que había guardado en ella. Nuevo conserva su texto como una entrada nueva; Eliminar descarta su texto y no elimina nada del archivo.</translation>
+Lo que ha escrito se conserva en los campos, y la entrada conserva lo que estaba guardado en ella. Nuevo conserva su texto como una entrada nueva; Eliminar descarta su texto y no elimina nada del archivo.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -242,7 +242,7 @@ Kies OK om de items te kopiëren, of Annuleren om Tovrel 95 af te sluiten en het
     <message>
         <location line="+2"/>
         <source>Started from the desktop&apos;s menu, it works in a data folder of your own</source>
-        <translation>Vanuit het menu van het bureaublad gestart, werkt het in een eigen gegevensmap</translation>
+        <translation>Vanuit het menu van het bureaublad gestart, werkt het in uw eigen gegevensmap</translation>
     </message>
     <message>
         <location line="+2"/>
