@@ -1192,7 +1192,7 @@ Schon vorhanden, nicht noch einmal hinzugefügt: %3%4</translation>
 <context>
     <name>ListFind</name>
     <message>
-        <location filename="../../main_window/list_find.cpp" line="+333"/>
+        <location filename="../../main_window/list_find.cpp" line="+363"/>
         <source>%1: no match (0 of %2)</source>
         <translation>%1: kein Treffer (0 von %2)</translation>
     </message>

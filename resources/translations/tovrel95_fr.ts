@@ -1191,7 +1191,7 @@ Déjà présentes, non ajoutées de nouveau&#xa0;: %3%4</translation>
 <context>
     <name>ListFind</name>
     <message>
-        <location filename="../../main_window/list_find.cpp" line="+333"/>
+        <location filename="../../main_window/list_find.cpp" line="+363"/>
         <source>%1: no match (0 of %2)</source>
         <translation>%1&#xa0;: aucun résultat (0 sur %2)</translation>
     </message>

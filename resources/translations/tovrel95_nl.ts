@@ -1192,7 +1192,7 @@ Al aanwezig, niet nog eens toegevoegd: %3%4</translation>
 <context>
     <name>ListFind</name>
     <message>
-        <location filename="../../main_window/list_find.cpp" line="+333"/>
+        <location filename="../../main_window/list_find.cpp" line="+363"/>
         <source>%1: no match (0 of %2)</source>
         <translation>%1: geen overeenkomst (0 van %2)</translation>
     </message>

@@ -1195,7 +1195,7 @@ Już istniejące, nie dodane ponownie: %3%4</translation>
 <context>
     <name>ListFind</name>
     <message>
-        <location filename="../../main_window/list_find.cpp" line="+333"/>
+        <location filename="../../main_window/list_find.cpp" line="+363"/>
         <source>%1: no match (0 of %2)</source>
         <translation>%1: brak wyników (0 z %2)</translation>
     </message>

@@ -1195,7 +1195,7 @@ Already there, not added again: %3%4</source>
 <context>
     <name>ListFind</name>
     <message>
-        <location filename="../../main_window/list_find.cpp" line="+333"/>
+        <location filename="../../main_window/list_find.cpp" line="+363"/>
         <source>%1: no match (0 of %2)</source>
         <translation>%1: нет совпадений (0 из %2)</translation>
     </message>
