@@ -165,6 +165,11 @@ class Contents(PackageTestCase):
             with open(os.path.join(folder, "tovrel95_%s.qm" % language), "rb") as f:
                 self.assertEqual(f.read(16), bytes.fromhex("3cb86418caef9c95cd211cbf60a1bddd"),
                                  language)
+            # The help in that language, beside the English one, as the source has it.
+            with open(self.path("/usr/share/tovrel95/%s/email.hlp" % language), "rb") as f:
+                with open(os.path.join(os.environ["TOVREL_SOURCE_DIR"], "resources", "help",
+                                       language, "email.hlp"), "rb") as source:
+                    self.assertEqual(f.read(), source.read(), language)
 
     def test_relations(self):
         depends = package_names(field(self.deb, "Depends"))
