@@ -13,7 +13,7 @@ struct KeptBlock {
     char* data = nullptr;
     qsizetype capacity = 0;
 };
-constexpr int kKinds = 3;
+constexpr int kKinds = 4;
 std::mutex keptLock;
 KeptBlock kept[kKinds];
 
@@ -27,8 +27,10 @@ KeptBlock takeKept(BlockKind kind)
 
 void ByteBlock::regrow(qsizetype capacity)
 {
-    if (m_kind != BlockKind::Other && capacity >= kKeptFrom && m_capacity < kKeptFrom) {
-        // Growing past the heap's sizes: into the block kept of this kind, if there is one.
+    if (m_kind != BlockKind::Other && m_capacity < kKeptFrom) {
+        // Into the block kept of this kind, if there is one, from the first byte on: growing
+        // on the heap up to there would take fresh pages too. A short list in it holds no
+        // more memory than the block held while kept.
         const KeptBlock spare = takeKept(m_kind);
         if (spare.data) {
             char* grown = spare.data;
