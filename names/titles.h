@@ -21,6 +21,7 @@ enum class BlockKind {
     Other,    // freed as any other
     Names,    // a list's names
     NameEnds, // where each of them ends
+    Keys,     // the keys of a list's entries, in the store
 };
 
 // Bytes one after the other, added at the end. Grown with realloc, which extends a block in
@@ -73,7 +74,10 @@ public:
         }
     }
     const char* data() const { return m_data; }
+    char* data() { return m_data; }
     qsizetype size() const { return m_size; }
+    // Drops the bytes from `size` on; the memory stays.
+    void truncate(qsizetype size) { m_size = std::clamp<qsizetype>(size, 0, m_size); }
     qsizetype capacity() const { return m_capacity; }
 
     // From this size on a freed block is kept for the next one of its kind: below it the
