@@ -80,9 +80,11 @@ public:
     void truncate(qsizetype size) { m_size = std::clamp<qsizetype>(size, 0, m_size); }
     qsizetype capacity() const { return m_capacity; }
 
-    // From this size on a freed block is kept for the next one of its kind: below it the
-    // pages come from the heap, which keeps them anyway.
-    static constexpr qsizetype kKeptFrom = qsizetype(1) << 20;
+    // From this size on a freed block is kept for the next one of its kind: a smaller one is
+    // made anew in next to no time. Where each name ends and the keys take 8 bytes a name, so
+    // at 100,000 names they are 800 KB each, left to the heap: its free top goes back to the
+    // system as soon as it passes 128 KiB, and the next list would take those pages afresh.
+    static constexpr qsizetype kKeptFrom = qsizetype(64) << 10;
     // Gives back the blocks kept for each kind, at once.
     static void releaseKept();
 
