@@ -76,13 +76,6 @@ void ByteBlock::release() noexcept
     m_capacity = 0;
 }
 
-void ByteBlock::releaseKept()
-{
-    for (int kind = 0; kind < kKinds; ++kind) {
-        std::free(takeKept(BlockKind(kind)).data);
-    }
-}
-
 void Titles::reserve(qsizetype count)
 {
     m_ends.reserve(count * qsizetype(sizeof(qsizetype)));

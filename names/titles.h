@@ -85,8 +85,6 @@ public:
     // at 100,000 names they are 800 KB each, left to the heap: its free top goes back to the
     // system as soon as it passes 128 KiB, and the next list would take those pages afresh.
     static constexpr qsizetype kKeptFrom = qsizetype(64) << 10;
-    // Gives back the blocks kept for each kind, at once.
-    static void releaseKept();
 
 private:
     void regrow(qsizetype capacity);
