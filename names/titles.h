@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <new>
 #include <span>
 #include <utility>
-#include <vector>
 
 namespace names {
 
@@ -78,7 +76,6 @@ public:
     qsizetype size() const { return m_size; }
     // Drops the bytes from `size` on; the memory stays.
     void truncate(qsizetype size) { m_size = std::clamp<qsizetype>(size, 0, m_size); }
-    qsizetype capacity() const { return m_capacity; }
 
     // From this size on a freed block is kept for the next one of its kind: a smaller one is
     // made anew in next to no time. Where each name ends and the keys take 8 bytes a name, so

@@ -3,7 +3,6 @@
 #include "titles.h"
 
 #include <QtGlobal>
-#include <span>
 
 namespace store {
 

@@ -444,6 +444,13 @@ void TestTitleList::listsOneAfterAnother()
         auto data = std::make_unique<store::DataControl>(m_path);
         auto list = std::make_unique<BlockList>();
         QVERIFY(!store::LoadTitleList(*data, *list).isError());
+        // The keys are read the same way: each line's key leads to that line's entry.
+        store::Recordset& rs = data->Recordset();
+        for (const int line : {0, counts[round] / 2, counts[round] - 1}) {
+            QVERIFY(rs.SetAbsolutePosition(line));
+            QCOMPARE(rs.value(Column::Title),
+                     QStringLiteral("R%1 \u00e9 %2").arg(round).arg(line + 1));
+        }
         data.reset();
         held = std::move(list);
         QCOMPARE(held->titles.size(), counts[round]);
