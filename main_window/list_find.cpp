@@ -263,7 +263,7 @@ void ListFind::setQuery(const QString& query)
     // next begins; a wide name by its folded form.
     const names::Titles& names = m_list.lines();
     const std::string_view bytes(names.bytes().data(), size_t(names.bytes().size()));
-    const std::vector<qsizetype>& ends = names.ends();
+    const std::span<const qsizetype> ends = names.ends();
     bool changed = false;
     std::vector<int> shownLines;
     const std::vector<int>* shownBefore = m_list.shownOnly();

@@ -339,7 +339,7 @@ void FoldedNames::read(const names::Titles& names, size_t threads)
     const size_t count =
         std::clamp<size_t>(bytes / kBytesAlone, 1, std::clamp<size_t>(threads, 1, 4));
     std::vector<size_t> firstLines{0};
-    const std::vector<qsizetype>& ends = names.ends();
+    const std::span<const qsizetype> ends = names.ends();
     for (size_t part = 1; part < count; ++part) {
         // The first line that begins at or past this part's share of the bytes.
         const auto share = qsizetype(bytes * part / count);
@@ -381,7 +381,7 @@ void FoldedNames::readPart(const names::Titles& names, size_t firstLine, size_t 
         part.starts.push_back(0);
         return;
     }
-    const std::vector<qsizetype>& ends = names.ends();
+    const std::span<const qsizetype> ends = names.ends();
     const qsizetype begin = firstLine == 0 ? 0 : ends[firstLine - 1];
     const QByteArrayView bytes = names.bytes().first(ends[endLine - 1]);
     // Where the wide names are first, one quick pass, then their bytes folded: room for as

@@ -1,10 +1,23 @@
 #include "keyset_cursor.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace store {
 
-void KeysetCursor::setKeys(std::vector<qint64> keys)
+void RowKeys::erase(size_t index)
+{
+    const size_t count = size();
+    if (index >= count) {
+        return;
+    }
+    char* bytes = m_block.data();
+    std::memmove(bytes + index * sizeof(qint64), bytes + (index + 1) * sizeof(qint64),
+                 (count - index - 1) * sizeof(qint64));
+    m_block.truncate(m_block.size() - qsizetype(sizeof(qint64)));
+}
+
+void KeysetCursor::setKeys(RowKeys keys)
 {
     m_keys = std::move(keys);
     m_pos = 0;
@@ -49,7 +62,7 @@ void KeysetCursor::added(qint64 key)
 
 void KeysetCursor::removeAt(int position)
 {
-    m_keys.erase(m_keys.begin() + position);
+    m_keys.erase(size_t(position));
     m_pos = -1;
 }
 

@@ -1,9 +1,27 @@
 #pragma once
 
+#include "titles.h"
+
 #include <QtGlobal>
-#include <vector>
 
 namespace store {
+
+// Row keys one after the other. Kept in a block of names::BlockKind::Keys, so that the keys
+// read for a window's list go into the memory of the keys the other window just let go.
+class RowKeys {
+public:
+    void reserve(size_t count) { m_block.reserve(qsizetype(count * sizeof(qint64))); }
+    void push_back(qint64 key) { m_block.append(reinterpret_cast<const char*>(&key), sizeof key); }
+    void erase(size_t index);
+    size_t size() const { return size_t(m_block.size()) / sizeof(qint64); }
+    bool empty() const { return size() == 0; }
+    const qint64* begin() const { return reinterpret_cast<const qint64*>(m_block.data()); }
+    const qint64* end() const { return begin() + size(); }
+    qint64 operator[](size_t index) const { return begin()[index]; }
+
+private:
+    names::ByteBlock m_block{names::BlockKind::Keys};
+};
 
 // Where a record set stands among the entries: the row keys as read at open or Refresh, the
 // position among them, and whether a new entry is being begun.
@@ -15,8 +33,8 @@ namespace store {
 class KeysetCursor {
 public:
     // Keys read anew; the first entry is current.
-    void setKeys(std::vector<qint64> keys);
-    const std::vector<qint64>& keys() const { return m_keys; }
+    void setKeys(RowKeys keys);
+    const RowKeys& keys() const { return m_keys; }
     int count() const { return int(m_keys.size()); }
 
     // The position as it stands, also past the last (== count()) or -1 after a removal.
@@ -55,7 +73,7 @@ public:
     qint64 lastAdded() const { return m_lastAdded; }
 
 private:
-    std::vector<qint64> m_keys;
+    RowKeys m_keys;
     int m_pos = 0; // == m_keys.size() past the last; -1 after a removal
     bool m_adding = false;
     qint64 m_lastAdded = -1;

@@ -49,7 +49,7 @@ bool Recordset::begin()
 bool Recordset::loadKeys(names::Titles* titles)
 {
     // Read again, the table is most likely about as long as before.
-    std::vector<qint64> keys;
+    RowKeys keys;
     m_table.noteKeysRead();
     if (!m_titles.readKeys(keys, titles, m_cursor.keys().size())) {
         return false;

@@ -42,7 +42,7 @@ bool TitleReader::fail()
     return false;
 }
 
-bool TitleReader::readKeys(std::vector<qint64>& keys, names::Titles* titles, size_t expected)
+bool TitleReader::readKeys(RowKeys& keys, names::Titles* titles, size_t expected)
 {
     keys.reserve(expected);
     if (titles) {
@@ -61,7 +61,7 @@ bool TitleReader::readKeys(std::vector<qint64>& keys, names::Titles* titles, siz
     return rc == SQLITE_DONE || fail();
 }
 
-bool TitleReader::readTitles(const std::vector<qint64>& keys, names::Titles& titles)
+bool TitleReader::readTitles(const RowKeys& keys, names::Titles& titles)
 {
     ReadBatch batch(m_table.db());
     titles.reserve(qsizetype(keys.size()));

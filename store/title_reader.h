@@ -1,9 +1,8 @@
 #pragma once
 
+#include "keyset_cursor.h"
 #include "store_error.h"
 #include "titles.h"
-
-#include <vector>
 
 namespace store {
 
@@ -23,10 +22,10 @@ public:
 
     // Every key in the table's order, into `keys`; with `titles`, each entry's Title is
     // appended there in the same pass. `expected` is how many are likely.
-    bool readKeys(std::vector<qint64>& keys, names::Titles* titles, size_t expected);
+    bool readKeys(RowKeys& keys, names::Titles* titles, size_t expected);
     // The Title of each of `keys`, appended to `titles`: an empty line for a key whose row is
     // gone, nothing for rows added since the keys were read.
-    bool readTitles(const std::vector<qint64>& keys, names::Titles& titles);
+    bool readTitles(const RowKeys& keys, names::Titles& titles);
 
 private:
     bool fail();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
 
 using fixture::entriesOf;
 using store::Column;
@@ -32,6 +33,21 @@ public:
 
     QStringList lines;
     QStringList calls;
+};
+
+// A list that keeps the names as read, in their block, as the windows' lists do.
+class BlockList : public store::TitleList {
+public:
+    void Clear() override { titles = {}; }
+    void AddItems(const QStringList& added) override
+    {
+        for (const QString& title : added) {
+            titles.append(title);
+        }
+    }
+    void AddTitles(names::Titles read) override { titles = std::move(read); }
+
+    names::Titles titles;
 };
 
 // `count` entries named "Entry 1" on, each with a text of 1,000 characters, about the size of a
@@ -67,6 +83,8 @@ private slots:
     void namesAsStored_data();
     void namesAsStored();
     void longNamesOfEveryLength();
+    void listsOneAfterAnother_data();
+    void listsOneAfterAnother();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -396,6 +414,53 @@ void TestTitleList::longNamesOfEveryLength()
     }
     fixture::writeEntryFile(m_path, entriesOf(titles));
     expectLinesOnBothReads(m_path, titles);
+}
+
+void TestTitleList::listsOneAfterAnother_data()
+{
+    // Entries of each list in turn; from some 131,000 on, the names and where they end pass a
+    // megabyte each, and a list is read into the memory of the one before it.
+    QTest::addColumn<QList<int>>("counts");
+    QTest::newRow("longer each time") << QList<int>{140000, 170000, 200000};
+    QTest::newRow("shorter each time") << QList<int>{200000, 170000, 140000};
+    QTest::newRow("long, short, long") << QList<int>{200000, 3, 170000};
+}
+
+// Windows read a whole list on a record set opened anew while the other window's list is still
+// there, and let that one go right after: each list, read the way they read it, holds its own
+// names, every one whole and in its place, and nothing of a list before it.
+void TestTitleList::listsOneAfterAnother()
+{
+    QFETCH(QList<int>, counts);
+    fixture::writeEntryFile(m_path, {});
+    auto held = std::make_unique<BlockList>();
+    for (qsizetype round = 0; round < counts.size(); ++round) {
+        fixture::execSql(
+            m_path, QStringLiteral("DELETE FROM Main; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                   "SELECT i + 1 FROM n WHERE i < %1) INSERT INTO Main (Title, "
+                                   "Text) SELECT 'R%2 \u00e9 ' || i, '' FROM n")
+                        .arg(counts[round])
+                        .arg(round));
+        auto data = std::make_unique<store::DataControl>(m_path);
+        auto list = std::make_unique<BlockList>();
+        QVERIFY(!store::LoadTitleList(*data, *list).isError());
+        // The keys are read the same way: each line's key leads to that line's entry.
+        store::Recordset& rs = data->Recordset();
+        for (const int line : {0, counts[round] / 2, counts[round] - 1}) {
+            QVERIFY(rs.SetAbsolutePosition(line));
+            QCOMPARE(rs.value(Column::Title),
+                     QStringLiteral("R%1 \u00e9 %2").arg(round).arg(line + 1));
+        }
+        data.reset();
+        held = std::move(list);
+        QCOMPARE(held->titles.size(), counts[round]);
+        for (int i = 0; i < counts[round]; ++i) {
+            const QString expected = QStringLiteral("R%1 \u00e9 %2").arg(round).arg(i + 1);
+            if (held->titles.at(i) != expected) {
+                QCOMPARE(held->titles.at(i), expected);
+            }
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTitleList)
